@@ -1,0 +1,97 @@
+#include "app/Application.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/platform/Window.h"
+#include "engine/prefs/DataFolder.h"
+
+namespace app {
+
+namespace {
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr int kDefaultHeadlessFrames = 600;
+
+bool WriteDump(const eng::Engine& engine, const std::string& path) {
+    nlohmann::json dump = nlohmann::json::object();
+    engine.DumpState(dump);
+    std::ofstream out(path);
+    if (!out) {
+        std::cerr << "convoy: cannot write the state dump " << path << "\n";
+        return false;
+    }
+    out << dump.dump(2) << "\n";
+    return static_cast<bool>(out);
+}
+
+// True while the run has frames or seconds left to go.
+bool WithinBounds(const Options& o, int framesDone) {
+    if (o.frames) return framesDone < *o.frames;
+    if (o.seconds) return eng::Time::unscaledTime() + 1e-9 < *o.seconds;
+    return true;
+}
+
+int RunHeadless(eng::Engine& engine, Options o) {
+    if (!o.frames && !o.seconds) o.frames = kDefaultHeadlessFrames;
+    // Simulated time: the wall clock moves with the frames, not with the machine.
+    eng::WallClock::SetSimulated(eng::WallClock::Now());
+    for (int frame = 0; WithinBounds(o, frame); ++frame) engine.Step(kHeadlessStep);
+    return 0;
+}
+
+int RunWindow(eng::Engine& engine, const Options& o) {
+    std::unique_ptr<eng::Window> window;
+    if (auto why = eng::Window::Open({"Merge Convoy", 540, 960}, window)) {
+        std::cerr << "convoy: the window needs a display (" << *why << ").\n"
+                  << "Run without one as: convoy --headless --frames 600\n";
+        return 1;
+    }
+    window->TakeFrameDelta();
+    for (int frame = 0; WithinBounds(o, frame); ++frame) {
+        if (!window->PumpEvents()) break;
+        window->BeginFrame();
+        engine.Step(window->TakeFrameDelta());
+        window->EndFrame();
+        window->CapFrameRate(eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60);
+    }
+    return 0;
+}
+} // namespace
+
+int Run(const Options& o) {
+    eng::DataFolder::Set(o.dataDir);
+    if (auto err = eng::DataFolder::Ensure()) {
+        std::cerr << "convoy: " << *err << "\n";
+        return 1;
+    }
+    eng::Log::SetFile(eng::DataFolder::File("convoy.log"));
+    eng::Random::Seed(o.seed ? *o.seed : std::random_device{}());
+
+    int status = 0;
+    {
+        eng::Engine engine;
+        content::RegisterAll(engine);
+        std::string scene = o.scene.empty() ? content::kFirstScene : o.scene;
+        if (!engine.scenes().Has(scene)) {
+            std::cerr << "convoy: unknown scene '" << scene << "'\n";
+            return 2;
+        }
+        engine.scenes().LoadNow(scene);
+        status = o.headless ? RunHeadless(engine, o) : RunWindow(engine, o);
+        if (status == 0 && !o.dumpState.empty() && !WriteDump(engine, o.dumpState)) status = 1;
+    }
+    eng::Log::SetFile({});
+    return status;
+}
+
+} // namespace app

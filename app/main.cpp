@@ -1,0 +1,12 @@
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::Options options;
+    if (auto exit = app::ParseCommandLine(args, options)) return *exit;
+    return app::Run(options);
+}

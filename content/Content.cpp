@@ -1,0 +1,14 @@
+#include "content/Content.h"
+
+#include "engine/core/Engine.h"
+
+namespace content {
+
+void RegisterAll(eng::Engine& engine) {
+    auto& scenes = engine.scenes();
+    scenes.Register("Menu", [] {});
+    scenes.Register("GameScene", [] {});
+    scenes.Register("Tutorial", [] {});
+}
+
+} // namespace content

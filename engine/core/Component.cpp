@@ -1,0 +1,67 @@
+#include "engine/core/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace eng {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!owner_ || !owner_->activeInHierarchy() || !created_) return;
+    if (enabled) RunActivate();
+    else RunDeactivate();
+}
+
+std::string Component::TypeName() const {
+    int status = 0;
+    const char* mangled = typeid(*this).name();
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && d ? d.get() : mangled;
+    auto pos = name.rfind("::");
+    return pos == std::string::npos ? name : name.substr(pos + 2);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!owner_ || !owner_->activeInHierarchy()) {
+        Log::Warning("StartRoutine on inactive object '" + (owner_ ? owner_->name() : std::string("?")) + "' ignored");
+        return {};
+    }
+    return RoutineScheduler::Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
+
+void Component::StopAllRoutines() { RoutineScheduler::StopAllOf(*this); }
+
+void Component::RunCreate() {
+    if (created_) return;
+    created_ = true;
+    OnCreate();
+}
+
+void Component::RunActivate() {
+    if (active_ || destroyPending_ || !enabled_ || !owner_->activeInHierarchy()) return;
+    active_ = true;
+    OnActivate();
+    if (!started_ && active_) Engine::Get().ScheduleFirstFrame(this);
+}
+
+void Component::RunDeactivate() {
+    if (!active_) return;
+    active_ = false;
+    OnDeactivate();
+}
+
+} // namespace eng

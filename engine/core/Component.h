@@ -1,0 +1,85 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+// Behaviour attached to a scene object. The engine calls the lifecycle hooks in this order:
+// OnCreate (once, when the object is first active), OnActivate, OnFirstFrame (once, before the
+// first OnUpdate), OnUpdate / OnLateUpdate / OnFixedStep every frame while active and enabled,
+// OnDeactivate, and OnDestroyed (once, at the end of the frame it was destroyed in).
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return active_; }
+    // The component's class name without namespaces, as shown in state dumps.
+    std::string TypeName() const;
+
+    template <class T> T* GetComponent() const;
+
+    // Timed routines run until they end, are stopped, the component is destroyed, or its object
+    // is deactivated. The routine runs up to its first wait inside this call.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // State dumps: fields of this component under its type name in its object's entry, and
+    // top-level sections (a board, balances) in the dump's root object.
+    virtual void DumpState(nlohmann::json& self) const {}
+    virtual void DumpSections(nlohmann::json& root) const {}
+
+    // Physics contacts, delivered after the physics step.
+    virtual void OnTriggerBegin(Collider& other) {}
+    virtual void OnTriggerStay(Collider& other) {}
+    virtual void OnTriggerEnd(Collider& other) {}
+    virtual void OnCollisionBegin(const Collision& collision) {}
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnFixedStep() {}
+    virtual void OnDeactivate() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    void RunCreate();
+    void RunActivate();
+    void RunDeactivate();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool active_ = false;
+    bool started_ = false;
+    bool destroyPending_ = false;
+};
+
+} // namespace eng
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+} // namespace eng

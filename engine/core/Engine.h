@@ -1,0 +1,129 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+
+namespace eng {
+
+class Component;
+class EngineSystem;
+class GameObject;
+
+// Owns the running scene and drives the frame. One exists at a time; the executable makes one,
+// and so does every test fixture. Frame order is written in docs/engine.md.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool Exists() { return current_ != nullptr; }
+
+    // Runs one frame of `unscaledDelta` real seconds.
+    void Step(float unscaledDelta);
+    // Runs frames of 1/60 s; a convenience for tests and headless runs.
+    void StepFrames(int frames, float dt = 1.0f / 60.0f);
+    void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
+
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+    SceneManager& scenes() { return scenes_; }
+
+    // Lookups over the running scene, in creation order.
+    GameObject* Find(std::string_view name) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    template <class T> std::vector<T*> FindAll() const;
+    template <class T> T* FindFirst() const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Requests destruction at the end of this frame, or `delay` game seconds from now.
+    void Destroy(GameObject* object, float delay = 0);
+    void Destroy(Component* component);
+    // Marks a root object to survive scene loads (a child's root is marked instead).
+    void KeepAcrossLoads(GameObject* object);
+    // Destroys every object now, kept ones too; shutting down and tests use it.
+    void DestroyAllNow();
+
+    // While one lives, creation hooks of new objects and components wait; when the outermost
+    // ends, creation and activation run for all of them in the order they were made.
+    class CreationBatch {
+    public:
+        CreationBatch();
+        ~CreationBatch();
+        CreationBatch(const CreationBatch&) = delete;
+        CreationBatch& operator=(const CreationBatch&) = delete;
+    };
+
+    void DumpState(nlohmann::json& out) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void Register(std::unique_ptr<GameObject> object);
+    void OnComponentAttached(Component* c);
+    void ScheduleFirstFrame(Component* c);
+    void FlushCreations();
+    void RunFixedSteps();
+    void RunFirstFrames();
+    template <class F> void ForEachLiveComponent(F&& f);
+    void ProcessDelayedDestroys();
+    void DestroyPending();
+    void DestroyObjectNow(GameObject* object);
+    void UnloadSceneObjects();
+
+    static Engine* current_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Ref<Component>> firstFrames_;
+    std::vector<Ref<Component>> pendingCreation_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    struct Delayed {
+        Ref<GameObject> object;
+        double at;
+    };
+    std::vector<Delayed> delayed_;
+    std::vector<EngineSystem*> systems_;
+    SceneManager scenes_;
+    double fixedAccumulator_ = 0;
+    int batchDepth_ = 0;
+};
+
+} // namespace eng
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+template <class T> std::vector<T*> Engine::FindAll() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+        if (c->isActiveAndEnabled())
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+template <class T> T* Engine::FindFirst() const {
+    for (Component* c : components_)
+        if (c->isActiveAndEnabled())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+// Short forms the game code uses everywhere.
+inline void Destroy(GameObject* object, float delay = 0) { Engine::Get().Destroy(object, delay); }
+void Destroy(Component* component);
+
+} // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class Component;
+
+// Runs the timed routines of all components, in the order they were started.
+class RoutineScheduler {
+public:
+    static RoutineHandle Start(Component& owner, Routine routine);
+    static void Stop(RoutineHandle h);
+    static void StopAllOf(const Component& owner);
+    static bool IsRunning(RoutineHandle h);
+    static size_t Count();
+    // Resumes every routine whose wait is over; called once a frame.
+    static void Tick();
+    // Ends every routine; the engine calls it when it shuts down.
+    static void Clear();
+
+private:
+    struct Entry {
+        uint64_t id;
+        ObjectId owner;
+        Routine::Handle handle;
+        bool stopped = false;
+        bool running = false;
+    };
+    static bool Ready(const Entry& e);
+    static void Resume(Entry& e);
+    static void Compact();
+    static Entry* FindEntry(uint64_t id);
+
+    static std::vector<Entry> entries_;
+    static uint64_t nextId_;
+    static int depth_;
+};
+
+} // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// The desktop window: SDL2 with an OpenGL 3.3 core context, portrait by default.
+class Window {
+public:
+    struct Options {
+        std::string title = "Window";
+        int width = 540;
+        int height = 960;
+    };
+    // Opens the window; the reason when it cannot (no display, no GL 3.3).
+    static std::optional<std::string> Open(const Options& options, std::unique_ptr<Window>& out);
+    ~Window();
+
+    // Handles the window's events; false once the user asked to quit (close or Escape).
+    bool PumpEvents();
+    void BeginFrame();
+    void EndFrame();
+    // Sleeps what is left of a frame at the given rate; no cap when fps <= 0.
+    void CapFrameRate(int fps);
+    int width() const;
+    int height() const;
+    // Seconds since the previous call.
+    float TakeFrameDelta();
+
+private:
+    Window() = default;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace eng

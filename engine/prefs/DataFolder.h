@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// The per-application folder that holds the save, the preferences, the log and the events.
+class DataFolder {
+public:
+    // Chooses the folder; an empty path means the default.
+    static void Set(const std::filesystem::path& folder);
+    // The default: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>.
+    static std::filesystem::path Default(const std::string& appName);
+    static void SetAppName(std::string name) { appName_ = std::move(name); }
+    // The folder, created on first use.
+    static std::filesystem::path Path();
+    // The path of a file inside the folder.
+    static std::filesystem::path File(const std::string& name) { return Path() / name; }
+    // Creates the folder and checks it can be written; the reason when it cannot.
+    static std::optional<std::string> Ensure();
+    static void Reset();
+
+private:
+    static std::filesystem::path folder_;
+    static std::string appName_;
+    static bool ensured_;
+};
+
+} // namespace eng

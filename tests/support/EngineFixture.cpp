@@ -1,0 +1,47 @@
+#include "support/EngineFixture.h"
+
+#include <random>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/Prefs.h"
+
+namespace {
+std::filesystem::path MakeTempDir() {
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto p = base / ("convoy-test-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(p)) return p;
+    }
+}
+} // namespace
+
+EngineFixture::EngineFixture() : dataDir_(MakeTempDir()) {
+    eng::Log::SetEchoToStderr(false);
+    eng::DataFolder::Set(dataDir_);
+    eng::Prefs::Reset();
+    eng::Layers::Reset();
+    eng::Random::Seed(12345);
+    eng::WallClock::SetSimulated(1'000'000.0);
+    engine_ = std::make_unique<eng::Engine>();
+}
+
+EngineFixture::~EngineFixture() {
+    engine_.reset();
+    eng::Prefs::Reset();
+    eng::DataFolder::Reset();
+    eng::WallClock::UseSystemClock();
+    eng::Log::SetEchoToStderr(true);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+void EngineFixture::Restart() {
+    engine_.reset();
+    eng::Prefs::Reset();
+    engine_ = std::make_unique<eng::Engine>();
+}

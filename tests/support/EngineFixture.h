@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+
+// A fresh engine and an empty, private data folder for each test.
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture();
+    ~EngineFixture() override;
+
+    eng::Engine& engine() { return *engine_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Runs frames of 1/60 s.
+    void Frames(int n) { engine_->StepFrames(n); }
+    // Ends this run and starts another on the same data folder, as a player restarting would.
+    void Restart();
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<eng::Engine> engine_;
+};
