@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/prefs/DataFolder.h"
 
 namespace app {
@@ -56,14 +57,16 @@ int RunWindow(eng::Engine& engine, const Options& o) {
                   << "Run without one as: convoy --headless --frames 600\n";
         return 1;
     }
+    eng::Renderer renderer(*window);
+    engine.AddSystem(&renderer);
     window->TakeFrameDelta();
     for (int frame = 0; WithinBounds(o, frame); ++frame) {
         if (!window->PumpEvents()) break;
-        window->BeginFrame();
         engine.Step(window->TakeFrameDelta());
         window->EndFrame();
         window->CapFrameRate(eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60);
     }
+    engine.RemoveSystem(&renderer);
     return 0;
 }
 } // namespace
