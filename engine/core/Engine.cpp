@@ -127,7 +127,6 @@ void Engine::Step(float unscaledDelta) {
     ProcessDelayedDestroys();
     DestroyPending();
     scenes_.RunPendingLoad();
-    Time::EndFrame();
 }
 
 void Engine::StepFrames(int frames, float dt) {

@@ -37,6 +37,8 @@ void SceneManager::RunPendingLoad() {
         Engine::CreationBatch batch;
         builders_[name]();
     }
+    // Copies that removed themselves on creation (a second keeper) go before anyone sees them.
+    engine_.DestroyPending();
     loaded.Raise(current_);
 }
 

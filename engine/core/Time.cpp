@@ -42,6 +42,7 @@ void Time::Reset() {
 void Time::BeginFrame(float unscaledDelta) {
     // A long stall (a debugger, a dragged window) must not turn into one giant step.
     unscaledDelta = std::clamp(unscaledDelta, 0.0f, 1.0f / 3.0f);
+    ++frameCount_;
     unscaledDelta_ = unscaledDelta;
     unscaledTime_ += unscaledDelta;
     frameDelta_ = delta_ = unscaledDelta * timeScale_;

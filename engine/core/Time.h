@@ -13,6 +13,7 @@ public:
     static float unscaledDeltaTime() { return unscaledDelta_; }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale);
+    // 0 before the first frame, 1 during the first frame, and so on.
     static int64_t frameCount() { return frameCount_; }
     static float fixedDeltaTime() { return fixedDelta_; }
     static void SetFixedDeltaTime(float dt);
@@ -27,7 +28,6 @@ public:
 private:
     friend class Engine;
     static void BeginFrame(float unscaledDelta);
-    static void EndFrame() { ++frameCount_; }
     static void EnterFixedStep(float dt);
     static void LeaveFixedStep();
 
