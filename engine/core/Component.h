@@ -74,6 +74,7 @@ private:
     bool active_ = false;
     bool started_ = false;
     bool destroyPending_ = false;
+    bool dead_ = false;
 };
 
 } // namespace eng

@@ -194,6 +194,7 @@ void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
 } // namespace
 
 void Engine::DestroyObjectNow(GameObject* object) {
+    if (object->dead_) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     std::vector<Ref<GameObject>> handles(subtree.begin(), subtree.end());
@@ -210,50 +211,55 @@ void Engine::DestroyObjectNow(GameObject* object) {
         if (GameObject* g = it->Get())
             for (size_t i = 0; i < g->components_.size(); ++i) {
                 Component* c = g->components_[i].get();
-                if (c->created_) c->OnDestroyed();
+                if (c->created_ && !c->dead_) c->OnDestroyed();
+                c->dead_ = true;
             }
     // Hooks may have reparented objects: take the subtree as it is now.
     subtree.clear();
     CollectSubtree(object, subtree);
     object->transform().DetachFromParent();
-    std::vector<Component*> dying;
     for (GameObject* g : subtree) {
-        g->destroyPending_ = true;
-        for (auto& c : g->components_) dying.push_back(c.get());
+        g->destroyPending_ = g->dead_ = true;
+        for (auto& c : g->components_) c->dead_ = true;
     }
-    std::sort(dying.begin(), dying.end());
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [&](Component* c) { return std::binary_search(dying.begin(), dying.end(), c); }),
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    if (c->dead_) return;
+    c->RunDeactivate();
+    c->StopAllRoutines();
+    if (c->created_) c->OnDestroyed();
+    c->dead_ = true;
+}
+
+void Engine::SweepDead() {
+    // One pass over the lists however many objects died: bullets die by the hundred.
+    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->dead_; }),
                       components_.end());
-    std::sort(subtree.begin(), subtree.end());
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [&](const std::unique_ptr<GameObject>& o) {
-                                      return std::binary_search(subtree.begin(), subtree.end(), o.get());
-                                  }),
+    for (auto& o : objects_) {
+        if (o->dead_) continue;
+        auto& list = o->components_;
+        list.erase(std::remove_if(list.begin(), list.end(), [](auto& c) { return c->dead_; }), list.end());
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->dead_; }),
                    objects_.end());
 }
 
 void Engine::DestroyPending() {
     // Destruction hooks may destroy more: keep going until nothing is queued.
+    bool any = false;
     for (int round = 0; round < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+        any = true;
         auto comps = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
-        for (auto& r : comps) {
-            Component* c = r.Get();
-            if (!c) continue;
-            c->RunDeactivate();
-            c->StopAllRoutines();
-            if (c->created_) c->OnDestroyed();
-            GameObject* g = c->owner_;
-            components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
-            auto& list = g->components_;
-            list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
-        }
+        for (auto& r : comps)
+            if (Component* c = r.Get()) DestroyComponentNow(c);
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (auto& r : objs)
             if (GameObject* g = r.Get()) DestroyObjectNow(g);
     }
+    if (any) SweepDead();
 }
 
 void Engine::UnloadSceneObjects() {
@@ -274,6 +280,7 @@ void Engine::DestroyAllNow() {
         for (auto& r : roots)
             if (GameObject* g = r.Get()) DestroyObjectNow(g);
         DestroyPending();
+        SweepDead();
     }
     delayed_.clear();
     firstFrames_.clear();

@@ -80,6 +80,8 @@ private:
     void ProcessDelayedDestroys();
     void DestroyPending();
     void DestroyObjectNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void SweepDead();
     void UnloadSceneObjects();
 
     static Engine* current_;

@@ -74,6 +74,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    bool dead_ = false; // hooks done; deleted by the next sweep
     bool keep_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
