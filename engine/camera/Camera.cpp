@@ -5,19 +5,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene3d/ActiveSet.h"
 
 namespace eng {
 
 int Camera::screenWidth_ = 540;
 int Camera::screenHeight_ = 960;
 
-std::vector<Camera*>& Camera::Active() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
 Camera* Camera::main() {
-    const auto& all = Active();
+    const auto& all = ActiveSet<Camera>::All();
     for (Camera* c : all)
         if (c->gameObject()->CompareTag("MainCamera")) return c;
     return all.empty() ? nullptr : all.front();
@@ -35,12 +31,9 @@ void Camera::SetClipPlanes(float nearZ, float farZ) {
     far_ = std::max(farZ, near_ + 1e-3f);
 }
 
-void Camera::OnActivate() { Active().push_back(this); }
+void Camera::OnActivate() { ActiveSet<Camera>::Add(this); }
 
-void Camera::OnDeactivate() {
-    auto& all = Active();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+void Camera::OnDeactivate() { ActiveSet<Camera>::Remove(this); }
 
 Mat4 Camera::viewMatrix() const {
     // Rows: right, up and backward, so the camera looks down -Z as GL expects while the

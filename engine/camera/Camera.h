@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec2.h"
@@ -45,7 +43,6 @@ protected:
     void OnDeactivate() override;
 
 private:
-    static std::vector<Camera*>& Active();
     static int screenWidth_, screenHeight_;
     float fieldOfView_ = 60;
     float near_ = 0.3f;

@@ -1,19 +1,14 @@
 #include "engine/camera/VirtualCamera.h"
 
-#include <algorithm>
+#include "engine/scene3d/ActiveSet.h"
 
 namespace eng {
 
 uint64_t VirtualCamera::nextActivation_ = 0;
 
-std::vector<VirtualCamera*>& VirtualCamera::Active() {
-    static std::vector<VirtualCamera*> cameras;
-    return cameras;
-}
-
 VirtualCamera* VirtualCamera::Live() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : Active())
+    for (VirtualCamera* v : ActiveSet<VirtualCamera>::All())
         if (!best || v->priority_ > best->priority_ ||
             (v->priority_ == best->priority_ && v->activation_ > best->activation_))
             best = v;
@@ -22,12 +17,9 @@ VirtualCamera* VirtualCamera::Live() {
 
 void VirtualCamera::OnActivate() {
     activation_ = ++nextActivation_;
-    Active().push_back(this);
+    ActiveSet<VirtualCamera>::Add(this);
 }
 
-void VirtualCamera::OnDeactivate() {
-    auto& all = Active();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+void VirtualCamera::OnDeactivate() { ActiveSet<VirtualCamera>::Remove(this); }
 
 } // namespace eng

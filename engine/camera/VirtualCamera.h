@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -23,7 +22,6 @@ protected:
     void OnDeactivate() override;
 
 private:
-    static std::vector<VirtualCamera*>& Active();
     static uint64_t nextActivation_;
     int priority_ = 10;
     float fieldOfView_ = 60;
