@@ -15,6 +15,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldRenderPass.h"
 #include "engine/prefs/DataFolder.h"
 
 namespace app {
@@ -58,6 +59,8 @@ int RunWindow(eng::Engine& engine, const Options& o) {
         return 1;
     }
     eng::Renderer renderer(*window);
+    eng::WorldRenderPass world;
+    renderer.AddPass(&world);
     engine.AddSystem(&renderer);
     window->TakeFrameDelta();
     for (int frame = 0; WithinBounds(o, frame); ++frame) {

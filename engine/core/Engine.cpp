@@ -26,6 +26,11 @@ Engine::~Engine() {
     for (auto* s : std::vector<EngineSystem*>(systems_)) s->OnSceneUnload();
     DestroyAllNow();
     RoutineScheduler::Clear();
+    // Newest first: a later service may lean on an earlier one.
+    while (!services_.empty()) {
+        RemoveSystem(services_.back().get());
+        services_.pop_back();
+    }
     current_ = nullptr;
 }
 

@@ -36,6 +36,9 @@ public:
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    // A system the engine owns (physics, navigation): made and added on the first ask, kept
+    // until the engine shuts down, and destroyed only after every scene object is gone.
+    template <class T> T& Service();
     SceneManager& scenes() { return scenes_; }
 
     // Lookups over the running scene, in creation order.
@@ -98,6 +101,7 @@ private:
     };
     std::vector<Delayed> delayed_;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> services_;
     SceneManager scenes_;
     double fixedAccumulator_ = 0;
     int batchDepth_ = 0;
@@ -115,6 +119,16 @@ template <class T> std::vector<T*> Engine::FindAll() const {
         if (c->isActiveAndEnabled())
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
+}
+
+template <class T> T& Engine::Service() {
+    for (auto& s : services_)
+        if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+    auto owned = std::make_unique<T>();
+    T& made = *owned;
+    services_.push_back(std::move(owned));
+    AddSystem(&made);
+    return made;
 }
 
 template <class T> T* Engine::FindFirst() const {

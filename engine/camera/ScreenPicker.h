@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/math/Vec2.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+class Collider;
+class GameObject;
+
+// What lies under a screen point in the 3D scene: the nearest collider along the main camera's
+// ray through it. The pointer's event system asks it each frame to tell 3D objects that the
+// pointer entered or left them.
+class ScreenPicker {
+public:
+    static Collider* PickCollider(Vec2 screen, uint32_t mask = PhysicsWorld::kAllLayers,
+                                  TriggerQuery triggers = TriggerQuery::Ignore);
+    // The object of that collider, or null.
+    static GameObject* Pick(Vec2 screen, uint32_t mask = PhysicsWorld::kAllLayers,
+                            TriggerQuery triggers = TriggerQuery::Ignore);
+};
+
+} // namespace eng

@@ -1,0 +1,282 @@
+#include "engine/nav/NavMesh.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavSurface.h"
+
+namespace eng {
+
+namespace {
+constexpr int kFirstCapacity = 64;
+// Each frame rebuilds at most this many tiles touched by obstacles: a wall reaches the agents
+// within a few frames without a long frame.
+constexpr int kTilesPerFrame = 4;
+constexpr float kArrival = 0.1f;
+
+float Dist2D(const float* a, Vec3 b) { return std::hypot(a[0] - b.x, a[2] - b.z); }
+
+// Obstacle avoidance presets, from coarse to fine; agents use the one the settings name.
+void SetAvoidancePresets(dtCrowd& crowd) {
+    dtObstacleAvoidanceParams p;
+    std::memcpy(&p, crowd.getObstacleAvoidanceParams(0), sizeof(p));
+    const unsigned char divs[4] = {5, 5, 7, 7}, rings[4] = {2, 2, 2, 3}, depth[4] = {1, 2, 3, 3};
+    for (int i = 0; i < 4; ++i) {
+        p.velBias = 0.5f;
+        p.adaptiveDivs = divs[i];
+        p.adaptiveRings = rings[i];
+        p.adaptiveDepth = depth[i];
+        crowd.setObstacleAvoidanceParams(i, &p);
+    }
+}
+} // namespace
+
+NavMesh::NavMesh() : query_(dtAllocNavMeshQuery()) {}
+
+NavMesh::~NavMesh() {
+    dtFreeCrowd(crowd_);
+    dtFreeNavMeshQuery(query_);
+}
+
+NavMesh& NavMesh::Get() { return Engine::Get().Service<NavMesh>(); }
+
+void NavMesh::SetSettings(const NavMeshSettings& s) {
+    settings_ = s;
+    dirty_ = true;
+}
+
+// ---- building ------------------------------------------------------------------------------
+
+bool NavMesh::Build() {
+    dirty_ = false;
+    for (NavMeshAgent* a : agents_) LeaveCrowd(*a);
+    for (NavObstacle* o : obstacles_) o->id_ = 0;
+    dtFreeCrowd(crowd_);
+    crowd_ = nullptr;
+    inCrowd_ = 0;
+
+    std::vector<float> verts;
+    std::vector<int> tris;
+    for (NavSurface* s : surfaces_) {
+        Vec3 c[4];
+        s->TopCorners(c);
+        int base = static_cast<int>(verts.size() / 3);
+        for (Vec3 v : c) verts.insert(verts.end(), {v.x, v.y, v.z});
+        tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    if (surfaces_.empty() || !tiles_.Build(verts, tris, settings_)) return false;
+    query_->init(tiles_.navMesh(), 4096);
+    MakeCrowd(std::max(capacity_, kFirstCapacity));
+    for (NavObstacle* o : obstacles_) PlaceObstacle(*o);
+    tiles_.Flush();
+    for (NavMeshAgent* a : agents_)
+        if (EnterCrowd(*a)) RequestTarget(*a);
+    return true;
+}
+
+void NavMesh::MakeCrowd(int capacity) {
+    dtFreeCrowd(crowd_);
+    crowd_ = dtAllocCrowd();
+    capacity_ = capacity;
+    crowd_->init(capacity, std::max(settings_.agentRadius, 1.0f), tiles_.navMesh());
+    SetAvoidancePresets(*crowd_);
+}
+
+std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float range) const {
+    if (!built()) return std::nullopt;
+    const float c[3] = {point.x, point.y, point.z}, ext[3] = {range, range, range};
+    dtQueryFilter filter;
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(query_->findNearestPoly(c, ext, &filter, &ref, nearest)) || !ref) return std::nullopt;
+    Vec3 p{nearest[0], nearest[1], nearest[2]};
+    if (Vec3::Distance(p, point) > range * 1.7320509f) return std::nullopt;
+    return p;
+}
+
+// ---- members -------------------------------------------------------------------------------
+
+void NavMesh::AddAgent(NavMeshAgent& a) {
+    a.registered_ = true;
+    agents_.push_back(&a);
+    if (crowd_ && EnterCrowd(a)) RequestTarget(a);
+}
+
+void NavMesh::RemoveAgent(NavMeshAgent& a) {
+    LeaveCrowd(a);
+    a.registered_ = false;
+    agents_.erase(std::remove(agents_.begin(), agents_.end(), &a), agents_.end());
+}
+
+void NavMesh::AddObstacle(NavObstacle& o) {
+    o.registered_ = true;
+    obstacles_.push_back(&o);
+    PlaceObstacle(o);
+}
+
+void NavMesh::RemoveObstacle(NavObstacle& o) {
+    tiles_.Remove(o.id_);
+    o.id_ = 0;
+    o.registered_ = false;
+    obstacles_.erase(std::remove(obstacles_.begin(), obstacles_.end(), &o), obstacles_.end());
+}
+
+void NavMesh::PlaceObstacle(NavObstacle& o) {
+    if (!tiles_.built()) return;
+    tiles_.Remove(o.id_);
+    const Transform& t = o.transform();
+    Vec3 scale = t.lossyScale();
+    Vec3 half{std::fabs(o.size_.x * scale.x) * 0.5f, std::fabs(o.size_.y * scale.y) * 0.5f,
+              std::fabs(o.size_.z * scale.z) * 0.5f};
+    o.placedAt_ = t.position();
+    o.placedRotation_ = t.rotation();
+    Vec3 f = o.placedRotation_ * Vec3::Forward();
+    float yaw = std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+    o.id_ = tiles_.AddBox(t.TransformPoint(o.center_), half, yaw);
+}
+
+// ---- the crowd -----------------------------------------------------------------------------
+
+void NavMesh::PushParams(NavMeshAgent& a) {
+    if (!crowd_ || a.crowdIndex_ < 0) return;
+    dtCrowdAgentParams p{};
+    p.radius = a.radius_;
+    p.height = a.height_;
+    p.maxAcceleration = a.acceleration_;
+    p.maxSpeed = a.stopped_ ? 0.0f : a.speed_;
+    p.collisionQueryRange = a.radius_ * 12;
+    p.pathOptimizationRange = a.radius_ * 30;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.obstacleAvoidanceType = static_cast<unsigned char>(Mathf::Clamp(settings_.avoidanceQuality, 0, 3));
+    // Detour has no priorities: an agent that matters more keeps less distance and so pushes
+    // through, while the others step aside more.
+    p.separationWeight = 0.5f + 2.5f * Mathf::Clamp(a.priority_, 0, 99) / 99.0f;
+    crowd_->updateAgentParameters(a.crowdIndex_, &p);
+}
+
+bool NavMesh::EnterCrowd(NavMeshAgent& a) {
+    if (!crowd_ || a.crowdIndex_ >= 0) return a.crowdIndex_ >= 0;
+    if (inCrowd_ >= capacity_) {
+        // Full: a crowd twice the size takes everyone over where they stand.
+        std::vector<NavMeshAgent*> inside;
+        for (NavMeshAgent* x : agents_)
+            if (x->crowdIndex_ >= 0) inside.push_back(x);
+        for (NavMeshAgent* x : inside) x->crowdIndex_ = -1;
+        inCrowd_ = 0;
+        MakeCrowd(capacity_ * 2);
+        for (NavMeshAgent* x : inside)
+            if (EnterCrowd(*x)) RequestTarget(*x);
+    }
+    Vec3 at = a.transform().position();
+    auto snapped = SamplePosition(at, std::max(4.0f, a.radius_ * 4));
+    if (!snapped) {
+        Log::Warning("NavMeshAgent '" + a.gameObject()->name() + "' is not near the navmesh");
+        return false;
+    }
+    const float p[3] = {snapped->x, snapped->y, snapped->z};
+    dtCrowdAgentParams params{};
+    params.radius = a.radius_;
+    params.height = a.height_;
+    int idx = crowd_->addAgent(p, &params);
+    if (idx < 0) return false;
+    a.crowdIndex_ = idx;
+    ++inCrowd_;
+    PushParams(a);
+    a.transform().SetPosition(*snapped);
+    a.written_ = a.transform().position();
+    a.pinned_ = a.written_;
+    return true;
+}
+
+void NavMesh::LeaveCrowd(NavMeshAgent& a) {
+    if (crowd_ && a.crowdIndex_ >= 0) {
+        crowd_->removeAgent(a.crowdIndex_);
+        --inCrowd_;
+    }
+    a.crowdIndex_ = -1;
+}
+
+void NavMesh::RequestTarget(NavMeshAgent& a) {
+    if (!crowd_ || a.crowdIndex_ < 0 || !a.hasDestination_) return;
+    a.arrived_ = false;
+    // The nearest walkable point: a destination inside a building means its edge.
+    const float c[3] = {a.destination_.x, a.destination_.y, a.destination_.z};
+    for (float range : {2.0f, 8.0f, 32.0f}) {
+        const float ext[3] = {range, range, range};
+        dtPolyRef ref = 0;
+        float nearest[3];
+        if (dtStatusSucceed(query_->findNearestPoly(c, ext, crowd_->getFilter(0), &ref, nearest)) && ref) {
+            crowd_->requestMoveTarget(a.crowdIndex_, ref, nearest);
+            return;
+        }
+    }
+    Log::Warning("NavMeshAgent '" + a.gameObject()->name() + "': no walkable point near its destination");
+}
+
+void NavMesh::OnAnimate() { Step(std::min(Time::deltaTime(), 0.1f)); }
+
+void NavMesh::OnSceneUnload() { dirty_ = true; }
+
+void NavMesh::Step(float dt) {
+    if (dirty_) Build();
+    if (!crowd_) return;
+    for (NavObstacle* o : obstacles_) {
+        const Transform& t = o->transform();
+        if (!o->id_ || t.position() != o->placedAt_ || t.rotation() != o->placedRotation_) PlaceObstacle(*o);
+    }
+    tiles_.Update(kTilesPerFrame);
+    // Late comers join; agents whose objects game code moved are put down where they now are.
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        NavMeshAgent& a = *agents_[i];
+        if (a.crowdIndex_ >= 0 && a.transform().position() == a.written_) continue;
+        LeaveCrowd(a);
+        if (EnterCrowd(a)) RequestTarget(a);
+    }
+    if (dt <= 0) return;
+    crowd_->update(dt, nullptr);
+    for (NavMeshAgent* a : agents_)
+        if (a->crowdIndex_ >= 0) ReadBack(*a);
+}
+
+void NavMesh::ReadBack(NavMeshAgent& a) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(a.crowdIndex_);
+    if (a.stopped_) {
+        // Pushes from the others do not move a stopped agent.
+        const float p[3] = {a.pinned_.x, a.pinned_.y, a.pinned_.z};
+        dtVcopy(ag->npos, p);
+        dtVset(ag->vel, 0, 0, 0);
+        dtVset(ag->nvel, 0, 0, 0);
+        dtVset(ag->dvel, 0, 0, 0);
+    }
+    Transform& t = a.transform();
+    t.SetPosition({ag->npos[0], ag->npos[1], ag->npos[2]});
+    a.written_ = t.position();
+    Vec3 v{ag->vel[0], 0, ag->vel[2]};
+    if (a.updateRotation_ && v.SqrLength() > 0.01f) t.SetRotation(Quat::LookRotation(v));
+    if (a.hasDestination_ && !a.arrived_ && !a.stopped_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+        Vec3 goal{ag->targetPos[0], ag->targetPos[1], ag->targetPos[2]};
+        if (Dist2D(ag->npos, goal) <= std::max(a.stoppingDistance_, kArrival)) {
+            // A hard stop, so the agent stands at its stopping distance rather than coasting in.
+            crowd_->resetMoveTarget(a.crowdIndex_);
+            dtVset(ag->vel, 0, 0, 0);
+            a.arrived_ = true;
+        }
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/math/Vec3.h"
+#include "engine/nav/NavMeshSettings.h"
+#include "engine/nav/NavTiles.h"
+
+class dtCrowd;
+class dtNavMeshQuery;
+
+namespace eng {
+
+class NavMeshAgent;
+class NavObstacle;
+class NavSurface;
+
+// The walkable ground of the running level and the crowd of agents on it. The navmesh is built
+// from every active NavSurface when the level starts (on the first frame after surfaces come
+// or go, or at once by Build). NavObstacles carve it while they are active, whenever they are
+// placed. Each frame, after the timed routines, the crowd steers every agent along its path,
+// around obstacles and the other agents, and moves the agents' objects.
+class NavMesh final : public EngineSystem {
+public:
+    NavMesh();
+    ~NavMesh() override;
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    // The running engine's navigation, made on first use.
+    static NavMesh& Get();
+
+    const NavMeshSettings& settings() const { return settings_; }
+    // Takes effect at the next build.
+    void SetSettings(const NavMeshSettings& s);
+    // Builds now from the active surfaces; false when there is nothing walkable.
+    bool Build();
+    bool built() const { return tiles_.built(); }
+
+    // The nearest point on the navmesh within `range` of `point` (horizontal and vertical).
+    std::optional<Vec3> SamplePosition(Vec3 point, float range) const;
+    int agentCount() const { return static_cast<int>(agents_.size()); }
+
+    void OnAnimate() override;
+    void OnSceneUnload() override;
+
+private:
+    friend class NavMeshAgent;
+    friend class NavObstacle;
+    friend class NavSurface;
+
+    void SurfacesChanged() { dirty_ = true; }
+    void AddAgent(NavMeshAgent& a);
+    void RemoveAgent(NavMeshAgent& a);
+    void AddObstacle(NavObstacle& o);
+    void RemoveObstacle(NavObstacle& o);
+    void PlaceObstacle(NavObstacle& o);
+
+    // Crowd bookkeeping.
+    void MakeCrowd(int capacity);
+    bool EnterCrowd(NavMeshAgent& a);
+    void LeaveCrowd(NavMeshAgent& a);
+    void PushParams(NavMeshAgent& a);
+    void RequestTarget(NavMeshAgent& a);
+    void Step(float dt);
+    void ReadBack(NavMeshAgent& a);
+
+    NavMeshSettings settings_;
+    NavTiles tiles_;
+    dtNavMeshQuery* query_ = nullptr;
+    dtCrowd* crowd_ = nullptr;
+    int capacity_ = 0;
+    int inCrowd_ = 0;
+    bool dirty_ = false;
+    std::vector<NavMeshAgent*> agents_;
+    std::vector<NavObstacle*> obstacles_;
+    std::vector<NavSurface*> surfaces_;
+};
+
+} // namespace eng

@@ -1,0 +1,379 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+
+namespace {
+// Manifold points this close count as touching; Bullet keeps points a little apart before
+// dropping them, and those must not count.
+constexpr float kTouching = 0.001f;
+
+btVector3 Bt(Vec3 v) { return {v.x, v.y, v.z}; }
+Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion Bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+Collider* ColliderOf(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
+
+// Calls `f` on the components of `g` that should hear a contact. Ends reach components that are
+// switching off along with their object, so they can let go of what they held.
+template <class F> void Notify(GameObject* g, bool includeInactive, F&& f) {
+    const auto& list = g->components();
+    for (size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
+        Component* k = list[i].get();
+        if (includeInactive ? k->enabled() : k->isActiveAndEnabled()) f(*k);
+    }
+}
+
+bool Alive(ObjectId id) { return Object::Resolve(id) != nullptr; }
+} // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    uint32_t nextSerial = 0;
+    std::vector<ContactPoint> points;  // contact points of this step's begins
+    std::vector<ContactTracker::Event> events;
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    matrix_.fill(kAllLayers);
+    impl_->world.setGravity({0, -9.81f, 0});
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Bullet crashes when its world dies with objects in it: take out whatever is left.
+    while (!colliders_.empty()) {
+        Collider* c = colliders_.back();
+        impl_->world.removeCollisionObject(c->object_.get());
+        c->object_.reset();
+        c->shape_.reset();
+        c->body_ = nullptr;
+        c->world_ = nullptr;
+        colliders_.pop_back();
+    }
+}
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Service<PhysicsWorld>(); }
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    a = Clamp(a);
+    b = Clamp(b);
+    auto set = [&](int row, int col) {
+        if (collide) matrix_[row] |= 1u << col;
+        else matrix_[row] &= ~(1u << col);
+    };
+    set(a, b);
+    set(b, a);
+    RefreshAllFilters();
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const { return (matrix_[Clamp(a)] >> Clamp(b)) & 1u; }
+
+void PhysicsWorld::SetGravity(Vec3 g) { impl_->world.setGravity(Bt(g)); }
+
+void PhysicsWorld::RefreshAllFilters() {
+    for (Collider* c : std::vector<Collider*>(colliders_)) Reinsert(*c);
+}
+
+// ---- membership ----------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider& c) {
+    c.world_ = this;
+    c.serial_ = ++impl_->nextSerial;
+    colliders_.push_back(&c);
+    InsertObject(c);
+}
+
+void PhysicsWorld::InsertObject(Collider& c) {
+    Transform& t = c.transform();
+    Vec3 scale = t.lossyScale();
+    c.scaleInWorld_ = scale;
+    c.shape_ = c.MakeShape(scale);
+    c.layerInWorld_ = Clamp(c.gameObject()->layer());
+    c.lastPosition_ = t.position();
+    c.lastRotation_ = t.rotation();
+    btTransform placement(Bt(c.lastRotation_), Bt(t.TransformPoint(c.center_)));
+
+    Rigidbody* rb = c.attachedRigidbody();
+    if (rb && !rb->isActiveAndEnabled()) rb = nullptr;
+    c.dynamic_ = rb && !rb->isKinematic();
+    const int group = static_cast<int>(1u << c.layerInWorld_);
+    const int mask = static_cast<int>(matrix_[c.layerInWorld_]);
+    if (rb) {
+        float mass = c.dynamic_ ? std::max(rb->mass(), 1e-3f) : 0.0f;
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) c.shape_->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, c.shape_.get(), inertia);
+        info.m_startWorldTransform = placement;
+        info.m_friction = 0.5f;
+        auto body = std::make_unique<btRigidBody>(info);
+        if (!c.dynamic_) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        if (rb->freezeRotation()) body->setAngularFactor(0);
+        if (c.dynamic_) {
+            body->setLinearVelocity(Bt(rb->velocity_));
+            // Fast small bodies (bullets) would pass through thin ones in a step without this.
+            btVector3 lo, hi;
+            c.shape_->getAabb(btTransform::getIdentity(), lo, hi);
+            float r = (hi - lo).length() * 0.25f;
+            body->setCcdMotionThreshold(r);
+            body->setCcdSweptSphereRadius(r * 0.8f);
+        }
+        if (!rb->useGravity()) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        c.body_ = body.get();
+        c.object_ = std::move(body);
+    } else {
+        c.body_ = nullptr;
+        c.object_ = std::make_unique<btCollisionObject>();
+        c.object_->setCollisionShape(c.shape_.get());
+        c.object_->setWorldTransform(placement);
+    }
+    btCollisionObject* o = c.object_.get();
+    o->setUserPointer(&c);
+    o->setActivationState(DISABLE_DEACTIVATION);
+    if (c.trigger_) o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (c.body_) {
+        impl_->world.addRigidBody(c.body_, group, mask);
+        if (!rb->useGravity()) c.body_->setGravity({0, 0, 0});
+    } else {
+        impl_->world.addCollisionObject(o, group, mask);
+    }
+}
+
+void PhysicsWorld::Reinsert(Collider& c) {
+    Vec3 velocity = c.body_ && c.dynamic_ ? FromBt(c.body_->getLinearVelocity()) : Vec3{};
+    bool wasDynamic = c.dynamic_;
+    impl_->world.removeCollisionObject(c.object_.get());
+    c.object_.reset();
+    c.body_ = nullptr;
+    InsertObject(c);
+    if (wasDynamic && c.dynamic_) c.body_->setLinearVelocity(Bt(velocity));
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+    std::vector<ContactTracker::Pair> ended = tracker_.Forget(c.serial_);
+    impl_->world.removeCollisionObject(c.object_.get());
+    c.object_.reset();
+    c.shape_.reset();
+    c.body_ = nullptr;
+    c.world_ = nullptr;
+    auto it = std::find(colliders_.begin(), colliders_.end(), &c);
+    if (it != colliders_.end()) colliders_.erase(it);
+    // Both sides hear the end now: the other stays in the scene, this one is on its way out.
+    for (const auto& p : ended) {
+        if (!Alive(p.idA) || !Alive(p.idB)) continue;
+        if (p.trigger) {
+            Notify(p.a->gameObject(), true, [&](Component& k) { k.OnTriggerEnd(*p.b); });
+            Notify(p.b->gameObject(), true, [&](Component& k) { k.OnTriggerEnd(*p.a); });
+        }
+    }
+}
+
+// ---- the step ------------------------------------------------------------------------------
+
+void PhysicsWorld::SyncToBullet() {
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        if (c.dynamic_) c.velocityBeforeStep_ = FromBt(c.body_->getLinearVelocity());
+        Transform& t = c.transform();
+        Vec3 pos = t.position();
+        Quat rot = t.rotation();
+        if (c.gameObject()->layer() != c.layerInWorld_ || t.lossyScale() != c.scaleInWorld_) {
+            Reinsert(c);
+            continue;
+        }
+        if (pos == c.lastPosition_ && rot == c.lastRotation_) continue;
+        // A dynamic body moves itself; it is put back only when game code moved its object.
+        btTransform placement(Bt(rot), Bt(c.center_ == Vec3{} ? pos : t.TransformPoint(c.center_)));
+        c.object_->setWorldTransform(placement);
+        if (c.body_) {
+            c.body_->setInterpolationWorldTransform(placement);
+            if (c.dynamic_) c.body_->clearForces();
+        }
+        c.lastPosition_ = pos;
+        c.lastRotation_ = rot;
+    }
+}
+
+void PhysicsWorld::SyncFromBullet() {
+    for (Collider* c : colliders_) {
+        if (!c->dynamic_) continue;
+        const btTransform& placement = c->body_->getWorldTransform();
+        Quat rot = FromBt(placement.getRotation());
+        Vec3 offset = rot * (c->center_ * c->scaleInWorld_);
+        Transform& t = c->transform();
+        t.SetPositionAndRotation(FromBt(placement.getOrigin()) - offset, rot);
+        c->lastPosition_ = t.position();
+        c->lastRotation_ = t.rotation();
+    }
+}
+
+void PhysicsWorld::CollectContacts() {
+    impl_->points.clear();
+    btCollisionDispatcher& d = impl_->dispatcher;
+    const int n = d.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        const int count = m->getNumContacts();
+        bool touching = false;
+        for (int j = 0; j < count && !touching; ++j) touching = m->getContactPoint(j).getDistance() <= kTouching;
+        if (!touching) continue;
+        Collider* a = ColliderOf(m->getBody0());
+        Collider* b = ColliderOf(m->getBody1());
+        ContactTracker::Pair p{ContactTracker::Key(a->serial_, b->serial_), a, b, a->Id(), b->Id(),
+                               a->trigger_ || b->trigger_};
+        // Points are read now, for new solid pairs only: a callback may change the shapes later.
+        if (!p.trigger && !tracker_.IsTouching(p.key)) {
+            p.firstPoint = static_cast<uint32_t>(impl_->points.size());
+            for (int j = 0; j < count; ++j) {
+                const btManifoldPoint& q = m->getContactPoint(j);
+                if (q.getDistance() > kTouching) continue;
+                Vec3 mid = (FromBt(q.getPositionWorldOnA()) + FromBt(q.getPositionWorldOnB())) * 0.5f;
+                impl_->points.push_back({mid, FromBt(q.m_normalWorldOnB), q.getDistance()});
+            }
+            p.pointCount = static_cast<uint32_t>(impl_->points.size()) - p.firstPoint;
+        }
+        tracker_.Touch(p);
+    }
+}
+
+void PhysicsWorld::OnFixedStep(float dt) {
+    SyncToBullet();
+    impl_->world.stepSimulation(dt, 0, dt);
+    SyncFromBullet();
+    CollectContacts();
+    auto& events = impl_->events;
+    events.clear();
+    tracker_.Finish(events);
+
+    using Phase = ContactTracker::Phase;
+    for (const auto& e : events) {
+        const auto& p = e.pair;
+        // A callback may have taken either collider out (its end was told then) or destroyed it.
+        if (!Alive(p.idA) || !Alive(p.idB)) continue;
+        if (e.phase != Phase::End && !tracker_.IsTouching(p.key)) continue;
+        if (p.trigger) {
+            const bool ending = e.phase == Phase::End;
+            auto tell = [&](Collider* self, Collider* other) {
+                Notify(self->gameObject(), ending, [&](Component& k) {
+                    if (e.phase == Phase::Begin) k.OnTriggerBegin(*other);
+                    else if (e.phase == Phase::Stay) k.OnTriggerStay(*other);
+                    else k.OnTriggerEnd(*other);
+                });
+            };
+            tell(p.a, p.b);
+            if (Alive(p.idA) && Alive(p.idB)) tell(p.b, p.a);
+        } else if (e.phase == Phase::Begin) {
+            auto velocityOf = [](Collider* c) { return c->dynamic_ ? c->velocityBeforeStep_ : Vec3{}; };
+            auto tell = [&](Collider* self, Collider* other, float sign) {
+                Collision hit;
+                hit.collider = other;
+                hit.gameObject = other->gameObject();
+                hit.rigidbody = other->attachedRigidbody();
+                hit.relativeVelocity = velocityOf(self) - velocityOf(other);
+                for (uint32_t j = 0; j < p.pointCount; ++j) {
+                    ContactPoint cp = impl_->points[p.firstPoint + j];
+                    cp.normal = cp.normal * sign;
+                    hit.contacts.push_back(cp);
+                }
+                Notify(self->gameObject(), false, [&](Component& k) { k.OnCollisionBegin(hit); });
+            };
+            tell(p.a, p.b, 1.0f);
+            if (Alive(p.idA) && Alive(p.idB)) tell(p.b, p.a, -1.0f);
+        }
+    }
+}
+
+// ---- queries -------------------------------------------------------------------------------
+
+namespace {
+bool Accepts(const btCollisionObject* o, uint32_t mask, TriggerQuery triggers) {
+    const Collider* c = ColliderOf(o);
+    if (!c || !(mask & (1u << static_cast<unsigned>(c->gameObject()->layer() & 31)))) return false;
+    return triggers == TriggerQuery::Collide || !c->isTrigger();
+}
+
+struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, uint32_t m, TriggerQuery t)
+        : ClosestRayResultCallback(from, to), mask(m), triggers(t) {}
+    // Our own layer test replaces Bullet's two-way group test, so a layer that collides with
+    // nothing can still be hit by a ray.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+    }
+    uint32_t mask;
+    TriggerQuery triggers;
+};
+
+struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(uint32_t m, TriggerQuery t) : mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        Collider* c = ColliderOf(a->getCollisionObject());
+        if (!c) c = ColliderOf(b->getCollisionObject());
+        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        return 0;
+    }
+    uint32_t mask;
+    TriggerQuery triggers;
+    std::vector<Collider*> found;
+};
+} // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t mask,
+                                                TriggerQuery triggers) const {
+    Vec3 dir = ray.direction.Normalized();
+    if (dir == Vec3{} || colliders_.empty()) return std::nullopt;
+    // "Unlimited" reaches the far corner of everything in the scene, which keeps the float
+    // precision of the hit as good as a short ray's.
+    btVector3 lo, hi;
+    impl_->broadphase.getBroadphaseAabb(lo, hi);
+    Vec3 far{std::max(std::fabs(lo.x() - ray.origin.x), std::fabs(hi.x() - ray.origin.x)),
+             std::max(std::fabs(lo.y() - ray.origin.y), std::fabs(hi.y() - ray.origin.y)),
+             std::max(std::fabs(lo.z() - ray.origin.z), std::fabs(hi.z() - ray.origin.z))};
+    float length = std::min(maxDistance, far.Length() + 1.0f);
+    if (!(length > 0)) return std::nullopt;
+    btVector3 from = Bt(ray.origin), to = Bt(ray.origin + dir * length);
+    RayCallback cb(from, to, mask, triggers);
+    impl_->world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return std::nullopt;
+    RaycastHit hit;
+    hit.point = FromBt(cb.m_hitPointWorld);
+    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
+    hit.distance = cb.m_closestHitFraction * length;
+    hit.collider = ColliderOf(cb.m_collisionObject);
+    hit.gameObject = hit.collider->gameObject();
+    hit.layer = hit.gameObject->layer();
+    return hit;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t mask,
+                                                   TriggerQuery triggers) const {
+    if (!(radius > 0)) return {};
+    btSphereShape shape(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(center)));
+    OverlapCallback cb(mask, triggers);
+    impl_->world.contactTest(&probe, cb);
+    return cb.found;
+}
+
+} // namespace eng

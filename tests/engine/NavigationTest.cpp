@@ -1,0 +1,127 @@
+#include <cmath>
+
+#include "support/EngineFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavSurface.h"
+
+using namespace eng;
+
+namespace {
+class Navigation : public EngineFixture {
+protected:
+    Navigation() {
+        GameObject* ground = GameObject::Create("Ground");
+        ground->transform().SetPosition({0, -0.5f, 0});
+        ground->AddComponent<NavSurface>([](NavSurface& s) { s.SetSize({40, 1, 40}); });
+    }
+    GameObject* Wall(Vec3 at, Vec3 size, float yaw = 0) {
+        GameObject* g = GameObject::Create("Wall");
+        g->transform().SetPosition(at);
+        g->transform().SetRotation(Quat::Euler(0, yaw, 0));
+        g->AddComponent<NavObstacle>([&](NavObstacle& o) { o.SetSize(size); });
+        return g;
+    }
+    NavMeshAgent* Walker(const char* name, Vec3 at) {
+        GameObject* g = GameObject::Create(name);
+        g->transform().SetPosition(at);
+        return g->AddComponent<NavMeshAgent>([](NavMeshAgent& a) { a.SetSpeed(4); });
+    }
+    // Runs frames; true when the walker set foot inside the wall's footprint at any of them.
+    bool WalkAndWatch(NavMeshAgent* a, int frames, GameObject* wall) {
+        Vec3 half = wall->GetComponent<NavObstacle>()->size() * 0.5f;
+        bool entered = false;
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            Vec3 p = wall->transform().InverseTransformPoint(a->transform().position());
+            entered |= std::fabs(p.x) < half.x && std::fabs(p.z) < half.z;
+        }
+        return entered;
+    }
+};
+} // namespace
+
+TEST_F(Navigation, AgentWalksAroundWallToItsDestination) {
+    struct Case {
+        const char* when;
+        int framesBeforeWall;  // -1: the wall stands before the level starts
+        float yaw;
+    };
+    for (Case c : {Case{"wall there from the start", -1, 0.0f}, Case{"slanting wall", -1, 30.0f},
+                   Case{"wall slanting the other way", -1, -30.0f}, Case{"wall put down while walking", 20, 0.0f}}) {
+        SCOPED_TRACE(c.when);
+        Vec3 wallSize{2, 3, 24};
+        GameObject* wall = c.framesBeforeWall < 0 ? Wall({0, 1.5f, 0}, wallSize, c.yaw) : nullptr;
+        NavMeshAgent* a = Walker("Walker", {-10, 0, 0});
+        a->SetDestination({10, 0, 0});
+        Frames(std::max(c.framesBeforeWall, 1));
+        if (!wall) wall = Wall({0, 1.5f, 0}, wallSize, c.yaw);
+        Frames(2);  // the cut reaches its tiles
+        EXPECT_FALSE(WalkAndWatch(a, 60 * 15, wall)) << "never through the wall";
+        Vec3 end = a->transform().position();
+        EXPECT_LT(Vec3::Distance(end, {10, 0, 0}), 0.3f);
+        EXPECT_LT(a->remainingDistance(), 0.3f);
+        EXPECT_FALSE(a->pathPending());
+        Destroy(a->gameObject());
+        Destroy(wall);
+        Frames(2);
+    }
+}
+
+TEST_F(Navigation, StoppedAgentStaysPutWhenPushedAndResumes) {
+    NavMeshAgent* still = Walker("Still", {0, 0, 0});
+    still->SetDestination({0, 0, 15});
+    Frames(2);
+    still->Stop();
+    Vec3 at = still->transform().position();
+    // Another agent walks straight through where it stands.
+    NavMeshAgent* pusher = Walker("Pusher", {-8, 0, 0});
+    pusher->SetAvoidancePriority(0);
+    pusher->SetDestination({8, 0, 0});
+    Frames(60 * 6);
+    EXPECT_TRUE(still->isStopped());
+    EXPECT_LT(Vec3::Distance(still->transform().position(), at), 1e-4f);
+    EXPECT_EQ(still->velocity(), Vec3{});
+    EXPECT_LT(Vec3::Distance(pusher->transform().position(), {8, 0, 0}), 0.3f) << "the other got past";
+
+    still->Resume();
+    Frames(60 * 6);
+    EXPECT_LT(Vec3::Distance(still->transform().position(), {0, 0, 15}), 0.3f);
+}
+
+TEST_F(Navigation, StoppingDistanceAndAnyPriority) {
+    NavMeshAgent* a = Walker("Car", {-10, 0, -10});
+    a->SetStoppingDistance(3);
+    a->SetAvoidancePriority(1'000'000);  // counts that only grow must be taken
+    NavMeshAgent* b = Walker("Zombie", {10, 0, -10});
+    b->SetAvoidancePriority(-7);
+    a->SetDestination({10, 0, 10});
+    b->SetDestination({-10, 0, 10});
+    Frames(60 * 12);
+    float d = Vec3::Distance(a->transform().position(), {10, 0, 10});
+    EXPECT_LE(d, 3.0f);
+    EXPECT_GE(d, 2.8f) << "it stopped short instead of walking on";
+    EXPECT_LT(Vec3::Distance(b->transform().position(), {-10, 0, 10}), 0.3f);
+    EXPECT_EQ(a->avoidancePriority(), 1'000'000);
+}
+
+TEST_F(Navigation, ManyAgentsJoinAndReachTheBase) {
+    std::vector<NavMeshAgent*> crowd;
+    for (int i = 0; i < 150; ++i) {
+        NavMeshAgent* a = Walker("Unit", {-18.0f + (i % 15) * 0.9f, 0, -18.0f + (i / 15) * 0.9f});
+        a->SetRadius(0.3f);
+        a->SetStoppingDistance(6);
+        crowd.push_back(a);
+    }
+    Wall({12, 1.5f, 12}, {4, 3, 4});  // the base
+    Frames(1);
+    for (auto* a : crowd) a->SetDestination({12, 0, 12});
+    Frames(60 * 20);
+    EXPECT_EQ(NavMesh::Get().agentCount(), 150);
+    int near = 0;
+    for (auto* a : crowd) near += Vec3::Distance(a->transform().position(), {12, 0, 12}) < 12 ? 1 : 0;
+    EXPECT_GT(near, 140) << "the crowd grew past its first size and kept every agent walking";
+}
