@@ -3,10 +3,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include <nlohmann/json.hpp>
 
+#include "app/InputScriptPlayer.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -42,15 +44,18 @@ bool WithinBounds(const Options& o, int framesDone) {
     return true;
 }
 
-int RunHeadless(eng::Engine& engine, Options o) {
+int RunHeadless(eng::Engine& engine, Options o, InputScriptPlayer* input) {
     if (!o.frames && !o.seconds) o.frames = kDefaultHeadlessFrames;
     // Simulated time: the wall clock moves with the frames, not with the machine.
     eng::WallClock::SetSimulated(eng::WallClock::Now());
-    for (int frame = 0; WithinBounds(o, frame); ++frame) engine.Step(kHeadlessStep);
+    for (int frame = 0; WithinBounds(o, frame); ++frame) {
+        if (input) input->BeforeFrame(frame);
+        engine.Step(kHeadlessStep);
+    }
     return 0;
 }
 
-int RunWindow(eng::Engine& engine, const Options& o) {
+int RunWindow(eng::Engine& engine, const Options& o, InputScriptPlayer* input) {
     std::unique_ptr<eng::Window> window;
     if (auto why = eng::Window::Open({"Merge Convoy", 540, 960}, window)) {
         std::cerr << "convoy: the window needs a display (" << *why << ").\n"
@@ -62,6 +67,7 @@ int RunWindow(eng::Engine& engine, const Options& o) {
     window->TakeFrameDelta();
     for (int frame = 0; WithinBounds(o, frame); ++frame) {
         if (!window->PumpEvents()) break;
+        if (input) input->BeforeFrame(frame);
         engine.Step(window->TakeFrameDelta());
         window->EndFrame();
         window->CapFrameRate(eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60);
@@ -72,6 +78,16 @@ int RunWindow(eng::Engine& engine, const Options& o) {
 } // namespace
 
 int Run(const Options& o) {
+    std::optional<InputScriptPlayer> input;
+    if (!o.inputFile.empty()) {
+        std::string error;
+        auto script = InputScript::Load(o.inputFile, error);
+        if (!script) {
+            std::cerr << "convoy: --input " << error << "\n";
+            return 2;
+        }
+        input.emplace(std::move(*script));
+    }
     eng::DataFolder::Set(o.dataDir);
     if (auto err = eng::DataFolder::Ensure()) {
         std::cerr << "convoy: " << *err << "\n";
@@ -90,7 +106,8 @@ int Run(const Options& o) {
             return 2;
         }
         engine.scenes().LoadNow(scene);
-        status = o.headless ? RunHeadless(engine, o) : RunWindow(engine, o);
+        InputScriptPlayer* player = input ? &*input : nullptr;
+        status = o.headless ? RunHeadless(engine, o, player) : RunWindow(engine, o, player);
         if (status == 0 && !o.dumpState.empty() && !WriteDump(engine, o.dumpState)) status = 1;
     }
     eng::Log::SetFile({});

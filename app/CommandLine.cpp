@@ -17,6 +17,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
                         ->check(CLI::PositiveNumber);
     frames->excludes(seconds);
     cli.add_option("--seed", out.seed, "Seed of the random generator")->type_name("N");
+    cli.add_option("--input", out.inputFile, "Replay the pointer and key events of FILE (docs/cli.md)")->type_name("FILE");
     cli.add_option("--dump-state", out.dumpState, "Write a JSON snapshot of the scene at exit")->type_name("FILE");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -1,7 +1,6 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -16,13 +15,6 @@ std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     return words;
-}
-
-// Letters and digits by themselves, and the named keys a player reaches for.
-bool IsKeyName(const std::string& name) {
-    if (name.size() == 1) return std::isupper(static_cast<unsigned char>(name[0])) || std::isdigit(static_cast<unsigned char>(name[0]));
-    static const char* const kNamed[] = {"Escape", "Space", "Return", "Tab", "Backspace", "Left", "Right", "Up", "Down"};
-    return std::find(std::begin(kNamed), std::end(kNamed), name) != std::end(kNamed);
 }
 
 template <class T>
@@ -55,11 +47,12 @@ std::optional<InputScript::Event> ParseEvent(const std::vector<std::string>& w, 
     }
     e.kind = *kind;
     if (e.kind == InputScript::Event::Kind::Key) {
-        if (w.size() != 3 || !IsKeyName(w[2])) {
+        auto key = w.size() == 3 ? InputScript::KeyFromName(w[2]) : std::nullopt;
+        if (!key) {
             why = "expected '<frame> key <NAME>' with a key name such as A, U or Escape";
             return std::nullopt;
         }
-        e.key = w[2];
+        e.key = *key;
         return e;
     }
     if (w.size() != 4 || !ParseNumber(w[2], e.position.x) || !ParseNumber(w[3], e.position.y)) {
@@ -70,6 +63,22 @@ std::optional<InputScript::Event> ParseEvent(const std::vector<std::string>& w, 
 }
 
 } // namespace
+
+std::optional<eng::KeyCode> InputScript::KeyFromName(const std::string& name) {
+    using eng::KeyCode;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
+    static const std::pair<const char*, KeyCode> named[] = {
+        {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space},          {"Return", KeyCode::Return},
+        {"Tab", KeyCode::Tab},       {"Backspace", KeyCode::Backspace},  {"Left", KeyCode::LeftArrow},
+        {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},       {"Down", KeyCode::DownArrow},
+    };
+    for (auto [n, code] : named)
+        if (name == n) return code;
+    return std::nullopt;
+}
 
 std::optional<InputScript> InputScript::Parse(std::istream& in, std::string& error) {
     InputScript script;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vec2.h"
 
 namespace app {
@@ -19,13 +20,16 @@ public:
         int frame = 0;
         Kind kind = Kind::Down;
         eng::Vec2 position;
-        std::string key;
+        eng::KeyCode key = eng::KeyCode::None;
     };
 
     // The events in frame order (lines of one frame keep their order), or nothing with
     // `error` naming the line that could not be read.
     static std::optional<InputScript> Parse(std::istream& in, std::string& error);
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+
+    // A to Z, 0 to 9, Escape, Space, Return, Tab, Backspace, Left, Right, Up, Down.
+    static std::optional<eng::KeyCode> KeyFromName(const std::string& name);
 
     const std::vector<Event>& events() const { return events_; }
 

@@ -14,6 +14,7 @@ struct Options {
     std::optional<double> seconds;
     std::optional<uint32_t> seed;
     std::string dumpState;
+    std::string inputFile;
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BoardScene.h"
 #include "engine/core/Engine.h"
 
 namespace content {
@@ -7,7 +8,7 @@ namespace content {
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.Register("Menu", [] {});
-    scenes.Register("GameScene", [] {});
+    scenes.Register("GameScene", [] { BoardScene::Build(); });
     scenes.Register("Tutorial", [] {});
 }
 

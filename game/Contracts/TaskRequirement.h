@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
 
 class MergeItemData;
 class TaskExecutorBase;
@@ -23,6 +24,7 @@ public:
     std::string name;
 
     std::string taskName;
+    eng::Sprite taskIcon;
     std::vector<RequiredItemEntry> requiredItems;
     // Weight in the random offer; below 1 keeps the contract out of it.
     int32_t dropChance = 0;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/Sprite.h"
+
 // One kind of board item at one level, chained to the item two of these merge into. Items are
 // told apart by kind and level only: two assets with the same pair are the same item.
 class MergeItemData {
@@ -24,6 +26,8 @@ public:
     std::string itemName;
     ItemType type = ItemType::None;
     int32_t level = 0;
+    // The picture shown on the board.
+    eng::Sprite icon;
     const MergeItemData* nextLevelData = nullptr;
     // For cars the player base's car template, for guns the gun the car switches on.
     int32_t spawnIndex = 0;

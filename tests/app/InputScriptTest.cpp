@@ -32,9 +32,9 @@ TEST(InputScript, ReadsEveryKindOfEventInFrameOrder) {
     // Lines of one frame keep the order they were written in.
     EXPECT_EQ(e[2].kind, Kind::Up);
     EXPECT_EQ(e[3].kind, Kind::Key);
-    EXPECT_EQ(e[3].key, "A");
+    EXPECT_EQ(e[3].key, eng::KeyCode::A);
     EXPECT_EQ(e[4].frame, 30);
-    EXPECT_EQ(e[4].key, "Escape");
+    EXPECT_EQ(e[4].key, eng::KeyCode::Escape);
 }
 
 TEST(InputScript, MalformedLineIsNamedByNumber) {
