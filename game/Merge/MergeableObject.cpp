@@ -34,7 +34,6 @@ void MergeableObject::OnCreate() {
     eng::CanvasGroup* group = GetComponent<eng::CanvasGroup>();
     if (!group) group = gameObject()->AddComponent<eng::CanvasGroup>();
     _canvasGroup = group;
-    _startPosition = transform().position();
 }
 
 void MergeableObject::SetItemData(const MergeItemData* newData) {
@@ -75,10 +74,12 @@ void MergeableObject::AddWeapon(int weaponIndex) { _storedWeaponIndices.push_bac
 
 void MergeableObject::OnBeginDrag(eng::PointerEventData&) {
     OnDragStart.Raise();
+    const bool sliding = eng::Tweens::IsTweening(gameObject());
     KillTweens();
-    // Starting from the slot ends a slide back that was still running.
+    // Starting from the slot ends a slide back that was still running. An item without a slot
+    // (one waiting for room) starts where it is, unless it was sliding back to where it waited.
     if (Slot* slot = _currentSlot.Get()) transform().SetPosition(slot->transform().position());
-    else transform().SetPosition(_startPosition);
+    else if (sliding) transform().SetPosition(_startPosition);
     eng::GameObject* parent = gameObject()->parent();
     if (Slot* slot = parent ? parent->GetComponent<Slot>() : nullptr) _currentSlot = slot;
     // Caught again while sliding back it is still under the drag root; its home is its slot.

@@ -114,6 +114,11 @@ TEST_F(MergeResourceSpawnerTest, WaitingItemThePlayerPlacesIsNotMovedAgain) {
     FillAllBut({});
     spawner->SpawnFood(drop);
     MergeableObject* waiting = spawner->pendingObjects.at(0)->GetComponent<MergeableObject>();
+    // Let go outside the board, it slides back to where it waits.
+    DragAcross({drop.x, drop.y}, {500, 900});
+    Settle();
+    EXPECT_NEAR(waiting->transform().position().x, drop.x, 1);
+    EXPECT_NEAR(waiting->transform().position().y, drop.y, 1);
     Free(6);
     // The player drags the waiting item into the freed slot before the retry comes.
     DragAcross({drop.x, drop.y}, Center(6));
