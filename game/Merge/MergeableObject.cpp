@@ -160,7 +160,7 @@ void MergeableObject::LoadTwoGunCar(MergeableObject& target) {
         ReturnToStart();
         return;
     }
-    car._storedWeaponIndices.push_back(gun._itemData->spawnIndex);
+    car.AddWeapon(gun._itemData->spawnIndex);
     if (car._storedWeaponIndices.size() >= 2) {
         CarManager::Instance->SpawnCar(car._itemData->spawnIndex, car._storedWeaponIndices[0],
                                        car._storedWeaponIndices[1]);
