@@ -66,3 +66,47 @@ TEST(InputScript, MissingFileIsAnError) {
     EXPECT_NE(error.find("/nonexistent/dir/input.txt"), std::string::npos);
 }
 } // namespace
+
+#include "app/InputScriptPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "support/EngineFixture.h"
+
+namespace {
+// What game code sees of the input in each frame's update.
+struct InputProbe : eng::Component {
+    struct Seen {
+        bool keyU, key7, pressed;
+        eng::Vec2 pointer;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> frames;
+    void OnUpdate() override {
+        frames.push_back({eng::Input::GetKeyDown(eng::KeyCode::U), eng::Input::GetKeyDown(eng::KeyCode::Alpha7),
+                          eng::Input::GetMouseButton(), eng::Input::mousePosition()});
+    }
+};
+
+using InputScriptPlayerTest = EngineFixture;
+
+TEST_F(InputScriptPlayerTest, EventsReachTheInputOfTheirFrame) {
+    eng::Input::Reset();
+    std::string error;
+    std::istringstream in("0 key U\n0 key 7\n2 down 10 20\n3 move 30 40\n");
+    auto script = app::InputScript::Parse(in, error);
+    ASSERT_TRUE(script) << error;
+    app::InputScriptPlayer player(std::move(*script));
+    auto* probe = eng::GameObject::Create("Probe")->AddComponent<InputProbe>();
+    for (int f = 0; f < 4; ++f) {
+        player.BeforeFrame(f);
+        Frames(1);
+    }
+    using Seen = InputProbe::Seen;
+    EXPECT_EQ(probe->frames, (std::vector<Seen>{{true, true, false, {}},
+                                                 {false, false, false, {}},
+                                                 {false, false, true, {10, 20}},
+                                                 {false, false, true, {30, 40}}}));
+    EXPECT_TRUE(player.finished());
+    eng::Input::Reset();
+}
+} // namespace
