@@ -1,12 +1,13 @@
 #include "content/Content.h"
 
+#include "content/MenuLayout.h"
 #include "engine/core/Engine.h"
 
 namespace content {
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.Register("Menu", [] {});
+    scenes.Register("Menu", [] { BuildMenuLayout(); });
     scenes.Register("GameScene", [] {});
     scenes.Register("Tutorial", [] {});
 }
