@@ -1,0 +1,102 @@
+#include "content/BoardScene.h"
+
+#include "Gameplay/CarManager.h"
+#include "Gameplay/PlayerBase.h"
+#include "Gameplay/ResourceSpawner.h"
+#include "Merge/GridManager.h"
+#include "content/CarTemplates.h"
+#include "content/ItemAssets.h"
+#include "content/ItemTemplates.h"
+#include "content/StarterBoard.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content {
+
+namespace {
+
+using ItemType = MergeItemData::ItemType;
+
+constexpr float kSpacing = 20;
+constexpr float kPadding = 30;
+constexpr float kBoardSize = 4 * ItemTemplates::kCell + 3 * kSpacing + 2 * kPadding;
+
+eng::RectTransform* BuildCanvas() {
+    auto* canvas = eng::GameObject::Create("MergeCanvas");
+    auto* rect = canvas->AddComponent<eng::RectTransform>();
+    canvas->AddComponent<eng::CanvasScaler>();
+    canvas->AddComponent<eng::Canvas>();
+    return rect;
+}
+
+eng::RectTransform* BuildBoard(eng::GameObject& canvas) {
+    auto* board = eng::RectTransform::Create("Board", &canvas);
+    board->Place({0.5f, 0}, {0, 90}, {kBoardSize, kBoardSize});
+    board->gameObject()->AddComponent<eng::Image>([](eng::Image& i) {
+        i.color = {0.09f, 0.11f, 0.16f, 0.96f};
+        i.cornerRadius = 40;
+    });
+    auto* slotRoot = eng::RectTransform::Create("SlotRoot", board->gameObject());
+    slotRoot->Stretch(kPadding, kPadding, kPadding, kPadding);
+    slotRoot->gameObject()->AddComponent<eng::GridLayoutGroup>([](eng::GridLayoutGroup& g) {
+        g.cellSize = {ItemTemplates::kCell, ItemTemplates::kCell};
+        g.spacing = {kSpacing, kSpacing};
+        g.constraint = eng::GridLayoutGroup::Constraint::FixedColumnCount;
+        g.constraintCount = 4;
+        g.childAlignment = eng::TextAnchor::MiddleCenter;
+    });
+    return slotRoot;
+}
+
+void BuildCars() {
+    auto* baseObject = eng::GameObject::Create("PlayerBase");
+    auto* base = baseObject->AddComponent<PlayerBase>([](PlayerBase& b) { b._tempCarToSpawn = CarTemplates::All(); });
+    eng::GameObject::Create("CarManager")->AddComponent<CarManager>([base](CarManager& m) { m._playerBase = base; });
+}
+
+std::vector<const eng::Template*> TemplatesOf(ItemType type) {
+    std::vector<const eng::Template*> out;
+    for (int level = 1; level <= ItemAssets::LevelsOf(type); ++level) out.push_back(&ItemTemplates::For(type, level));
+    return out;
+}
+
+} // namespace
+
+void BoardScene::Build() {
+    eng::RectTransform* canvas = BuildCanvas();
+    eng::RectTransform* slotRoot = BuildBoard(*canvas->gameObject());
+    // Made after the board so that a dragged or flying item is drawn over the slots.
+    auto* dragRoot = eng::RectTransform::Create("DragRoot", canvas->gameObject());
+    dragRoot->Stretch();
+
+    eng::GameObject::Create("GridManager")->AddComponent<GridManager>([&](GridManager& g) {
+        g._slotRoot = slotRoot;
+        g._slotTemplate = &ItemTemplates::Slot();
+        g._dragRoot = dragRoot;
+    });
+    eng::GameObject::Create("ResourceSpawner")->AddComponent<ResourceSpawner>([&](ResourceSpawner& r) {
+        r.chests = &ItemTemplates::Chest();
+        r.food = &ItemTemplates::For(ItemType::Food, 1);
+        r.carTemplates = TemplatesOf(ItemType::Auto);
+        r.weaponTemplates = TemplatesOf(ItemType::Weapon);
+        r.spawnParent = dragRoot;
+    });
+    BuildCars();
+    // Until the merge phase opens the board after the route is drawn, the scene starts with a
+    // chest and a few items, two of them equal.
+    eng::GameObject::Create("StarterBoard")->AddComponent<StarterBoard>([&](StarterBoard& s) {
+        s.spawnParent = dragRoot;
+        s.items = {{&ItemTemplates::Chest(), 0},
+                   {&ItemTemplates::For(ItemType::Rubber, 1), 1},
+                   {&ItemTemplates::For(ItemType::Rubber, 1), 2},
+                   {&ItemTemplates::For(ItemType::Metal, 2), 3},
+                   {&ItemTemplates::For(ItemType::Weapon, 1), 5},
+                   {&ItemTemplates::For(ItemType::Auto, 1), 6}};
+    });
+}
+
+} // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+namespace eng {
+class Template;
+}
+
+namespace content {
+
+// The cars the player's base makes, by car index: a jeep, a truck and the two-gun van.
+class CarTemplates {
+public:
+    static const std::vector<const eng::Template*>& All();
+};
+
+} // namespace content

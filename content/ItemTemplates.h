@@ -1,0 +1,25 @@
+#pragma once
+#include "Merge/MergeItemData.h"
+
+namespace eng {
+class Template;
+}
+
+namespace content {
+
+// The board's templates: one item template per item asset (its picture with a small level
+// number), the chest with its pool and tap label, and the slot.
+class ItemTemplates {
+public:
+    // The template of this item; the chest's for the chest asset.
+    static const eng::Template& For(const MergeItemData& data);
+    static const eng::Template& For(MergeItemData::ItemType type, int level);
+    static const eng::Template& Chest();
+    static const eng::Template& Slot();
+
+    // Board sizes in canvas units (a 1080 x 1920 portrait screen).
+    static constexpr float kCell = 220;
+    static constexpr float kItem = 190;
+};
+
+} // namespace content

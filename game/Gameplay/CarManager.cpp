@@ -1,0 +1,25 @@
+#include "Gameplay/CarManager.h"
+
+#include <string>
+
+#include "Gameplay/PlayerBase.h"
+#include "engine/core/Log.h"
+
+eng::Ref<CarManager> CarManager::Instance;
+
+void CarManager::OnCreate() { Instance = this; }
+
+void CarManager::SpawnCar(int carIndex, int weaponIndex) {
+    eng::Log::Error("Car: " + std::to_string(carIndex) + " gun: " + std::to_string(weaponIndex));
+    if (PlayerBase* base = Base()) base->SpawnNewCarWithIndex(carIndex, weaponIndex);
+}
+
+void CarManager::SpawnCar(int carIndex, int weaponIndex, int secondWeaponIndex) {
+    if (PlayerBase* base = Base()) base->SpawnNewCarWithIndex(carIndex, weaponIndex, secondWeaponIndex);
+}
+
+PlayerBase* CarManager::Base() const {
+    PlayerBase* base = _playerBase.Get();
+    if (!base) eng::Log::Error("CarManager: no player base to make the car at");
+    return base;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+class Template;
+} // namespace eng
+
+// The player's base, where new cars appear.
+class PlayerBase : public eng::Component {
+public:
+    // Car templates by car index.
+    std::vector<const eng::Template*> _tempCarToSpawn;
+
+    // Copies car template `indexCar` at the base with no rotation and no parent. Returns the car,
+    // or null when the index names no template (logged).
+    eng::GameObject* SpawnNewCarWithIndex(int indexCar, int indexWeapon);
+    eng::GameObject* SpawnNewCarWithIndex(int indexCar, int indexWeapon, int secondIndexWeapon);
+
+private:
+    eng::GameObject* CopyCarTemplate(int indexCar);
+};

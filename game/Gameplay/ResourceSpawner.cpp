@@ -1,0 +1,184 @@
+#include "Gameplay/ResourceSpawner.h"
+
+#include <charconv>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Contracts/TaskRequirement.h"
+#include "Merge/GridManager.h"
+#include "Merge/MergeItemData.h"
+#include "Merge/MergeSpawner.h"
+#include "Merge/MergeableObject.h"
+#include "Merge/Slot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+constexpr float kFlightSeconds = 0.4f;
+
+bool IsChest(const MergeableObject& m) {
+    return m.ItemData() && m.ItemData()->type == MergeItemData::ItemType::Chest;
+}
+
+// The player may be holding a waiting item; it is not snatched away mid-drag.
+bool IsBeingDragged(const eng::GameObject* object) {
+    const eng::PointerEventData& pointer = eng::EventSystem::current().pointer();
+    return pointer.dragging && pointer.pointerDrag.Get() == object;
+}
+} // namespace
+
+eng::Ref<ResourceSpawner> ResourceSpawner::Instance;
+
+void ResourceSpawner::OnCreate() { Instance = this; }
+
+void ResourceSpawner::SpawnChest(eng::Vec3 spawnPosition) {
+    TrySpawn(chests, spawnPosition);
+    if (!pendingObjects.empty()) StartRoutine(CheckPending());
+}
+
+void ResourceSpawner::SpawnFood(eng::Vec3 spawnPosition) {
+    TrySpawn(food, spawnPosition);
+    if (!pendingObjects.empty()) StartRoutine(CheckPending());
+}
+
+void ResourceSpawner::SpawnCarByTask(const TaskRequirement& task, eng::Vec3 spawnPosition) {
+    SpawnConstruct(task, "CreateCar", carTemplates, spawnPosition);
+}
+
+void ResourceSpawner::SpawnWeaponByTask(const TaskRequirement& task, eng::Vec3 spawnPosition) {
+    SpawnConstruct(task, "CreateWeapon", weaponTemplates, spawnPosition);
+}
+
+std::optional<int> ResourceSpawner::ConstructNumber(std::string_view assetName, std::string_view prefix) {
+    if (assetName.substr(0, prefix.size()) != prefix) return std::nullopt;
+    std::string_view digits = assetName.substr(prefix.size());
+    int n = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return n;
+}
+
+void ResourceSpawner::SpawnConstruct(const TaskRequirement& task, std::string_view prefix,
+                                     const std::vector<const eng::Template*>& templates, eng::Vec3 spawnPosition) {
+    std::optional<int> n = ConstructNumber(task.name, prefix);
+    if (!n || *n < 1 || *n > static_cast<int>(templates.size())) {
+        eng::Log::Error("ResourceSpawner: contract asset '" + task.name + "' names no item: expected " +
+                        std::string(prefix) + " and a number from 1 to " + std::to_string(templates.size()));
+        return;
+    }
+    TrySpawn(templates[*n - 1], spawnPosition);
+}
+
+void ResourceSpawner::TrySpawn(const eng::Template* templ, eng::Vec3 spawnPosition) {
+    if (!templ) return;
+    eng::RectTransform* parent = spawnParent.Get();
+    if (!parent) {
+        eng::Log::Error("ResourceSpawner: no spawn parent on the board canvas for " + templ->name());
+        return;
+    }
+    eng::GameObject* copy = templ->Instantiate(parent->gameObject());
+    copy->transform().SetLocalScale({1, 1, 1});
+    eng::Vec2 screen = worldToScreen ? worldToScreen(spawnPosition) : eng::Vec2{spawnPosition.x, spawnPosition.y};
+    if (auto* rect = copy->GetComponent<eng::RectTransform>())
+        rect->SetAnchoredPosition(parent->ScreenPointToLocalPoint(screen));
+    if (MergeableObject* mergeable = copy->GetComponent<MergeableObject>()) Place(*copy, *mergeable);
+}
+
+void ResourceSpawner::Place(eng::GameObject& object, MergeableObject& mergeable) {
+    auto* rect = object.GetComponent<eng::RectTransform>();
+    if (IsChest(mergeable)) {
+        if (Slot* slot = FindSlotForChest()) MoveToSlotChest(rect, mergeable, *slot);
+        // With neither a chest nor a free slot the chest waits like any other item.
+        else pendingObjects.push_back(&object);
+        return;
+    }
+    if (Slot* slot = FindFirstFreeSlot()) MoveToSlot(rect, mergeable, *slot);
+    else pendingObjects.push_back(&object);
+}
+
+Slot* ResourceSpawner::FindFirstFreeSlot() const {
+    GridManager* grid = GridManager::Instance();
+    return grid ? grid->FirstFreeSlot() : nullptr;
+}
+
+Slot* ResourceSpawner::FindSlotForChest() const {
+    if (GridManager* grid = GridManager::Instance())
+        for (const auto& slot : grid->Slots())
+            if (slot && slot->CurrentObject() && IsChest(*slot->CurrentObject())) return slot.Get();
+    return FindFirstFreeSlot();
+}
+
+eng::Routine ResourceSpawner::CheckPending() {
+    while (!pendingObjects.empty()) {
+        for (int i = static_cast<int>(pendingObjects.size()) - 1; i >= 0; --i) {
+            eng::GameObject* object = pendingObjects[i].Get();
+            MergeableObject* mergeable = object ? object->GetComponent<MergeableObject>() : nullptr;
+            // Gone, or already put into a slot by the player: nothing is left to place.
+            if (!mergeable || mergeable->CurrentSlot()) {
+                pendingObjects.erase(pendingObjects.begin() + i);
+                continue;
+            }
+            if (IsBeingDragged(object)) continue;
+            const bool chest = IsChest(*mergeable);
+            Slot* slot = chest ? FindSlotForChest() : FindFirstFreeSlot();
+            if (!slot) continue;
+            pendingObjects.erase(pendingObjects.begin() + i);
+            auto* rect = object->GetComponent<eng::RectTransform>();
+            if (chest) MoveToSlotChest(rect, *mergeable, *slot);
+            else MoveToSlot(rect, *mergeable, *slot);
+        }
+        co_await eng::WaitSeconds{checkInterval};
+    }
+}
+
+void ResourceSpawner::DumpState(nlohmann::json& self) const {
+    int waiting = 0;
+    for (const auto& o : pendingObjects)
+        if (o) ++waiting;
+    self["pending"] = waiting;
+}
+
+void ResourceSpawner::MoveToSlot(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot) {
+    slot.SetCurrentObject(&mergeable);
+    mergeable.SetSlot(&slot);
+    eng::Ref<MergeableObject> item(&mergeable);
+    eng::Ref<Slot> home(&slot);
+    eng::Transform& t = objRect ? objRect->transform() : mergeable.transform();
+    eng::Tweens::Move(t, slot.transform().position(), kFlightSeconds).SetEase(eng::Ease::OutBack).OnComplete([item, home] {
+        if (!item || !home) return;
+        item->transform().SetParent(&home->transform(), false);
+        item->transform().SetLocalPosition({});
+    });
+    MergeableObject::TriggerSetted();
+}
+
+void ResourceSpawner::MoveToSlotChest(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot) {
+    eng::Ref<ResourceSpawner> self(this);
+    eng::Ref<MergeableObject> chest(&mergeable);
+    eng::Ref<Slot> target(&slot);
+    eng::Transform& t = objRect ? objRect->transform() : mergeable.transform();
+    eng::Tweens::Move(t, slot.transform().position(), kFlightSeconds).SetEase(eng::Ease::OutBack).OnComplete([=] {
+        if (self && chest && target) self->LandChest(*chest, *target);
+    });
+    MergeableObject::TriggerSetted();
+}
+
+void ResourceSpawner::LandChest(MergeableObject& chest, Slot& slot) {
+    chest.transform().SetParent(&slot.transform(), false);
+    chest.transform().SetLocalPosition({});
+    MergeableObject* occupant = slot.CurrentObject();
+    if (occupant && occupant != &chest) {
+        auto* into = occupant->GetComponent<MergeSpawner>();
+        auto* from = chest.GetComponent<MergeSpawner>();
+        if (into && from) into->AddClicks(from->ClickCount());
+        eng::Destroy(chest.gameObject());
+        return;
+    }
+    chest.SetSlot(&slot);
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+
+namespace eng {
+class GameObject;
+class RectTransform;
+class Template;
+} // namespace eng
+
+class MergeableObject;
+class Slot;
+class TaskRequirement;
+
+// Brings items from the battle onto the board: a drop appears on the board canvas where its
+// battle object is on the screen and flies into a slot. A chest flies onto a chest already on
+// the board and pours its taps in, or else into the first free slot; an item that finds no slot
+// waits in a pending list and is placed by a retry every `checkInterval` seconds.
+class ResourceSpawner : public eng::Component {
+public:
+    // The level's resource spawner; the last one created wins.
+    static eng::Ref<ResourceSpawner> Instance;
+
+    const eng::Template* chests = nullptr;
+    const eng::Template* food = nullptr;
+    // Items made by construct contracts, by number from 1.
+    std::vector<const eng::Template*> carTemplates;
+    std::vector<const eng::Template*> weaponTemplates;
+    // Where new items appear, on the board canvas.
+    eng::Ref<eng::RectTransform> spawnParent;
+    float checkInterval = 1.5f;
+    std::vector<eng::Ref<eng::GameObject>> pendingObjects;
+
+    // Turns a battle position into a screen point. Until the battle camera takes this over, a
+    // world position's x and y are read as the screen point.
+    std::function<eng::Vec2(eng::Vec3)> worldToScreen;
+
+    void SpawnChest(eng::Vec3 spawnPosition);
+    void SpawnFood(eng::Vec3 spawnPosition);
+    // The item named by the contract's asset: "CreateCar2" brings the second car template's item.
+    void SpawnCarByTask(const TaskRequirement& task, eng::Vec3 spawnPosition);
+    void SpawnWeaponByTask(const TaskRequirement& task, eng::Vec3 spawnPosition);
+
+    // The number after `prefix` in a construct contract's asset name, when there is one.
+    static std::optional<int> ConstructNumber(std::string_view assetName, std::string_view prefix);
+
+    void DumpState(nlohmann::json& self) const override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SpawnConstruct(const TaskRequirement& task, std::string_view prefix,
+                        const std::vector<const eng::Template*>& templates, eng::Vec3 spawnPosition);
+    void TrySpawn(const eng::Template* templ, eng::Vec3 spawnPosition);
+    void Place(eng::GameObject& object, MergeableObject& mergeable);
+    void MoveToSlot(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot);
+    void MoveToSlotChest(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot);
+    void LandChest(MergeableObject& chest, Slot& slot);
+    Slot* FindFirstFreeSlot() const;
+    Slot* FindSlotForChest() const;
+    eng::Routine CheckPending();
+};

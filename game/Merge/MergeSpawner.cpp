@@ -1,0 +1,117 @@
+#include "Merge/MergeSpawner.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Merge/GridManager.h"
+#include "Merge/MergeableObject.h"
+#include "Merge/Slot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+constexpr float kFlightSeconds = 0.4f;
+constexpr float kBetweenItemsSeconds = 0.15f;
+constexpr float kFlashSeconds = 0.15f;
+} // namespace
+
+void MergeSpawner::OnCreate() {
+    _clickCount = _maxClicks;
+    if (eng::Image* icon = _icon.Get()) _iconColor = icon->color;
+    eng::GameObject* dragRoot = eng::Engine::Get().Find("DragRoot");
+    eng::RectTransform* rect = dragRoot ? dragRoot->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rect) eng::Log::Error("MergeSpawner: Не найден RectTransform на DragRoot.");
+    _spawnParent = rect;
+}
+
+void MergeSpawner::AddClicks(int click) {
+    _clickCount += click;
+    OnClickUpdate.Raise();
+    UpdateVisual();
+}
+
+int MergeSpawner::CountFreeSlots() const {
+    GridManager* grid = GridManager::Instance();
+    return grid ? grid->FreeSlotCount() : 0;
+}
+
+Slot* MergeSpawner::FindFirstFreeSlot() const {
+    GridManager* grid = GridManager::Instance();
+    return grid ? grid->FirstFreeSlot() : nullptr;
+}
+
+const SpawnableItem* MergeSpawner::GetRandomItemFromPool() const { return SpawnableItem::Draw(_spawnPool); }
+
+void MergeSpawner::UpdateVisual() {
+    eng::Image* icon = _icon.Get();
+    if (!icon) return;
+    const size_t index = _clickCount >= 4 ? 0 : _clickCount >= 2 ? 1 : 2;
+    if (index < _sprites.size()) icon->sprite = _sprites[index];
+}
+
+void MergeSpawner::OnPointerClick(eng::PointerEventData&) {
+    if (!_spawnParent || _clickCount <= 0) return;
+    if (CountFreeSlots() < _spawnPerClick) {
+        PlayFailedSpawnAnimation();
+        return;
+    }
+    --_clickCount;
+    OnClickUpdate.Raise();
+    StartRoutine(SpawnMultipleObjects());
+    UpdateVisual();
+    MergeableObject::TriggerSetted();
+}
+
+eng::Routine MergeSpawner::SpawnMultipleObjects() {
+    for (int i = 0; i < _spawnPerClick; ++i) {
+        const SpawnableItem* entry = GetRandomItemFromPool();
+        if (!entry || !entry->Template) co_return;
+        Slot* slot = FindFirstFreeSlot();
+        if (!slot || !_spawnParent) co_return;
+        SpawnOne(*entry, *slot);
+        co_await eng::WaitSeconds{kBetweenItemsSeconds};
+    }
+    if (_clickCount <= 0) eng::Destroy(gameObject());
+}
+
+void MergeSpawner::DumpState(nlohmann::json& self) const { self["taps"] = _clickCount; }
+
+void MergeSpawner::PlayFailedSpawnAnimation() {
+    eng::Tweens::Kill(gameObject());
+    if (auto* rect = GetComponent<eng::RectTransform>())
+        eng::Tweens::ShakeAnchorPos(*rect, 0.3f, {20, 0}, 10, 0, false, true);
+    if (eng::Image* icon = _icon.Get())
+        eng::Tweens::NewSequence()
+            .Append(eng::Tweens::ColorTo(*icon, eng::Color::Red(), kFlashSeconds))
+            .Append(eng::Tweens::ColorTo(*icon, _iconColor, kFlashSeconds));
+}
+
+void MergeSpawner::SpawnOne(const SpawnableItem& entry, Slot& slot) {
+    eng::RectTransform* parent = _spawnParent.Get();
+    eng::GameObject* copy = entry.Template->Instantiate(parent->gameObject());
+    auto* rect = copy->GetComponent<eng::RectTransform>();
+    const eng::Vec3 chest = transform().position();
+    if (rect) rect->SetAnchoredPosition(GetComponent<eng::RectTransform>() ? parent->ScreenPointToLocalPoint({chest.x, chest.y})
+                                                                           : eng::Vec2{});
+    copy->transform().SetLocalScale({1, 1, 1});
+    MergeableObject* item = copy->GetComponent<MergeableObject>();
+    if (!item) return;
+    // Linked before it flies, so the slot counts as taken from now on.
+    slot.SetCurrentObject(item);
+    item->SetSlot(&slot);
+    if (!rect) return;
+    const eng::Vec3 slotPoint = slot.transform().position();
+    eng::Ref<eng::RectTransform> flying(rect);
+    eng::Ref<Slot> home(&slot);
+    eng::Tweens::AnchorPos(*rect, parent->ScreenPointToLocalPoint({slotPoint.x, slotPoint.y}), kFlightSeconds)
+        .SetEase(eng::Ease::OutBack)
+        .OnComplete([flying, home] {
+            if (!flying || !home) return;
+            flying->transform().SetParent(&home->transform(), true);
+            flying->SetAnchoredPosition({0, 0});
+        });
+}

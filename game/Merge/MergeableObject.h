@@ -1,0 +1,93 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Sprite.h"
+
+namespace eng {
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+} // namespace eng
+
+class MergeItemData;
+class Slot;
+
+// One item on the merge board: a picture the player drags from its slot onto another. Over an
+// empty open slot it moves there; over an equal item it merges, the item dropped on becoming the
+// next level; a gun and a car make a car on the battlefield; anything else slides back.
+class MergeableObject : public eng::Component,
+                        public eng::BeginDragHandler,
+                        public eng::DragHandler,
+                        public eng::EndDragHandler {
+public:
+    // After every change of the board's items: merges here, new items from the spawners.
+    static eng::Event<> IsSetted;
+    // With the gun item a car merge takes, before it is removed.
+    static eng::Event<MergeableObject*> OnMergeableObjectChanged;
+    static eng::Event<> OnMergeSuccess;
+    // Drops every listener of the shared events; a new run or test starts clean.
+    static void ResetStatics();
+
+    eng::Event<> OnDragStart;
+    // Let go outside every slot, or moved into an empty one.
+    eng::Event<> OnMergeFailed;
+
+    const MergeItemData* _itemData = nullptr;
+    // The two-gun car's picture once it holds one gun.
+    eng::Sprite secondStateVan;
+
+    const MergeItemData* ItemData() const { return _itemData; }
+    // New data and picture; raises OnMergeSuccess, then IsSetted.
+    void SetItemData(const MergeItemData* newData);
+    // New data and picture, raising nothing.
+    void Initialize(const MergeItemData* data);
+    // Shows the data's icon in the first image of the item, and its level in the "Level" label.
+    void UpdateVisual();
+    // Empties the item's old slot and links the item and `slot` both ways; the caller moves it.
+    void SetSlot(Slot* slot);
+    Slot* CurrentSlot() const;
+    static void TriggerSetted() { IsSetted.Raise(); }
+
+    // An Auto item holding fewer than two guns.
+    bool CanAcceptMoreWeapons() const;
+    void AddWeapon(int weaponIndex);
+    const std::vector<int>& StoredWeaponIndices() const { return _storedWeaponIndices; }
+
+    void OnBeginDrag(eng::PointerEventData& e) override;
+    void OnDrag(eng::PointerEventData& e) override;
+    void OnEndDrag(eng::PointerEventData& e) override;
+
+    void DumpState(nlohmann::json& self) const override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void HandleDrop(Slot& slot);
+    void MoveInto(Slot& slot);
+    void MergeWith(MergeableObject& target);
+    void Merge(MergeableObject& target);
+    void LoadTwoGunCar(MergeableObject& target);
+    void MakeCarWithGun(MergeableObject& target);
+    // Shakes, then slides back to where the drag began and rejoins its slot.
+    void ReturnToStart();
+    // Slides back without the refusal shake.
+    void SlideHome();
+    // Rejoins the slot it was dragged from.
+    void Rehome();
+    void KillTweens();
+    void PunchScale();
+    eng::Image* MainImage() const;
+
+    eng::Vec3 _startPosition;
+    eng::Ref<eng::GameObject> _originalParent;
+    eng::Ref<eng::CanvasGroup> _canvasGroup;
+    eng::Ref<Slot> _currentSlot;
+    std::vector<int> _storedWeaponIndices;
+};

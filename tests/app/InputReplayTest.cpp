@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunConvoy.h"
+
+namespace {
+
+class InputReplayTest : public ::testing::Test {
+protected:
+    InputReplayTest() {
+        dir_ = std::filesystem::temp_directory_path() / ("convoy-replay-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir_);
+    }
+    ~InputReplayTest() override { std::filesystem::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+    ConvoyRun Run(const std::string& extra) const {
+        return RunConvoy("--headless --scene GameScene --seed 3 --data-dir '" + Path("data") + "' " + extra);
+    }
+    nlohmann::json Board(const std::string& extra) const {
+        ConvoyRun run = Run(extra + " --dump-state '" + Path("state.json") + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::ifstream in(Path("state.json"));
+        return nlohmann::json::parse(in, nullptr, false).value("board", nlohmann::json{}).value("slots", nlohmann::json::array());
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+TEST_F(InputReplayTest, DraggingAnItemOntoAnEqualOneMergesThem) {
+    nlohmann::json before = Board("--frames 3");
+    ASSERT_GE(before.size(), 3u);
+    ASSERT_EQ(before[1]["item"], before[2]["item"]) << "the scene opens with two equal items side by side";
+    const int level = before[2]["item"]["level"];
+    auto at = [&](int slot) {
+        return std::to_string(before[slot]["center"][0].get<float>()) + " " +
+               std::to_string(before[slot]["center"][1].get<float>());
+    };
+    Write("drag.txt", "# the item in slot 1 onto its twin in slot 2\n"
+                      "5 down " + at(1) + "\n"
+                      "6 move " + at(1) + "\n"
+                      "7 move " + at(2) + "  # past the drag threshold at once\n"
+                      "8 move " + at(2) + "\n"
+                      "9 up " + at(2) + "\n");
+    nlohmann::json after = Board("--frames 40 --input '" + Path("drag.txt") + "'");
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_TRUE(after[1]["item"].is_null());
+    EXPECT_EQ(after[2]["item"]["type"], before[2]["item"]["type"]);
+    EXPECT_EQ(after[2]["item"]["level"], level + 1);
+}
+
+TEST_F(InputReplayTest, MalformedLineStopsTheRunWithItsNumber) {
+    Write("bad.txt", "# fine so far\n3 down 10 10\n4 jump 10 10\n");
+    ConvoyRun run = Run("--frames 10 --input '" + Path("bad.txt") + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("line 3"), std::string::npos) << run.output;
+
+    run = Run("--frames 10 --input '" + Path("missing.txt") + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("missing.txt"), std::string::npos) << run.output;
+}
+} // namespace

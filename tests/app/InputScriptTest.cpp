@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/InputScript.h"
+
+namespace {
+using Kind = app::InputScript::Event::Kind;
+
+std::optional<app::InputScript> Parse(const std::string& text, std::string& error) {
+    std::istringstream in(text);
+    return app::InputScript::Parse(in, error);
+}
+
+TEST(InputScript, ReadsEveryKindOfEventInFrameOrder) {
+    std::string error;
+    auto script = Parse("# drag the first item onto the second\n"
+                        "10 down 120 800\n"
+                        "\n"
+                        "12 move 180.5 800   # halfway\n"
+                        "30 key Escape\n"
+                        "14 up 240 800\n"
+                        "14 key A\n",
+                        error);
+    ASSERT_TRUE(script) << error;
+    const auto& e = script->events();
+    ASSERT_EQ(e.size(), 5u);
+    EXPECT_EQ(e[0].frame, 10);
+    EXPECT_EQ(e[0].kind, Kind::Down);
+    EXPECT_EQ(e[0].position, (eng::Vec2{120, 800}));
+    EXPECT_EQ(e[1].position, (eng::Vec2{180.5f, 800}));
+    // Lines of one frame keep the order they were written in.
+    EXPECT_EQ(e[2].kind, Kind::Up);
+    EXPECT_EQ(e[3].kind, Kind::Key);
+    EXPECT_EQ(e[3].key, eng::KeyCode::A);
+    EXPECT_EQ(e[4].frame, 30);
+    EXPECT_EQ(e[4].key, eng::KeyCode::Escape);
+}
+
+TEST(InputScript, MalformedLineIsNamedByNumber) {
+    struct Case {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"1 down 10 10\n2 drag 5 5\n", "line 2:"},
+        {"x down 1 1\n", "line 1:"},
+        {"-1 down 1 1\n", "line 1:"},
+        {"0 down 1\n", "line 1:"},
+        {"0 up 1 2 3\n", "line 1:"},
+        {"0 move 1 y\n", "line 1:"},
+        {"# ok\n\n0 key\n", "line 3:"},
+        {"0 key Banana\n", "line 1:"},
+        {"0 key a\n", "line 1:"},
+        {"5\n", "line 1:"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.text, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.line, 0), 0u) << c.text << " -> " << error;
+    }
+}
+
+TEST(InputScript, MissingFileIsAnError) {
+    std::string error;
+    EXPECT_FALSE(app::InputScript::Load("/nonexistent/dir/input.txt", error));
+    EXPECT_NE(error.find("/nonexistent/dir/input.txt"), std::string::npos);
+}
+} // namespace
+
+#include "app/InputScriptPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "support/EngineFixture.h"
+
+namespace {
+// What game code sees of the input in each frame's update.
+struct InputProbe : eng::Component {
+    struct Seen {
+        bool keyU, key7, pressed;
+        eng::Vec2 pointer;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> frames;
+    void OnUpdate() override {
+        frames.push_back({eng::Input::GetKeyDown(eng::KeyCode::U), eng::Input::GetKeyDown(eng::KeyCode::Alpha7),
+                          eng::Input::GetMouseButton(), eng::Input::mousePosition()});
+    }
+};
+
+using InputScriptPlayerTest = EngineFixture;
+
+TEST_F(InputScriptPlayerTest, EventsReachTheInputOfTheirFrame) {
+    eng::Input::Reset();
+    std::string error;
+    std::istringstream in("0 key U\n0 key 7\n2 down 10 20\n3 move 30 40\n");
+    auto script = app::InputScript::Parse(in, error);
+    ASSERT_TRUE(script) << error;
+    app::InputScriptPlayer player(std::move(*script));
+    auto* probe = eng::GameObject::Create("Probe")->AddComponent<InputProbe>();
+    for (int f = 0; f < 4; ++f) {
+        player.BeforeFrame(f);
+        Frames(1);
+    }
+    using Seen = InputProbe::Seen;
+    EXPECT_EQ(probe->frames, (std::vector<Seen>{{true, true, false, {}},
+                                                 {false, false, false, {}},
+                                                 {false, false, true, {10, 20}},
+                                                 {false, false, true, {30, 40}}}));
+    EXPECT_TRUE(player.finished());
+    eng::Input::Reset();
+}
+} // namespace

@@ -1,0 +1,167 @@
+#include "Contracts/TaskRequirement.h"
+#include "Gameplay/ResourceSpawner.h"
+#include "Merge/GridManager.h"
+#include "Merge/MergeSpawner.h"
+#include "Merge/MergeableObject.h"
+#include "Merge/Slot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "game/merge/MergeBoardFixture.h"
+
+namespace {
+
+class MergeResourceSpawnerTest : public MergeBoardFixture {
+protected:
+    MergeResourceSpawnerTest() {
+        BuildBoard();
+        spawner = eng::GameObject::Create("ResourceSpawner")->AddComponent<ResourceSpawner>([&](ResourceSpawner& r) {
+            r.chests = &ChestTemplate(3, 1);
+            r.food = &ItemTemplate(ItemType::Metal, 1);
+            r.carTemplates = {&ItemTemplate(ItemType::Auto, 1), &ItemTemplate(ItemType::Auto, 2)};
+            r.weaponTemplates = {&ItemTemplate(ItemType::Weapon, 1), &ItemTemplate(ItemType::Weapon, 2)};
+            r.spawnParent = dragRoot;
+        });
+    }
+    // Fills the open slots but those given.
+    void FillAllBut(std::vector<int> keep) {
+        FillFreeSlots();
+        for (int i : keep) eng::Destroy(ItemAt(i)->gameObject());
+        Frames(1);
+    }
+    void Free(int slot) {
+        eng::Destroy(ItemAt(slot)->gameObject());
+        Frames(1);
+    }
+    int Chests() { return static_cast<int>(engine().FindAll<MergeSpawner>().size()); }
+
+    ResourceSpawner* spawner = nullptr;
+    const eng::Vec3 drop{270, 900, 0};
+};
+
+TEST_F(MergeResourceSpawnerTest, DropFliesIntoTheFirstFreeSlot) {
+    EXPECT_EQ(ResourceSpawner::Instance.Get(), spawner);
+    FillAllBut({3, 7});
+    isSetted = 0;
+    spawner->SpawnFood(drop);
+    MergeableObject* food = ItemAt(3);
+    ASSERT_NE(food, nullptr) << "the slot is taken at once";
+    EXPECT_EQ(food->ItemData(), &Data(ItemType::Metal, 1));
+    EXPECT_EQ(isSetted, 1) << "raised before the item arrives";
+    EXPECT_NEAR(food->transform().position().x, drop.x, 1);
+    EXPECT_NEAR(food->transform().position().y, drop.y, 1);
+    Settle();
+    EXPECT_EQ(food->gameObject()->parent(), SlotAt(3).gameObject());
+    EXPECT_EQ(food->transform().position(), SlotAt(3).transform().position());
+    EXPECT_EQ(ItemAt(7), nullptr);
+}
+
+TEST_F(MergeResourceSpawnerTest, ChestJoinsTheTapsOfAChestOnTheBoard) {
+    MergeSpawner* onBoard = Put(ChestTemplate(2, 1), 5)->GetComponent<MergeSpawner>();
+    isSetted = 0;
+    spawner->SpawnChest(drop);
+    EXPECT_EQ(isSetted, 1);
+    EXPECT_EQ(Chests(), 2) << "the new chest is in flight";
+    Settle();
+    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(ItemAt(5), onBoard->GetComponent<MergeableObject>());
+    EXPECT_EQ(onBoard->ClickCount(), 5);
+    EXPECT_EQ(onBoard->transform().Find("Taps")->gameObject().GetComponent<eng::Text>()->text, "5");
+}
+
+TEST_F(MergeResourceSpawnerTest, ChestWithoutAChestOnTheBoardBecomesAChestInTheFirstFreeSlot) {
+    Put(ItemType::Rubber, 1, 0);
+    spawner->SpawnChest(drop);
+    EXPECT_EQ(ItemAt(1), nullptr) << "a chest is linked only when it lands";
+    Settle();
+    ASSERT_NE(ItemAt(1), nullptr);
+    EXPECT_EQ(ItemAt(1)->ItemData()->type, ItemType::Chest);
+    EXPECT_EQ(ItemAt(1)->gameObject()->parent(), SlotAt(1).gameObject());
+    EXPECT_EQ(ItemAt(1)->GetComponent<MergeSpawner>()->ClickCount(), 3);
+}
+
+TEST_F(MergeResourceSpawnerTest, DropsOnAFullBoardWaitAndTheLaterOneIsPlacedFirst) {
+    FillAllBut({});
+    spawner->SpawnFood(drop);
+    spawner->food = &ItemTemplate(ItemType::Rubber, 1);
+    spawner->SpawnFood(drop);
+    EXPECT_EQ(spawner->pendingObjects.size(), 2u);
+    Frames(30);
+    Free(4);
+    Frames(100);
+    ASSERT_NE(ItemAt(4), nullptr);
+    EXPECT_EQ(ItemAt(4)->ItemData(), &Data(ItemType::Rubber, 1));
+    Free(9);
+    Frames(100);
+    ASSERT_NE(ItemAt(9), nullptr);
+    EXPECT_EQ(ItemAt(9)->ItemData(), &Data(ItemType::Metal, 1));
+    EXPECT_TRUE(spawner->pendingObjects.empty());
+}
+
+TEST_F(MergeResourceSpawnerTest, ChestOnAFullBoardWithoutAChestWaitsLikeAnyItem) {
+    FillAllBut({});
+    spawner->SpawnChest(drop);
+    ASSERT_EQ(spawner->pendingObjects.size(), 1u);
+    Free(2);
+    // The next retry within 1.5 s, then the flight.
+    Frames(130);
+    ASSERT_NE(ItemAt(2), nullptr);
+    EXPECT_EQ(ItemAt(2)->ItemData()->type, ItemType::Chest);
+    EXPECT_EQ(ItemAt(2)->gameObject()->parent(), SlotAt(2).gameObject());
+}
+
+TEST_F(MergeResourceSpawnerTest, WaitingItemThePlayerPlacesIsNotMovedAgain) {
+    FillAllBut({});
+    spawner->SpawnFood(drop);
+    MergeableObject* waiting = spawner->pendingObjects.at(0)->GetComponent<MergeableObject>();
+    // Let go outside the board, it slides back to where it waits.
+    DragAcross({drop.x, drop.y}, {500, 900});
+    Settle();
+    EXPECT_NEAR(waiting->transform().position().x, drop.x, 1);
+    EXPECT_NEAR(waiting->transform().position().y, drop.y, 1);
+    Free(6);
+    // The player drags the waiting item into the freed slot before the retry comes.
+    DragAcross({drop.x, drop.y}, Center(6));
+    Free(8);
+    Frames(200);
+    EXPECT_EQ(ItemAt(6), waiting);
+    EXPECT_EQ(ItemAt(8), nullptr);
+    EXPECT_TRUE(spawner->pendingObjects.empty());
+}
+
+TEST_F(MergeResourceSpawnerTest, ConstructContractsBringTheItemTheirAssetNames) {
+    struct Case {
+        const char* asset;
+        bool car;
+        ItemType type;
+        int level;
+    } good[] = {{"CreateWeapon1", false, ItemType::Weapon, 1}, {"CreateCar2", true, ItemType::Auto, 2}};
+    int slot = 0;
+    for (const auto& c : good) {
+        TaskRequirement task;
+        task.name = c.asset;
+        task.taskName = "Build";
+        if (c.car) spawner->SpawnCarByTask(task, drop);
+        else spawner->SpawnWeaponByTask(task, drop);
+        ASSERT_NE(ItemAt(slot), nullptr) << c.asset;
+        EXPECT_EQ(ItemAt(slot)->ItemData(), &Data(c.type, c.level)) << c.asset;
+        ++slot;
+    }
+
+    const char* bad[] = {"CreateCar", "CreateCar0", "CreateCar3", "CreateCarX", "CreateCar1x", "CreateCar-1", "Car2"};
+    for (const char* asset : bad) {
+        TaskRequirement task;
+        task.name = asset;
+        eng::LogCapture log;
+        const size_t before = engine().FindAll<MergeableObject>().size();
+        spawner->SpawnCarByTask(task, drop);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string("'") + asset + "'")) << asset;
+        EXPECT_EQ(engine().FindAll<MergeableObject>().size(), before) << asset;
+    }
+    TaskRequirement weapon;
+    weapon.name = "CreateWeapon3";
+    eng::LogCapture log;
+    spawner->SpawnWeaponByTask(weapon, drop);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "'CreateWeapon3'"));
+}
+} // namespace
