@@ -16,9 +16,12 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-// The menu's colours: a dusk sky, warm sand for the world's frame, the start control in green.
+// The menu's colours: a dusk sky over dunes, warm sand for the world's frame, the start control
+// in green.
 constexpr Color kSky{0.13f, 0.29f, 0.47f};
-constexpr Color kSkyLow{0.20f, 0.42f, 0.62f};
+constexpr Color kSkyLow{0.18f, 0.38f, 0.58f};
+constexpr Color kDuneFar{0.80f, 0.55f, 0.32f};
+constexpr Color kDuneNear{0.90f, 0.66f, 0.40f};
 constexpr Color kFrame{0.96f, 0.86f, 0.62f};
 constexpr Color kFrameRim{0.55f, 0.36f, 0.16f};
 constexpr Color kPill{0.05f, 0.12f, 0.22f, 0.65f};
@@ -58,13 +61,32 @@ MenuLayout BuildMenuLayout() {
     root->AddComponent<eng::CanvasScaler>();
     menu.canvas = root->AddComponent<eng::Canvas>();
 
-    // Sky with a lighter band near the horizon behind the world.
+    // Sky, lighter towards the horizon, and two dunes rising from the bottom of the screen.
     auto* sky = eng::RectTransform::Create("Background", root);
     sky->Stretch();
     sky->gameObject()->AddComponent<eng::Image>()->color = kSky;
-    auto* band = eng::RectTransform::Create("Horizon", root);
-    band->Stretch(0, 560, 0, 700);
-    band->gameObject()->AddComponent<eng::Image>()->color = kSkyLow;
+    // Thin bands from the top down blend the sky into its lighter horizon.
+    constexpr int kBands = 16;
+    for (int i = 1; i <= kBands; ++i) {
+        auto* band = eng::RectTransform::Create("SkyBand" + std::to_string(i), root);
+        band->Stretch(0, 0, 0, 300 + 60.0f * i);
+        auto* image = band->gameObject()->AddComponent<eng::Image>();
+        image->color = Color::Lerp(kSky, kSkyLow, static_cast<float>(i) / kBands);
+        image->raycastTarget = false;
+    }
+    auto* dunes = eng::RectTransform::Create("Dunes", root);
+    dunes->Stretch();
+    dunes->gameObject()->AddComponent<eng::Image>()->color = Color::Clear();
+    Panel("DuneFar", dunes->gameObject(), {-420, -1180}, {1500, 1500}, kDuneFar, 750)->raycastTarget = false;
+    Panel("DuneNear", dunes->gameObject(), {480, -1300}, {1700, 1500}, kDuneNear, 750)->raycastTarget = false;
+    auto* convoy = Box("Convoy", dunes->gameObject(), {-400, -400}, {270, 90});
+    const char* vehicles[] = {"🚚", "🚙", "🚗"};
+    for (int i = 0; i < 3; ++i) {
+        auto* v = Panel(std::string("ConvoyCar") + std::to_string(i), convoy->gameObject(), {-90.0f + 90 * i, 0},
+                        {86, 86}, Color::White(), 0);
+        v->sprite = vehicles[i];
+        v->raycastTarget = false;
+    }
 
     auto* title = Label("Title", root, {0, 780}, {1000, 140}, "MERGE CONVOY", 96, true, kGold);
     title->outlineWidth = 6;

@@ -66,8 +66,14 @@ void Input::InjectKey(InputEvent::Type type, KeyCode key) { Inject({type, {}, ke
 
 const std::vector<InputEvent>& Input::FrameEvents() {
     State& s = S();
-    if (s.frameTaken == Time::frameCount()) return s.frame;
-    s.frameTaken = Time::frameCount();
+    const int64_t frame = Time::frameCount();
+    if (s.frameTaken == frame) return s.frame;
+    // Frames counting from the start again mean a new run: nothing is held any more.
+    if (frame < s.frameTaken) {
+        s.held = false;
+        s.keyHeld.fill(false);
+    }
+    s.frameTaken = frame;
     s.down = s.up = false;
     s.keyDown.fill(false);
     s.keyUp.fill(false);

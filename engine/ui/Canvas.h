@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 
@@ -27,12 +29,15 @@ public:
 
     // Lays every canvas out now, so positions read in the same frame are current.
     static void ForceUpdateCanvases();
+    // Every canvas made so far that still exists, active or not, in creation order.
+    static std::vector<Canvas*> All();
 
     // Fits a root canvas to the screen; the layout pass calls it.
     void FitToScreen(Vec2 screenSize);
 
 protected:
     void OnCreate() override;
+    void OnDestroyed() override;
 
 private:
     float scaleFactor_ = 1;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -63,7 +62,7 @@ std::vector<RaycastResult> EventSystem::RaycastUi(Vec2 p) const {
         const Graphic& g = *it->graphic;
         if (!g.raycastTarget) continue;
         const RectTransform* rt = g.rectTransform();
-        if (!rt || !rt->ContainsScreenPoint(p) || !CanvasGroup::BlocksRaycasts(*g.gameObject())) continue;
+        if (!it->blocksRaycasts || !rt || !rt->ContainsScreenPoint(p)) continue;
         RaycastResult r;
         r.gameObject = g.gameObject();
         r.screenPosition = p;

@@ -13,6 +13,12 @@ RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransfor
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
 Color Graphic::DrawColor() const {
+    Color c = TintedColor();
+    c.a *= CanvasGroup::EffectiveAlpha(*gameObject());
+    return c;
+}
+
+Color Graphic::TintedColor() const {
     Color c = color;
     // A button tints the graphic it shows its state on, without touching the graphic's colour.
     for (Selectable* s : gameObject()->GetComponents<Selectable>())
@@ -21,7 +27,6 @@ Color Graphic::DrawColor() const {
             c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
             break;
         }
-    c.a *= CanvasGroup::EffectiveAlpha(*gameObject());
     return c;
 }
 

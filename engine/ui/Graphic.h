@@ -20,6 +20,8 @@ public:
     Canvas* canvas() const;
     // The colour it is drawn with: its own, times the button tint, with the canvas groups' alpha.
     Color DrawColor() const;
+    // Its own colour times the tint of the button it shows the state of.
+    Color TintedColor() const;
     // Adds what it draws to the list; `drawColor` is DrawColor() as the list computed it.
     virtual void Populate(UiDrawList& list, Color drawColor) const = 0;
 };

@@ -8,7 +8,8 @@ namespace eng {
 UiDrawList UiDrawList::Collect() {
     UiDrawList list;
     for (const UiTree::Entry& e : UiTree::GraphicsInDrawOrder()) {
-        Color c = e.graphic->DrawColor();
+        Color c = e.graphic->TintedColor();
+        c.a *= e.alpha;
         if (c.a <= 0) continue;
         e.graphic->Populate(list, c);
     }

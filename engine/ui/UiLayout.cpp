@@ -1,7 +1,5 @@
 #include "engine/ui/UiLayout.h"
 
-#include <vector>
-
 #include "engine/core/Engine.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -13,12 +11,8 @@ namespace eng {
 void UiLayout::Update() {
     if (!Engine::Exists()) return;
     const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    // Handles, not pointers: nothing here creates objects, but the list is the engine's.
-    std::vector<Ref<Canvas>> roots;
-    for (auto& o : Engine::Get().objects())
-        if (Canvas* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) roots.emplace_back(c);
-    for (auto& r : roots)
-        if (Canvas* c = r.Get()) {
+    for (Canvas* c : Canvas::All())
+        if (c->isRootCanvas()) {
             c->FitToScreen(screen);
             UpdateSubtree(*c->gameObject());
         }

@@ -14,6 +14,8 @@ struct UiTree {
         Graphic* graphic;
         Canvas* canvas;  // the root canvas it is on
         int order;       // the sorting order it is drawn with
+        float alpha;     // what the canvas groups above multiply its colour's alpha by
+        bool blocksRaycasts;  // false when a canvas group above lets the pointer through
     };
     static std::vector<Entry> GraphicsInDrawOrder();
 };

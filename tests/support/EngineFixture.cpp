@@ -6,10 +6,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 
 namespace {
+// Input, the screen, the pointer and the tweens are process-wide; each test starts them clean.
+void ResetInterfaceState() {
+    eng::Tweens::Reset();
+    eng::Input::Reset();
+    eng::Screen::Reset();
+    eng::EventSystem::current().Reset();
+}
+
 std::filesystem::path MakeTempDir() {
     std::random_device rd;
     auto base = std::filesystem::temp_directory_path();
@@ -27,11 +39,13 @@ EngineFixture::EngineFixture() : dataDir_(MakeTempDir()) {
     eng::Layers::Reset();
     eng::Random::Seed(12345);
     eng::WallClock::SetSimulated(1'000'000.0);
+    ResetInterfaceState();
     engine_ = std::make_unique<eng::Engine>();
 }
 
 EngineFixture::~EngineFixture() {
     engine_.reset();
+    ResetInterfaceState();
     eng::Prefs::Reset();
     eng::DataFolder::Reset();
     eng::WallClock::UseSystemClock();
@@ -43,5 +57,6 @@ EngineFixture::~EngineFixture() {
 void EngineFixture::Restart() {
     engine_.reset();
     eng::Prefs::Reset();
+    ResetInterfaceState();
     engine_ = std::make_unique<eng::Engine>();
 }

@@ -20,11 +20,7 @@ using eng::Vec3;
 
 class TweenTest : public UiFixture {
 protected:
-    TweenTest() {
-        Tweens::Reset();
-        box = eng::GameObject::Create("Box");
-    }
-    ~TweenTest() override { Tweens::Reset(); }
+    TweenTest() { box = eng::GameObject::Create("Box"); }
     float X() const { return box->transform().position().x; }
     eng::GameObject* box;
 };
