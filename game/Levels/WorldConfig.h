@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Levels/LevelConfig.h"
+
+// One world: its levels in playing order, and the picture and name the menu shows for it.
+struct WorldConfig {
+    std::vector<const LevelConfig*> levelsLists;
+    std::string worldSprite;
+    std::string worldName;
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Levels/LevelConfig.h"
+#include "Levels/WorldConfig.h"
+#include "engine/core/Template.h"
+#include "support/EngineFixture.h"
+
+class UpgradeManager;
+class PlayerMoney;
+class UpgradePoints;
+
+// A fresh run with the run-long keepers and made-up worlds: world i has levelCounts[i] levels,
+// level j of it copies a template named "Level i-j" (counted from 1).
+class ProgressFixture : public EngineFixture {
+protected:
+    ProgressFixture();
+    ~ProgressFixture() override;
+
+    // A new run on the same data folder: statics as at process start, keepers made again.
+    void NewRun();
+    void MakeWorlds(const std::vector<int>& levelCounts);
+    // A menu start over the made-up worlds, then the balance keepers when missing; one frame.
+    void RunMenuStart();
+    // The money and upgrade-point keepers (the upgrade store is made with every run).
+    void MakeBalances();
+    std::string ReadFile(const std::string& name) const;
+    void WriteFile(const std::string& name, const std::string& bytes) const;
+
+    UpgradeManager* upgrades() const;
+    PlayerMoney* money() const;
+    UpgradePoints* points() const;
+
+    std::vector<std::unique_ptr<WorldConfig>> worlds_;
+    std::vector<std::unique_ptr<LevelConfig>> levels_;
+    std::vector<std::unique_ptr<eng::Template>> templates_;
+
+private:
+    void MakeKeepers();
+    static void ResetStatics();
+};
