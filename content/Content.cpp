@@ -1,14 +1,17 @@
 #include "content/Content.h"
 
+#include "content/MenuProgress.h"
+#include "content/RunKeepers.h"
 #include "engine/core/Engine.h"
 
 namespace content {
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.Register("Menu", [] {});
+    scenes.Register("Menu", [] { AddMenuProgress(); });
     scenes.Register("GameScene", [] {});
     scenes.Register("Tutorial", [] {});
+    StartAnalytics();
 }
 
 } // namespace content
