@@ -1,0 +1,85 @@
+// The real menu and battle scenes, run headless through a whole level.
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "content/Worlds.h"
+#include "game/Analytics/AnalyticsServices.h"
+#include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/RestartManager.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/Shop/PlayerMoney.h"
+#include "game/UI/GameStartManager.h"
+#include "game/Upgrades/UpgradePoints.h"
+#include "support/EngineFixture.h"
+
+namespace {
+class ProgressFlow : public EngineFixture {
+protected:
+    ProgressFlow() {
+        ResetStatics();
+        content::RegisterAll(engine());
+        engine().scenes().LoadNow("Menu");
+        Frames(2);
+    }
+    ~ProgressFlow() override { ResetStatics(); }
+    static void ResetStatics() {
+        SaveManager::ResetStatics();
+        GameStartManager::ResetStatics();
+        Verdane::Analytics::AnalyticsServices::ResetStatics();
+    }
+    void EnterBattle() {
+        engine().FindFirst<GameStartManager>()->LoadGameScene();
+        Frames(2);
+    }
+    void BackToMenu() {
+        GameLoopManager::Instance()->LoadMenuScene();
+        Frames(2);
+    }
+    std::vector<nlohmann::json> AnalyticsLines() const {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(dataDir() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(ProgressFlow, WinningTheFirstLevelPaysItsRewardAndTheMenuMovesOn) {
+    EnterBattle();
+    EXPECT_NE(engine().Find("Level 1-1"), nullptr);
+    auto reward = content::RewardOf(content::Worlds()[0]->levelsLists[0]);
+    GameLoopManager::Instance()->Win();
+    EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), reward.money);
+    EXPECT_EQ(UpgradePoints::Instance()->CurrentPoints(), reward.upgradePoints);
+    BackToMenu();
+    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), content::Worlds()[0]->levelsLists[1]);
+    EXPECT_EQ(engine().FindAll<PlayerMoney>().size(), 1u);
+    EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), reward.money);
+}
+
+TEST_F(ProgressFlow, WinningTheThirdLevelOfTheFirstWorldIsReported) {
+    for (int level = 0; level < 3; ++level) {
+        EnterBattle();
+        ASSERT_EQ(SaveManager::SaveData().levelIndex, level);
+        GameLoopManager::Instance()->Win();
+        BackToMenu();
+    }
+    auto lines = AnalyticsLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]["event"], "level_progress");
+    EXPECT_EQ(lines[2]["params"], nlohmann::json({{"1_3_True", "None"}}));
+    EXPECT_EQ(GameStartManager::SelectedWorldConfig(), content::Worlds()[1]);
+}
+
+TEST_F(ProgressFlow, RestartAfterALossPlaysTheSameLevelAgain) {
+    EnterBattle();
+    GameLoopManager::Instance()->Lose();
+    EXPECT_TRUE(engine().Find("LoseWindow")->activeSelf());
+    engine().FindFirst<RestartManager>()->LoadGameScene();
+    Frames(2);
+    EXPECT_NE(engine().Find("Level 1-1"), nullptr);
+    EXPECT_FALSE(engine().Find("LoseWindow")) << "a fresh battle starts with its windows closed";
+    EXPECT_EQ(AnalyticsLines().back()["params"], nlohmann::json({{"1_1_False", "None"}}));
+}
