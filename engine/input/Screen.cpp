@@ -1,0 +1,19 @@
+#include "engine/input/Screen.h"
+
+namespace eng {
+
+int Screen::width_ = Screen::kDefaultWidth;
+int Screen::height_ = Screen::kDefaultHeight;
+
+void Screen::SetSize(int width, int height) {
+    if (width < 1 || height < 1) return;
+    width_ = width;
+    height_ = height;
+}
+
+void Screen::Reset() {
+    width_ = kDefaultWidth;
+    height_ = kDefaultHeight;
+}
+
+} // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace eng {
+
+// One thing to draw on the screen, in screen pixels (origin lower left, y up).
+struct UiDrawItem {
+    enum class Kind { Panel, Picture, Label };
+    enum class Fill { None, Horizontal, Vertical, Radial };
+
+    Kind kind = Kind::Panel;
+    // Lower left, upper left, upper right, lower right.
+    std::array<Vec2, 4> corners{};
+    Color color;
+    // The picture's name or the label's text.
+    std::string content;
+    float cornerRadius = 0;  // pixels
+    bool preserveAspect = false;
+
+    Fill fill = Fill::None;
+    float fillAmount = 1;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+
+    float fontPixels = 0;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    float outlinePixels = 0;
+    Color outlineColor;
+};
+
+// What the canvases show this frame, back to front. It is built from the scene without touching
+// the GPU, so tests read it headless; the window's interface pass turns it into quads.
+class UiDrawList {
+public:
+    // Every active canvas, lowest sorting order first, each in hierarchy order.
+    static UiDrawList Collect();
+
+    void Add(UiDrawItem item) { items_.push_back(std::move(item)); }
+    const std::vector<UiDrawItem>& items() const { return items_; }
+
+private:
+    std::vector<UiDrawItem> items_;
+};
+
+} // namespace eng
