@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "Levels/LevelConfig.h"
+#include "engine/ui/Sprite.h"
 
 // One world: its levels in playing order, and the picture and name the menu shows for it.
 struct WorldConfig {
     std::vector<const LevelConfig*> levelsLists;
-    std::string worldSprite;
+    eng::Sprite worldSprite;
     std::string worldName;
 };

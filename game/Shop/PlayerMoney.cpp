@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Gameplay/SaveManager.h"
+#include "UI/FindActiveLabel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Keeper.h"
+#include "engine/ui/Text.h"
 
 eng::Ref<PlayerMoney> PlayerMoney::instance_;
 
@@ -69,5 +71,11 @@ void PlayerMoney::DumpSections(nlohmann::json& root) const {
     root["balances"]["money"] = currentMoney_;
 }
 
-void PlayerMoney::FindMoneyText() {}
-void PlayerMoney::UpdateText() {}
+// A label of another scene that is not active keeps the one found before.
+void PlayerMoney::FindMoneyText() {
+    if (eng::Text* label = FindActiveLabel("MoneyText")) text = label;
+}
+
+void PlayerMoney::UpdateText() {
+    if (text) text->text = std::to_string(currentMoney_);
+}

@@ -5,6 +5,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+namespace eng {
+class Text;
+}
+
 // The money balance of the whole run. Read from the save once, on the first frame; money earned
 // in a level is added at once but saved only when the level ends. Shown on the active label
 // named "MoneyText", found again after each scene load and when the battle starts.
@@ -45,4 +49,6 @@ private:
 
     static eng::Ref<PlayerMoney> instance_;
     int currentMoney_ = 0;
+    // Found by name, never set by hand; reads as empty once its scene is gone.
+    eng::Ref<eng::Text> text;
 };

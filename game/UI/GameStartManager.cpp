@@ -5,6 +5,8 @@
 #include "Gameplay/SaveManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 std::vector<const WorldConfig*> GameStartManager::worlds_;
 const WorldConfig* GameStartManager::selectedWorld_ = nullptr;
@@ -43,16 +45,15 @@ bool GameStartManager::IsValidIndex(int worldIdx, int levelIdx) const {
 
 void GameStartManager::LoadGameScene() { eng::Engine::Get().scenes().Load("GameScene"); }
 
+// A label the layout lacks is skipped: the rest still shows.
 void GameStartManager::ShowWorld(const WorldConfig& world, int levelIdx) {
-    shownSprite_ = world.worldSprite;
-    shownWorldName_ = world.worldName;
-    shownLevelText_ = "AREA " + std::to_string(levelIdx + 1) + "/" + std::to_string(world.levelsLists.size());
+    if (_worldImage) _worldImage->sprite = world.worldSprite;
+    if (_worldText) _worldText->text = world.worldName;
+    if (_levelText)
+        _levelText->text = "AREA " + std::to_string(levelIdx + 1) + "/" + std::to_string(world.levelsLists.size());
 }
 
 void GameStartManager::DumpState(nlohmann::json& self) const {
-    self["worldSprite"] = shownSprite_;
-    self["worldText"] = shownWorldName_;
-    self["levelText"] = shownLevelText_;
     self["selectedWorld"] = selectedWorld_ ? selectedWorld_->worldName : "";
     self["levelSelected"] = selectedLevel_ != nullptr;
 }

@@ -5,6 +5,12 @@
 #include "Levels/LevelConfig.h"
 #include "Levels/WorldConfig.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Image;
+class Text;
+}
 
 // The menu start: loads the save, selects the saved world and level for the whole run and
 // shows them; its start control enters the battle.
@@ -21,6 +27,9 @@ public:
 
     // Editor fields.
     std::vector<const WorldConfig*> worlds;
+    eng::Ref<eng::Image> _worldImage;
+    eng::Ref<eng::Text> _worldText;
+    eng::Ref<eng::Text> _levelText;
 
     void DumpState(nlohmann::json& self) const override;
 
@@ -30,9 +39,6 @@ protected:
 private:
     bool IsValidIndex(int worldIdx, int levelIdx) const;
     void ShowWorld(const WorldConfig& world, int levelIdx);
-
-    // What the menu shows; the labels take these.
-    std::string shownSprite_, shownWorldName_, shownLevelText_;
 
     static std::vector<const WorldConfig*> worlds_;
     static const WorldConfig* selectedWorld_;

@@ -1,16 +1,17 @@
 #pragma once
-#include <string>
-
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Text;
+}
 
 // The battle's level label, "Level <world>-<level>" counted from 1.
 class LevelNumber : public eng::Component {
 public:
-    const std::string& shownText() const { return shownText_; }
+    // Editor field.
+    eng::Ref<eng::Text> _levelNumber;
 
 protected:
     void OnCreate() override;
-
-private:
-    std::string shownText_;
 };

@@ -1,25 +1,24 @@
 #include "UI/ResultWindow.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/ui/Text.h"
 
 void ResultWindow::SetShown(const eng::Ref<eng::GameObject>& line, bool shown) {
     if (line) line->SetActive(shown);
 }
 
+void ResultWindow::SetNumber(const eng::Ref<eng::Text>& label, int value) {
+    if (label) label->text = std::to_string(value);
+}
+
 void ResultWindow::ShowResWin(int upgrade, int point) {
-    upgradeText_ = std::to_string(upgrade);
-    pointText_ = std::to_string(point);
+    SetNumber(_upgradeRes, upgrade);
+    SetNumber(_pointRes, point);
     SetShown(_point, true);
     SetShown(_upgrade, true);
 }
 
 void ResultWindow::ShowResLose(int point) {
-    pointText_ = std::to_string(point);
+    SetNumber(_pointRes, point);
     SetShown(_point, true);
     SetShown(_upgrade, false);
-}
-
-void ResultWindow::DumpState(nlohmann::json& self) const {
-    self["upgradeRes"] = upgradeText_;
-    self["pointRes"] = pointText_;
 }

@@ -1,9 +1,11 @@
 #pragma once
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+
+namespace eng {
+class Text;
+}
 
 // The numbers of a win or lose window: the upgrade points line and the money line.
 class ResultWindow : public eng::Component {
@@ -13,13 +15,12 @@ public:
     void ShowResLose(int point);
 
     // Editor fields.
+    eng::Ref<eng::Text> _upgradeRes;
+    eng::Ref<eng::Text> _pointRes;
     eng::Ref<eng::GameObject> _upgrade;
     eng::Ref<eng::GameObject> _point;
 
-    void DumpState(nlohmann::json& self) const override;
-
 private:
     static void SetShown(const eng::Ref<eng::GameObject>& line, bool shown);
-
-    std::string upgradeText_, pointText_;
+    static void SetNumber(const eng::Ref<eng::Text>& label, int value);
 };

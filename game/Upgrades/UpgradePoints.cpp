@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Gameplay/SaveManager.h"
+#include "UI/FindActiveLabel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Keeper.h"
+#include "engine/ui/Text.h"
 
 eng::Ref<UpgradePoints> UpgradePoints::instance_;
 
@@ -48,9 +50,12 @@ void UpgradePoints::DumpSections(nlohmann::json& root) const {
     root["balances"]["upgradePoints"] = currentPoints_;
 }
 
+// A scene without the label keeps the one found before.
 void UpgradePoints::OnSceneLoaded(const std::string&) {
-    // Finding the label arrives with the UI layer.
+    if (eng::Text* label = FindActiveLabel("UpgradePointsText")) text = label;
     UpdateText();
 }
 
-void UpgradePoints::UpdateText() {}
+void UpgradePoints::UpdateText() {
+    if (text) text->text = std::to_string(currentPoints_);
+}

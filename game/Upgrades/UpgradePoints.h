@@ -5,6 +5,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+namespace eng {
+class Text;
+}
+
 // The upgrade-point balance of the whole run. Read from the save once, on the first frame, and
 // written back at every change; shown on the label named "UpgradePointsText" of each scene.
 class UpgradePoints : public eng::Component {
@@ -37,4 +41,6 @@ private:
 
     static eng::Ref<UpgradePoints> instance_;
     int currentPoints_ = 0;
+    // The label of the current scene; reads as empty once its scene is gone.
+    eng::Ref<eng::Text> text;
 };

@@ -7,11 +7,12 @@
 #include "content/Worlds.h"
 #include "game/Analytics/AnalyticsServices.h"
 #include "game/Gameplay/GameLoopManager.h"
-#include "game/Gameplay/RestartManager.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradePoints.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -35,6 +36,16 @@ protected:
     }
     void BackToMenu() {
         GameLoopManager::Instance()->LoadMenuScene();
+        Frames(2);
+    }
+    std::string LabelText(const char* name) {
+        eng::GameObject* object = engine().Find(name);
+        return object ? object->GetComponent<eng::Text>()->text : "<no " + std::string(name) + ">";
+    }
+    void Click(const char* window, const char* button) {
+        auto* found = engine().Find(window)->transform().Find("Panel")->Find(button);
+        ASSERT_NE(found, nullptr);
+        found->gameObject().GetComponent<eng::Button>()->onClick.Invoke();
         Frames(2);
     }
     std::vector<nlohmann::json> AnalyticsLines() const {
@@ -73,12 +84,27 @@ TEST_F(ProgressFlow, WinningTheThirdLevelOfTheFirstWorldIsReported) {
     EXPECT_EQ(GameStartManager::SelectedWorldConfig(), content::Worlds()[1]);
 }
 
+TEST_F(ProgressFlow, TheBattleShowsItsLevelAndBalanceAndTheWinWindowLeadsToTheMenu) {
+    EnterBattle();
+    EXPECT_EQ(LabelText("LevelNumber"), "Level 1-1");
+    EXPECT_EQ(LabelText("MoneyText"), "0");
+    auto reward = content::RewardOf(content::Worlds()[0]->levelsLists[0]);
+    PlayerMoney::Instance()->AddMoneyInGame(30);
+    GameLoopManager::Instance()->AddOnLevel(30);
+    GameLoopManager::Instance()->Win();
+    EXPECT_EQ(LabelText("MoneyText"), std::to_string(30 + reward.money));
+    EXPECT_EQ(LabelText("Amount"), std::to_string(30 + reward.money)) << "the money line comes first";
+    Click("WinWindow", "MenuButton");
+    EXPECT_EQ(engine().scenes().current(), "Menu");
+    EXPECT_EQ(GameLoopManager::Instance(), nullptr);
+}
+
 TEST_F(ProgressFlow, RestartAfterALossPlaysTheSameLevelAgain) {
     EnterBattle();
     GameLoopManager::Instance()->Lose();
     EXPECT_TRUE(engine().Find("LoseWindow")->activeSelf());
-    engine().FindFirst<RestartManager>()->LoadGameScene();
-    Frames(2);
+    Click("LoseWindow", "RestartButton");
+    EXPECT_EQ(engine().scenes().current(), "GameScene");
     EXPECT_NE(engine().Find("Level 1-1"), nullptr);
     EXPECT_FALSE(engine().Find("LoseWindow")) << "a fresh battle starts with its windows closed";
     EXPECT_EQ(AnalyticsLines().back()["params"], nlohmann::json({{"1_1_False", "None"}}));

@@ -5,6 +5,7 @@
 #include "Upgrades/UpgradePoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 
 namespace {
 class Balances : public ProgressFixture {
@@ -85,6 +86,8 @@ TEST_F(Balances, LaterKeepersRemoveThemselvesAndTheBalanceIsNotReadAgain) {
     engine().scenes().Register("Menu", [&] {
         auto* menu = eng::GameObject::Create("MenuStart");
         menu->AddComponent<GameStartManager>([&](GameStartManager& g) { g.worlds = {worlds_[0].get()}; });
+        MakeLabel("MoneyText");
+        MakeLabel("UpgradePointsText");
         auto* copies = eng::GameObject::Create("Balances");
         copies->AddComponent<PlayerMoney>();
         copies->AddComponent<UpgradePoints>();
@@ -96,4 +99,24 @@ TEST_F(Balances, LaterKeepersRemoveThemselvesAndTheBalanceIsNotReadAgain) {
     EXPECT_EQ(engine().FindAll<PlayerMoney>().size(), 1u);
     EXPECT_EQ(money()->CurrentMoney(), 42);
     EXPECT_EQ(points()->CurrentPoints(), 3);
+    EXPECT_EQ(engine().Find("MoneyText")->GetComponent<eng::Text>()->text, "42");
+    EXPECT_EQ(engine().Find("UpgradePointsText")->GetComponent<eng::Text>()->text, "3");
+}
+
+TEST_F(Balances, AMoneyLabelThatAppearsWithTheBattleShowsTheBalanceFromThen) {
+    StartWith(15, 0);
+    eng::Text* label = MakeLabel("MoneyText");
+    label->gameObject()->SetActive(false);
+    money()->AddMoneyInGame(5);
+    EXPECT_EQ(label->text, "");
+    label->gameObject()->SetActive(true);
+    money()->OnGameStarted();
+    EXPECT_EQ(label->text, "20");
+    money()->AddMoneyInGame(1);
+    EXPECT_EQ(label->text, "21");
+    // Its scene goes: the keeper carries on without a label.
+    eng::Destroy(label->gameObject());
+    Frames(1);
+    money()->AddMoney(1);
+    EXPECT_EQ(money()->CurrentMoney(), 22);
 }

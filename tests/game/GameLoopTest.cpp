@@ -12,6 +12,7 @@
 #include "Upgrades/UpgradePoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 
 namespace {
 // A battle keeper with both windows, each with its two lines, all hidden.
@@ -38,9 +39,13 @@ protected:
         auto* window = eng::GameObject::Create(name);
         auto* upgradeLine = eng::GameObject::Create("UpgradeLine", window);
         auto* pointLine = eng::GameObject::Create("PointLine", window);
+        eng::Text* upgradeRes = MakeLabel("UpgradeRes", upgradeLine);
+        eng::Text* pointRes = MakeLabel("PointRes", pointLine);
         upgradeLine->SetActive(false);
         pointLine->SetActive(false);
         window->AddComponent<ResultWindow>([&](ResultWindow& r) {
+            r._upgradeRes = upgradeRes;
+            r._pointRes = pointRes;
             r._upgrade = upgradeLine;
             r._point = pointLine;
         });
@@ -50,6 +55,9 @@ protected:
 
     static eng::GameObject* Line(eng::GameObject* window, const char* name) {
         return &window->transform().Find(name)->gameObject();
+    }
+    static std::string Number(eng::GameObject* window, const char* line, const char* label) {
+        return Line(window, line)->transform().Find(label)->gameObject().GetComponent<eng::Text>()->text;
     }
 
     std::vector<nlohmann::json> AnalyticsLines() const {
@@ -74,6 +82,8 @@ TEST_F(LevelEnd, AWinShowsAndPaysBothRewardsAndMovesOn) {
     EXPECT_FALSE(lose_->activeSelf());
     EXPECT_TRUE(Line(win_.Get(), "UpgradeLine")->activeSelf());
     EXPECT_TRUE(Line(win_.Get(), "PointLine")->activeSelf());
+    EXPECT_EQ(Number(win_.Get(), "UpgradeLine", "UpgradeRes"), "3");
+    EXPECT_EQ(Number(win_.Get(), "PointLine", "PointRes"), "120");
     EXPECT_EQ(money()->CurrentMoney(), 120);
     EXPECT_EQ(points()->CurrentPoints(), 3);
     EXPECT_EQ(log.Count("Game Saved"), 3u);
@@ -98,6 +108,7 @@ TEST_F(LevelEnd, ALossKeepsTheLevelsEarningsOnlyAndHidesThePointsLine) {
     EXPECT_TRUE(lose_->activeSelf());
     EXPECT_FALSE(Line(lose_.Get(), "UpgradeLine")->activeSelf());
     EXPECT_TRUE(Line(lose_.Get(), "PointLine")->activeSelf());
+    EXPECT_EQ(Number(lose_.Get(), "PointLine", "PointRes"), "40");
     EXPECT_TRUE(log.Contains(R"(level_progress : {"2_1_False":"None"})"));
 
     NewRun();

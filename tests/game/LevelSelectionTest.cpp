@@ -4,7 +4,10 @@
 #include "ProgressFixture.h"
 #include "UI/GameStartManager.h"
 #include "engine/core/GameObject.h"
+#include "UI/LevelNumber.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 class LevelSelection : public ProgressFixture {
@@ -21,6 +24,8 @@ protected:
             auto* root = eng::GameObject::Create("Level");
             root->AddComponent<LevelLoader>();
             root->AddComponent<RestartManager>();
+            eng::Text* label = MakeLabel("LevelNumber", root);
+            root->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = label; });
         });
     }
     size_t Count(const std::string& name) {
@@ -38,11 +43,15 @@ TEST_F(LevelSelection, TheMenuSelectsTheSavedLevelAndTheBattleCopiesItsTemplate)
     EXPECT_EQ(GameStartManager::Worlds().size(), 2u);
     EXPECT_EQ(GameStartManager::SelectedWorldConfig(), worlds_[0].get());
     EXPECT_EQ(GameStartManager::SelectedLevelConfig(), worlds_[0]->levelsLists[2]);
+    EXPECT_EQ(worldImage_->sprite, worlds_[0]->worldSprite);
+    EXPECT_EQ(worldText_->text, "World 1");
+    EXPECT_EQ(levelText_->text, "AREA 3/5");
 
     RegisterGameScene();
     engine().FindFirst<GameStartManager>()->LoadGameScene();
     Frames(2);
     EXPECT_EQ(Count("Level 1-3"), 1u);
+    EXPECT_EQ(engine().Find("LevelNumber")->GetComponent<eng::Text>()->text, "Level 1-3");
 
     // Restart: the same template again, from the unchanged selection.
     engine().FindFirst<RestartManager>()->LoadGameScene();
@@ -59,12 +68,28 @@ TEST_F(LevelSelection, ALevelOutsideTheWorldSelectsNothingAndTheBattleSaysSo) {
     RunMenuStart();
     EXPECT_EQ(GameStartManager::SelectedWorldConfig(), worlds_[0].get()) << "the world keeps its selection";
     EXPECT_EQ(GameStartManager::SelectedLevelConfig(), nullptr);
+    EXPECT_EQ(worldText_->text, "World 2") << "the world is shown all the same";
+    EXPECT_EQ(levelText_->text, "AREA 8/3");
 
     RegisterGameScene();
     eng::LogCapture log;
     engine().scenes().Load("GameScene");
     Frames(2);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "SelectedLevelConfig is null"));
+}
+
+TEST_F(LevelSelection, TheSecondWorldShowsItsNameAndTheLevelLabelCountsFromOne) {
+    SaveAt(1, 0);
+    MakeWorlds({3, 4});
+    RunMenuStart();
+    EXPECT_EQ(worldImage_->sprite, worlds_[1]->worldSprite);
+    EXPECT_EQ(worldText_->text, "World 2");
+    EXPECT_EQ(levelText_->text, "AREA 1/4");
+    RegisterGameScene();
+    engine().scenes().Load("GameScene");
+    Frames(2);
+    EXPECT_EQ(engine().Find("LevelNumber")->GetComponent<eng::Text>()->text, "Level 2-1");
+    EXPECT_EQ(Count("Level 2-1"), 1u);
 }
 
 TEST_F(LevelSelection, AWorldOutsideTheListIsLoggedAndNothingIsSelected) {

@@ -10,6 +10,8 @@
 #include "Upgrades/UpgradeManager.h"
 #include "Upgrades/UpgradePoints.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 ProgressFixture::ProgressFixture() {
     ResetStatics();
@@ -61,12 +63,22 @@ void ProgressFixture::MakeWorlds(const std::vector<int>& levelCounts) {
 
 void ProgressFixture::RunMenuStart() {
     auto* menu = eng::GameObject::Create("MenuStart");
+    worldImage_ = eng::GameObject::Create("WorldImage", menu)->AddComponent<eng::Image>();
+    worldText_ = MakeLabel("WorldText", menu);
+    levelText_ = MakeLabel("LevelText", menu);
     menu->AddComponent<GameStartManager>([&](GameStartManager& g) {
         for (auto& w : worlds_) g.worlds.push_back(w.get());
+        g._worldImage = worldImage_;
+        g._worldText = worldText_;
+        g._levelText = levelText_;
     });
     // After the menu start, so that their first frames read the loaded record.
     MakeBalances();
     Frames(1);
+}
+
+eng::Text* ProgressFixture::MakeLabel(const std::string& name, eng::GameObject* parent) {
+    return eng::GameObject::Create(name, parent)->AddComponent<eng::Text>();
 }
 
 std::string ProgressFixture::ReadFile(const std::string& name) const {

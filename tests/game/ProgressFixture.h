@@ -8,6 +8,10 @@
 #include "engine/core/Template.h"
 #include "support/EngineFixture.h"
 
+namespace eng {
+class Image;
+class Text;
+} // namespace eng
 class UpgradeManager;
 class PlayerMoney;
 class UpgradePoints;
@@ -22,8 +26,11 @@ protected:
     // A new run on the same data folder: statics as at process start, keepers made again.
     void NewRun();
     void MakeWorlds(const std::vector<int>& levelCounts);
-    // A menu start over the made-up worlds, then the balance keepers when missing; one frame.
+    // A menu start over the made-up worlds with its picture and two labels, then the balance
+    // keepers when missing; one frame.
     void RunMenuStart();
+    // A scene object named `name` carrying a text label.
+    static eng::Text* MakeLabel(const std::string& name, eng::GameObject* parent = nullptr);
     // The money and upgrade-point keepers (the upgrade store is made with every run).
     void MakeBalances();
     std::string ReadFile(const std::string& name) const;
@@ -36,6 +43,9 @@ protected:
     std::vector<std::unique_ptr<WorldConfig>> worlds_;
     std::vector<std::unique_ptr<LevelConfig>> levels_;
     std::vector<std::unique_ptr<eng::Template>> templates_;
+    // The last menu start's picture and labels.
+    eng::Ref<eng::Image> worldImage_;
+    eng::Ref<eng::Text> worldText_, levelText_;
 
 private:
     void MakeKeepers();
