@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiLayout.h"
 
 namespace eng {
@@ -14,10 +16,13 @@ void UiSystem::Attach() {
     if (Engine::Exists()) Engine::Get().AddSystem(&Instance());
 }
 
-void UiSystem::OnInput() { UiLayout::Update(); }
+void UiSystem::OnInput() {
+    UiLayout::Update();
+    for (const InputEvent& e : Input::FrameEvents()) EventSystem::current().Process(e);
+}
 
 void UiSystem::OnRender() { UiLayout::Update(); }
 
-void UiSystem::OnSceneUnload() {}
+void UiSystem::OnSceneUnload() { EventSystem::current().Reset(); }
 
 } // namespace eng
