@@ -11,7 +11,10 @@
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradePoints.h"
-#include "engine/ui/Button.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -20,11 +23,16 @@ class ProgressFlow : public EngineFixture {
 protected:
     ProgressFlow() {
         ResetStatics();
+        eng::Input::Reset();
+        eng::Screen::Reset();
         content::RegisterAll(engine());
         engine().scenes().LoadNow("Menu");
         Frames(2);
     }
-    ~ProgressFlow() override { ResetStatics(); }
+    ~ProgressFlow() override {
+        ResetStatics();
+        eng::Input::Reset();
+    }
     static void ResetStatics() {
         SaveManager::ResetStatics();
         GameStartManager::ResetStatics();
@@ -42,11 +50,15 @@ protected:
         eng::GameObject* object = engine().Find(name);
         return object ? object->GetComponent<eng::Text>()->text : "<no " + std::string(name) + ">";
     }
-    void Click(const char* window, const char* button) {
+    // A tap on the button's middle, through the input queue as a finger would.
+    void Tap(const char* window, const char* button) {
         auto* found = engine().Find(window)->transform().Find("Panel")->Find(button);
         ASSERT_NE(found, nullptr);
-        found->gameObject().GetComponent<eng::Button>()->onClick.Invoke();
-        Frames(2);
+        eng::Canvas::ForceUpdateCanvases();
+        eng::Vec2 at = found->gameObject().GetComponent<eng::RectTransform>()->ScreenRect().center();
+        eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, at);
+        eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, at);
+        Frames(3);
     }
     std::vector<nlohmann::json> AnalyticsLines() const {
         std::vector<nlohmann::json> out;
@@ -94,7 +106,7 @@ TEST_F(ProgressFlow, TheBattleShowsItsLevelAndBalanceAndTheWinWindowLeadsToTheMe
     GameLoopManager::Instance()->Win();
     EXPECT_EQ(LabelText("MoneyText"), std::to_string(30 + reward.money));
     EXPECT_EQ(LabelText("Amount"), std::to_string(30 + reward.money)) << "the money line comes first";
-    Click("WinWindow", "MenuButton");
+    Tap("WinWindow", "MenuButton");
     EXPECT_EQ(engine().scenes().current(), "Menu");
     EXPECT_EQ(GameLoopManager::Instance(), nullptr);
 }
@@ -103,7 +115,7 @@ TEST_F(ProgressFlow, RestartAfterALossPlaysTheSameLevelAgain) {
     EnterBattle();
     GameLoopManager::Instance()->Lose();
     EXPECT_TRUE(engine().Find("LoseWindow")->activeSelf());
-    Click("LoseWindow", "RestartButton");
+    Tap("LoseWindow", "RestartButton");
     EXPECT_EQ(engine().scenes().current(), "GameScene");
     EXPECT_NE(engine().Find("Level 1-1"), nullptr);
     EXPECT_FALSE(engine().Find("LoseWindow")) << "a fresh battle starts with its windows closed";
