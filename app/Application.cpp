@@ -13,8 +13,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiRenderPass.h"
 #include "engine/prefs/DataFolder.h"
 
 namespace app {
@@ -50,24 +53,49 @@ int RunHeadless(eng::Engine& engine, Options o) {
     return 0;
 }
 
+// Whether the frame just drawn (number `frame`, counting from 1) is the one to keep as a PNG:
+// the asked-for frame, or else the last frame of a bounded run.
+bool IsScreenshotFrame(const Options& o, int frame) {
+    if (o.screenshot.empty()) return false;
+    if (o.atFrame) return frame == *o.atFrame;
+    return (o.frames || o.seconds) && !WithinBounds(o, frame);
+}
+
 int RunWindow(eng::Engine& engine, const Options& o) {
     std::unique_ptr<eng::Window> window;
-    if (auto why = eng::Window::Open({"Merge Convoy", 540, 960}, window)) {
+    if (auto why = eng::Window::Open({"Merge Convoy", o.screenWidth, o.screenHeight}, window)) {
         std::cerr << "convoy: the window needs a display (" << *why << ").\n"
                   << "Run without one as: convoy --headless --frames 600\n";
         return 1;
     }
     eng::Renderer renderer(*window);
+    eng::UiRenderPass ui;
+    renderer.AddPass(&ui);
     engine.AddSystem(&renderer);
     window->TakeFrameDelta();
+    int status = 0;
+    bool shot = false;
     for (int frame = 0; WithinBounds(o, frame); ++frame) {
         if (!window->PumpEvents()) break;
+        eng::Screen::SetSize(window->width(), window->height());
         engine.Step(window->TakeFrameDelta());
+        if (IsScreenshotFrame(o, frame + 1)) {
+            shot = true;
+            if (!eng::Screenshot::Write(o.screenshot, window->width(), window->height())) status = 1;
+        }
         window->EndFrame();
+        // After the asked-for screenshot the run ends, unless its length was given as well.
+        if (shot && o.atFrame && !o.frames && !o.seconds) break;
         window->CapFrameRate(eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60);
     }
+    if (!o.screenshot.empty() && !shot) {
+        std::cerr << "convoy: no screenshot was taken: the run ended before "
+                  << (o.atFrame ? "frame " + std::to_string(*o.atFrame) : std::string("its last frame (give --frames, --seconds or --at-frame)"))
+                  << "\n";
+        status = 1;
+    }
     engine.RemoveSystem(&renderer);
-    return 0;
+    return status;
 }
 } // namespace
 
@@ -89,6 +117,7 @@ int Run(const Options& o) {
             std::cerr << "convoy: unknown scene '" << scene << "'\n";
             return 2;
         }
+        eng::Screen::SetSize(o.screenWidth, o.screenHeight);
         engine.scenes().LoadNow(scene);
         status = o.headless ? RunHeadless(engine, o) : RunWindow(engine, o);
         if (status == 0 && !o.dumpState.empty() && !WriteDump(engine, o.dumpState)) status = 1;

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <regex>
 
 namespace app {
 
@@ -18,6 +19,17 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     frames->excludes(seconds);
     cli.add_option("--seed", out.seed, "Seed of the random generator")->type_name("N");
     cli.add_option("--dump-state", out.dumpState, "Write a JSON snapshot of the scene at exit")->type_name("FILE");
+    std::string screen;
+    cli.add_option("--screen", screen, "Screen size in pixels, e.g. 540x960 (window size, or the headless layout)")
+        ->type_name("WxH")
+        ->check([](const std::string& v) -> std::string {
+            return std::regex_match(v, std::regex("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}")) ? "" : "expected WxH, e.g. 540x960";
+        });
+    auto* shot = cli.add_option("--screenshot", out.screenshot, "Write the frame as a PNG (window mode)")->type_name("FILE");
+    cli.add_option("--at-frame", out.atFrame, "Frame to take the screenshot after; the run then ends")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber)
+        ->needs(shot);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -27,6 +39,16 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
         return 0;
     } catch (const CLI::ParseError& e) {
         std::cerr << "convoy: " << e.what() << "\n" << "Run 'convoy --help' for the options.\n";
+        return 2;
+    }
+    if (!screen.empty()) {
+        auto x = screen.find('x');
+        out.screenWidth = std::stoi(screen.substr(0, x));
+        out.screenHeight = std::stoi(screen.substr(x + 1));
+    }
+    if (!out.screenshot.empty() && out.headless) {
+        std::cerr << "convoy: --screenshot needs the window mode; drop --headless (no display? use xvfb-run -a\n"
+                  << "or SDL_VIDEODRIVER=offscreen)\n";
         return 2;
     }
     return std::nullopt;

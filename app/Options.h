@@ -14,6 +14,12 @@ struct Options {
     std::optional<double> seconds;
     std::optional<uint32_t> seed;
     std::string dumpState;
+    // The screen the interface is laid out on: the window's size, or the virtual screen of a
+    // headless run.
+    int screenWidth = 540;
+    int screenHeight = 960;
+    std::string screenshot;
+    std::optional<int> atFrame;
 };
 
 } // namespace app

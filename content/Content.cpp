@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/GameSceneProgress.h"
+#include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
 #include "content/RunKeepers.h"
 #include "engine/core/Engine.h"
@@ -9,7 +10,7 @@ namespace content {
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.Register("Menu", [] { AddMenuProgress(); });
+    scenes.Register("Menu", [] { AddMenuProgress(BuildMenuLayout()); });
     scenes.Register("GameScene", [] { AddGameSceneProgress(); });
     scenes.Register("Tutorial", [] {});
     StartAnalytics();

@@ -87,7 +87,7 @@ Window MakeResultWindow(const char* name, eng::GameObject* canvas, const char* t
         i.cornerRadius = 40;
     });
     eng::GameObject* body = panel->gameObject();
-    Label("Title", body, {0.5f, 0.5f}, {0, 400}, {800, 160}, 110, title);
+    Label("Title", body, {0.5f, 0.5f}, {0, 400}, {800, 160}, 110, title)->fontStyle = eng::Text::FontStyle::Bold;
     eng::Text *pointRes = nullptr, *upgradeRes = nullptr;
     eng::GameObject* pointLine = ResultLine("PointLine", body, 170, "\xF0\x9F\x92\xB0", pointRes);
     eng::GameObject* upgradeLine = ResultLine("UpgradeLine", body, 10, "\xE2\xAD\x90", upgradeRes);
@@ -116,12 +116,11 @@ void AddGameSceneProgress() {
     AddRunKeepers();
     eng::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     eng::GameObject* canvas = MakeCanvas();
-    eng::Text* level = Label("LevelNumber", canvas, {0, 1}, {40, -40}, {460, 90}, 54);
+    eng::Text* level = Label("LevelNumber", canvas, {0, 1}, {40, -24}, {460, 80}, 54);
     level->alignment = eng::TextAnchor::MiddleLeft;
-    level->rectTransform()->SetPivot({0, 1});
     level->gameObject()->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = level; });
-    Picture("MoneyIcon", canvas, {1, 1}, {-330, -85}, {80, 80}, "\xF0\x9F\x92\xB0");
-    eng::Text* moneyText = Label("MoneyText", canvas, {1, 1}, {-160, -85}, {240, 90}, 54);
+    Picture("MoneyIcon", canvas, {1, 1}, {-280, -24}, {80, 80}, "\xF0\x9F\x92\xB0");
+    eng::Text* moneyText = Label("MoneyText", canvas, {1, 1}, {-30, -24}, {240, 80}, 54);
     moneyText->alignment = eng::TextAnchor::MiddleLeft;
     moneyText->color = kLoot;
 

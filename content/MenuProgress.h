@@ -2,8 +2,11 @@
 
 namespace content {
 
-// The menu's progress objects: the menu start over the game's worlds (bound to the layout's
-// "WorldImage", "WorldText", "LevelText" and "StartButton") and the run keepers.
-void AddMenuProgress();
+struct MenuLayout;
+
+// The menu's progress objects on its layout: the menu start over the game's worlds showing on
+// the layout's picture and labels, the start control bound to it, the balance labels and the
+// run keepers.
+void AddMenuProgress(const MenuLayout& layout);
 
 } // namespace content

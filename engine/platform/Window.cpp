@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/input/Input.h"
+
 namespace eng {
 
 struct Window::Impl {
@@ -11,7 +13,81 @@ struct Window::Impl {
     Uint64 lastTicks = 0;
     Uint64 frameStart = 0;
     int width = 0, height = 0;
+    SDL_FingerID finger = 0;
+    bool fingerDown = false;
+
+    // Window coordinates (y down, points) to screen pixels (y up).
+    Vec2 ToScreen(int x, int y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        float sx = static_cast<float>(width) / static_cast<float>(ww > 0 ? ww : 1);
+        float sy = static_cast<float>(height) / static_cast<float>(wh > 0 ? wh : 1);
+        return {static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy};
+    }
+    Vec2 FingerToScreen(float fx, float fy) const {
+        return {fx * static_cast<float>(width), (1.0f - fy) * static_cast<float>(height)};
+    }
+    void Feed(const SDL_Event& e);
 };
+
+namespace {
+KeyCode ToKeyCode(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    switch (k) {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    default: return KeyCode::None;
+    }
+}
+} // namespace
+
+// Mouse and touch drive the one pointer. SDL also makes mouse events out of touches; those are
+// skipped so a tap is not seen twice. Only the first finger down moves the pointer.
+void Window::Impl::Feed(const SDL_Event& e) {
+    using T = InputEvent::Type;
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+        Input::InjectPointer(e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp, ToScreen(e.button.x, e.button.y));
+        return;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        Input::InjectPointer(T::PointerMove, ToScreen(e.motion.x, e.motion.y));
+        return;
+    case SDL_FINGERDOWN:
+        if (fingerDown) return;
+        fingerDown = true;
+        finger = e.tfinger.fingerId;
+        Input::InjectPointer(T::PointerDown, FingerToScreen(e.tfinger.x, e.tfinger.y));
+        return;
+    case SDL_FINGERMOTION:
+        if (fingerDown && e.tfinger.fingerId == finger)
+            Input::InjectPointer(T::PointerMove, FingerToScreen(e.tfinger.x, e.tfinger.y));
+        return;
+    case SDL_FINGERUP:
+        if (!fingerDown || e.tfinger.fingerId != finger) return;
+        fingerDown = false;
+        Input::InjectPointer(T::PointerUp, FingerToScreen(e.tfinger.x, e.tfinger.y));
+        return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (e.key.repeat) return;
+        if (KeyCode k = ToKeyCode(e.key.keysym.sym); k != KeyCode::None)
+            Input::InjectKey(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, k);
+        return;
+    default:
+        return;
+    }
+}
 
 std::optional<std::string> Window::Open(const Options& o, std::unique_ptr<Window>& out) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -54,7 +130,9 @@ Window::~Window() {
 bool Window::PumpEvents() {
     SDL_Event e;
     bool keepRunning = true;
+    SDL_GL_GetDrawableSize(impl_->window, &impl_->width, &impl_->height);
     while (SDL_PollEvent(&e)) {
+        impl_->Feed(e);
         if (e.type == SDL_QUIT) keepRunning = false;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) keepRunning = false;
     }

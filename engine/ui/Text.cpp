@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/Utf8.h"
@@ -20,12 +21,15 @@ void Text::Populate(UiDrawList& list, Color drawColor) const {
     for (int i = 0; i < 4; ++i) item.corners[i] = {corners[i].x, corners[i].y};
     item.color = drawColor;
     item.content = Utf8::Sanitized(text);
-    float scale = std::fabs(transform().lossyScale().y);
-    item.fontPixels = fontSize * scale;
+    const Canvas* c = canvas();
+    const float canvasScale = c ? c->rootCanvas()->scaleFactor() : 1.0f;
+    item.fontPixels = fontSize * canvasScale;
+    item.textScale = canvasScale > 0 ? std::fabs(transform().lossyScale().y) / canvasScale : 1.0f;
+    item.wrapPixels = rt->rect().width * canvasScale;
     item.bold = fontStyle == FontStyle::Bold;
     item.alignment = alignment;
     item.wrap = wrap;
-    item.outlinePixels = outlineWidth * scale;
+    item.outlinePixels = outlineWidth * canvasScale;
     item.outlineColor = outlineColor.WithAlpha(outlineColor.a * drawColor.a);
     list.Add(std::move(item));
 }

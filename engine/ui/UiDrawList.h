@@ -28,11 +28,15 @@ struct UiDrawItem {
     int fillOrigin = 0;
     bool fillClockwise = true;
 
+    // Labels are rendered at `fontPixels` (their size at the canvas scale) and drawn scaled by
+    // `textScale` (their own scale), so a punching label keeps one texture.
     float fontPixels = 0;
+    float textScale = 1;
+    float wrapPixels = 0;
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
-    float outlinePixels = 0;
+    float outlinePixels = 0;  // at the canvas scale, like fontPixels
     Color outlineColor;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -11,12 +13,15 @@
 UiFixture::UiFixture() {
     eng::Screen::Reset();
     eng::Input::Reset();
+    eng::Tweens::Reset();
+    eng::EventSystem::current().Reset();
     auto* root = eng::GameObject::Create("Canvas");
     root->AddComponent<eng::CanvasScaler>();
     canvas_ = root->AddComponent<eng::Canvas>();
 }
 
 UiFixture::~UiFixture() {
+    eng::Tweens::Reset();
     eng::Input::Reset();
     eng::Screen::Reset();
 }

@@ -1,0 +1,168 @@
+#include "support/UiFixture.h"
+
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiRenderPass.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+// Mesa keeps driver memory to the end of a process with a GL context and unloads the code that
+// made it, so it cannot be suppressed by name: leak checks are off in GL test processes only
+// (the sanitizers' other checks stay on). The executable run by a test gets the same setting.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+struct Rgb {
+    int r, g, b;
+};
+
+// Pixels of a picture whose rows start at the top, read with y counted from the bottom.
+struct Picture {
+    std::vector<unsigned char> rgba;
+    int width = 0, height = 0;
+    Rgb At(int x, int y) const {
+        size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+    // How many pixels of the box (x0..x1, y0..y1) pass the test.
+    template <class F> int Count(int x0, int y0, int x1, int y1, F&& test) const {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += test(At(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+bool Near(Rgb c, Rgb want, int tolerance = 12) {
+    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+           std::abs(c.b - want.b) <= tolerance;
+}
+
+void UseOffscreenVideoWithoutADisplay() {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
+
+const Rgb kClear{135, 189, 219};  // the window's clear colour
+} // namespace
+
+class UiRenderTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UseOffscreenVideoWithoutADisplay();
+        if (auto why = eng::Window::Open({"UiRenderTest", 540, 960}, window_)) GTEST_SKIP() << "no GL context: " << *why;
+        renderer_ = std::make_unique<eng::Renderer>(*window_);
+        pass_ = std::make_unique<eng::UiRenderPass>();
+        renderer_->AddPass(pass_.get());
+        engine().AddSystem(renderer_.get());
+        eng::Screen::SetSize(window_->width(), window_->height());
+    }
+    void TearDown() override {
+        if (renderer_) engine().RemoveSystem(renderer_.get());
+        pass_.reset();
+        renderer_.reset();
+        window_.reset();
+    }
+    Picture Draw() {
+        Frames(1);
+        return {eng::Screenshot::Capture(window_->width(), window_->height()), window_->width(), window_->height()};
+    }
+    eng::Image* Colored(const char* name, eng::Vec2 pos, eng::Vec2 size, eng::Color c) {
+        eng::Image* i = Panel(name, pos, size);
+        i->color = c;
+        return i;
+    }
+
+    std::unique_ptr<eng::Window> window_;
+    std::unique_ptr<eng::Renderer> renderer_;
+    std::unique_ptr<eng::UiRenderPass> pass_;
+};
+
+TEST_F(UiRenderTest, PanelsCornersFillsAndFadesShowWhereTheyShould) {
+    ASSERT_EQ(window_->width(), 540);
+    // Screen centre (270, 480); half a pixel per canvas unit.
+    Colored("Red", {-300, 600}, {200, 200}, {1, 0, 0});                   // (70..170, 730..830)
+    Colored("Round", {300, 600}, {300, 300}, {0, 1, 0})->cornerRadius = 75;  // (345..495, 705..855)
+    eng::Image* bar = Colored("Bar", {0, 0}, {800, 100}, {0, 0, 1});     // (70..470, 455..505)
+    bar->type = eng::Image::Type::Filled;
+    bar->SetFillAmount(0.25f);
+    eng::Image* dial = Colored("Dial", {-300, -500}, {200, 200}, {1, 1, 0});  // centre (120, 230)
+    dial->type = eng::Image::Type::Filled;
+    dial->fillMethod = eng::Image::FillMethod::Radial360;
+    dial->SetFillAmount(0.25f);  // from the bottom, clockwise: the lower-left quarter
+    Colored("Black", {300, -500}, {200, 200}, {0, 0, 0});                // centre (420, 230)
+    eng::Image* faded = Colored("Faded", {300, -500}, {100, 100}, {1, 1, 1});
+    faded->gameObject()->AddComponent<eng::CanvasGroup>()->SetAlpha(0.5f);
+
+    Picture p = Draw();
+    EXPECT_TRUE(Near(p.At(120, 780), {255, 0, 0}));
+    EXPECT_TRUE(Near(p.At(65, 780), kClear));
+    EXPECT_TRUE(Near(p.At(420, 780), {0, 255, 0}));
+    EXPECT_TRUE(Near(p.At(347, 707), kClear)) << "a rounded corner is cut away";
+    EXPECT_TRUE(Near(p.At(347, 780), {0, 255, 0})) << "the straight edge is not";
+    EXPECT_TRUE(Near(p.At(100, 480), {0, 0, 255}));
+    EXPECT_TRUE(Near(p.At(200, 480), kClear)) << "beyond a quarter of the bar";
+    EXPECT_TRUE(Near(p.At(100, 210), {255, 255, 0}));
+    EXPECT_TRUE(Near(p.At(140, 250), kClear));
+    EXPECT_TRUE(Near(p.At(100, 250), kClear));
+    EXPECT_TRUE(Near(p.At(420, 230), {128, 128, 128}, 6)) << "half white over black";
+}
+
+TEST_F(UiRenderTest, LabelsAndPicturesAreDrawnFromTheFonts) {
+    Colored("Back", {0, 0}, {1080, 1920}, {0, 0, 0});
+    auto* label = eng::RectTransform::Create("Label", canvas().gameObject());
+    label->Place({0.5f, 0.5f}, {0, 300}, {800, 200});  // (70..470, 580..680)
+    auto* text = label->gameObject()->AddComponent<eng::Text>();
+    text->text = "Жук 42";
+    text->fontSize = 120;
+    eng::Image* car = Panel("Car", {0, -300}, {200, 200});  // (220..320, 280..380)
+    car->sprite = "🚗";
+
+    Picture p = Draw();
+    int white = p.Count(70, 580, 470, 680, [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+    EXPECT_GT(white, 500) << "the label's glyphs";
+    EXPECT_EQ(p.Count(20, 580, 60, 680, [](Rgb c) { return c.r > 50; }), 0) << "nothing outside its rectangle";
+    int colourful = p.Count(220, 280, 320, 380, [](Rgb c) { return std::abs(c.r - c.b) > 80 || std::abs(c.g - c.b) > 80; });
+    EXPECT_GT(colourful, 1000) << "the emoji picture in colour";
+}
+
+TEST(ScreenshotTest, TheMenuIsWrittenAsAPngAtTheAskedFrame) {
+    UseOffscreenVideoWithoutADisplay();
+    {
+        std::unique_ptr<eng::Window> probe;
+        if (auto why = eng::Window::Open({"probe", 64, 64}, probe)) GTEST_SKIP() << "no GL context: " << *why;
+    }
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
+    auto dir = std::filesystem::temp_directory_path() / ("convoy-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto png = dir / "menu.png";
+    std::string cmd = std::string(CONVOY_BINARY) + " --data-dir " + (dir / "data").string() +
+                      " --scene Menu --screenshot " + png.string() + " --at-frame 5";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(png.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(data, nullptr);
+    Picture p{std::vector<unsigned char>(data, data + static_cast<size_t>(w) * h * 4), w, h};
+    stbi_image_free(data);
+    std::filesystem::remove_all(dir);
+
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    // The start control sits low in the middle, green; its label is white.
+    Rgb start = p.At(150, 167);
+    EXPECT_GT(start.g, start.r + 60);
+    EXPECT_GT(p.Count(170, 140, 370, 195, [](Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }), 300);
+}
