@@ -28,16 +28,12 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
-    // Every text anywhere in the dump.
-    static void Texts(const nlohmann::json& j, std::vector<std::string>& out) {
-        if (j.is_string()) out.push_back(j.get<std::string>());
-        if (j.is_structured())
-            for (const auto& v : j) Texts(v, out);
-    }
-    static bool Shows(const nlohmann::json& dump, const std::string& text) {
-        std::vector<std::string> all;
-        Texts(dump, all);
-        return std::find(all.begin(), all.end(), text) != all.end();
+    // The text of the active label on the object of that name, as the dump lists it.
+    static std::string Label(const nlohmann::json& dump, const std::string& object) {
+        for (const auto& o : dump["objects"])
+            if (o["name"] == object && o.contains("state") && o["state"].contains("Text"))
+                return o["state"]["Text"]["text"];
+        return "<no label " + object + ">";
     }
 };
 } // namespace
@@ -51,8 +47,9 @@ TEST_F(ProgressCli, ASaveMadeWithOpensslOpensTheMenuOnItsWorldAndLevel) {
     ASSERT_EQ(RunMenu(), 0);
     auto dump = Dump();
     const WorldConfig* second = content::Worlds().at(1);
-    EXPECT_TRUE(Shows(dump, second->worldName)) << dump.dump(2);
-    EXPECT_TRUE(Shows(dump, "AREA 2/" + std::to_string(second->levelsLists.size()))) << dump.dump(2);
+    EXPECT_EQ(Label(dump, "WorldText"), second->worldName);
+    EXPECT_EQ(Label(dump, "LevelText"), "AREA 2/" + std::to_string(second->levelsLists.size()));
+    EXPECT_EQ(Label(dump, "MoneyText"), "75");
     EXPECT_EQ(dump["saveRecord"]["worldIndex"], 1);
     EXPECT_EQ(dump["balances"]["money"], 75);
 }
@@ -63,7 +60,8 @@ TEST_F(ProgressCli, ADamagedSaveIsSetAsideAndTheGameRunsOnAFreshRecord) {
     auto dump = Dump();
     EXPECT_EQ(dump["saveRecord"]["worldIndex"], 0);
     EXPECT_EQ(dump["balances"]["money"], 0);
-    EXPECT_TRUE(Shows(dump, content::Worlds().at(0)->worldName));
+    EXPECT_EQ(Label(dump, "WorldText"), content::Worlds().at(0)->worldName);
+    EXPECT_EQ(Label(dump, "LevelText"), "AREA 1/" + std::to_string(content::Worlds().at(0)->levelsLists.size()));
     EXPECT_EQ(Read("save.dat.damaged"), "not a save at all, just some bytes");
     std::string log = Read("convoy.log");
     EXPECT_NE(log.find("[error] Save file"), std::string::npos) << log;

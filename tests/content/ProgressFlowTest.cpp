@@ -38,9 +38,12 @@ protected:
         GameStartManager::ResetStatics();
         Verdane::Analytics::AnalyticsServices::ResetStatics();
     }
+    // The menu's START, tapped.
     void EnterBattle() {
-        engine().FindFirst<GameStartManager>()->LoadGameScene();
-        Frames(2);
+        eng::GameObject* start = engine().Find("StartButton");
+        ASSERT_NE(start, nullptr);
+        TapOn(*start);
+        ASSERT_EQ(engine().scenes().current(), "GameScene");
     }
     void BackToMenu() {
         GameLoopManager::Instance()->LoadMenuScene();
@@ -50,12 +53,15 @@ protected:
         eng::GameObject* object = engine().Find(name);
         return object ? object->GetComponent<eng::Text>()->text : "<no " + std::string(name) + ">";
     }
-    // A tap on the button's middle, through the input queue as a finger would.
     void Tap(const char* window, const char* button) {
         auto* found = engine().Find(window)->transform().Find("Panel")->Find(button);
         ASSERT_NE(found, nullptr);
+        TapOn(found->gameObject());
+    }
+    // A tap on the middle of a control, through the input queue as a finger would.
+    void TapOn(eng::GameObject& control) {
         eng::Canvas::ForceUpdateCanvases();
-        eng::Vec2 at = found->gameObject().GetComponent<eng::RectTransform>()->ScreenRect().center();
+        eng::Vec2 at = control.GetComponent<eng::RectTransform>()->ScreenRect().center();
         eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, at);
         eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, at);
         Frames(3);
@@ -80,6 +86,9 @@ TEST_F(ProgressFlow, WinningTheFirstLevelPaysItsRewardAndTheMenuMovesOn) {
     EXPECT_EQ(GameStartManager::SelectedLevelConfig(), content::Worlds()[0]->levelsLists[1]);
     EXPECT_EQ(engine().FindAll<PlayerMoney>().size(), 1u);
     EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), reward.money);
+    EXPECT_EQ(LabelText("LevelText"), "AREA 2/3");
+    EXPECT_EQ(LabelText("MoneyText"), std::to_string(reward.money));
+    EXPECT_EQ(LabelText("UpgradePointsText"), std::to_string(reward.upgradePoints));
 }
 
 TEST_F(ProgressFlow, WinningTheThirdLevelOfTheFirstWorldIsReported) {
