@@ -82,7 +82,9 @@ TEST_F(Balances, LaterKeepersRemoveThemselvesAndTheBalanceIsNotReadAgain) {
     PlayerMoney* first = money();
     UpgradePoints* firstPoints = points();
     money()->AddMoneyInGame(12);
-    // Another menu: the save is loaded again (30), but the keeper owns the balance now.
+    // The file now says otherwise; the keepers own their balances and do not read it again.
+    SaveManager::SaveData().upgradePoints = 9;
+    SaveManager::Save();
     engine().scenes().Register("Menu", [&] {
         auto* menu = eng::GameObject::Create("MenuStart");
         menu->AddComponent<GameStartManager>([&](GameStartManager& g) { g.worlds = {worlds_[0].get()}; });
