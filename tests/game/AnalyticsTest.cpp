@@ -18,15 +18,7 @@ using Helpers::AnalyticsInitializer;
 using Helpers::AnalyticsServiceActivator;
 
 namespace {
-class AnalyticsLayer : public ProgressFixture {
-protected:
-    std::vector<nlohmann::json> Lines() const {
-        std::vector<nlohmann::json> out;
-        std::ifstream in(dataDir() / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
-        return out;
-    }
-};
+using AnalyticsLayer = ProgressFixture;
 
 // A social service that never manages to initialise.
 class BrokenSocial : public SocialService {
@@ -46,7 +38,7 @@ TEST_F(AnalyticsLayer, AnEventIsSentAsCompactJsonAndLogged) {
     Analytics::Key("level_progress").Param("1_3_True", "None").Send();
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
                              R"(<color=green>[Analytics] >> level_progress : {"1_3_True":"None"}</color>)"));
-    auto lines = Lines();
+    auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "level_progress");
     EXPECT_EQ(lines[0]["params"], nlohmann::json({{"1_3_True", "None"}}));
@@ -56,9 +48,9 @@ TEST_F(AnalyticsLayer, AnEventIsSentAsCompactJsonAndLogged) {
 TEST_F(AnalyticsLayer, EventsBeforeActivationWaitAndAreWrittenOnActivation) {
     Analytics::Key("first").Send();
     Analytics::Key("second").Param("a", "1").Send();
-    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(AnalyticsLines().empty());
     AnalyticsServiceActivator::Activate("");
-    auto lines = Lines();
+    auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "first");
     EXPECT_EQ(lines[1]["params"]["a"], "1");

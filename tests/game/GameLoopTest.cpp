@@ -60,13 +60,6 @@ protected:
         return Line(window, line)->transform().Find(label)->gameObject().GetComponent<eng::Text>()->text;
     }
 
-    std::vector<nlohmann::json> AnalyticsLines() const {
-        std::vector<nlohmann::json> out;
-        std::ifstream in(dataDir() / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
-        return out;
-    }
-
     eng::Ref<eng::GameObject> win_, lose_;
     eng::Ref<GameLoopManager> loop_;
 };

@@ -92,6 +92,13 @@ void ProgressFixture::WriteFile(const std::string& name, const std::string& byte
     std::ofstream(dataDir() / name, std::ios::binary) << bytes;
 }
 
+std::vector<nlohmann::json> ProgressFixture::AnalyticsLines() const {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(dataDir() / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+}
+
 UpgradeManager* ProgressFixture::upgrades() const { return UpgradeManager::Instance(); }
 PlayerMoney* ProgressFixture::money() const { return PlayerMoney::Instance(); }
 UpgradePoints* ProgressFixture::points() const { return UpgradePoints::Instance(); }

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ protected:
     void MakeBalances();
     std::string ReadFile(const std::string& name) const;
     void WriteFile(const std::string& name, const std::string& bytes) const;
+    // The events written to analytics.jsonl, one JSON object a line.
+    std::vector<nlohmann::json> AnalyticsLines() const;
 
     UpgradeManager* upgrades() const;
     PlayerMoney* money() const;
