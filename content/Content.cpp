@@ -1,16 +1,23 @@
 #include "content/Content.h"
 
 #include "content/BoardScene.h"
+#include "content/GameSceneProgress.h"
 #include "content/MenuLayout.h"
+#include "content/MenuProgress.h"
+#include "content/RunKeepers.h"
 #include "engine/core/Engine.h"
 
 namespace content {
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.Register("Menu", [] { BuildMenuLayout(); });
-    scenes.Register("GameScene", [] { BoardScene::Build(); });
+    scenes.Register("Menu", [] { AddMenuProgress(BuildMenuLayout()); });
+    scenes.Register("GameScene", [] {
+        BoardScene::Build();
+        AddGameSceneProgress();
+    });
     scenes.Register("Tutorial", [] {});
+    StartAnalytics();
 }
 
 } // namespace content

@@ -105,8 +105,11 @@ TEST_F(MergeContentScene, ItemTemplatesShowTheirPictureAndLevel) {
 }
 
 TEST_F(MergeContentScene, GameSceneOpensWithAPlayableBoard) {
+    // The way a player comes: the menu selects the level, then the battle scene opens.
+    engine().scenes().LoadNow("Menu");
+    Frames(1);
     eng::LogCapture log;
-    engine().scenes().LoadNow("GameScene");
+    engine().scenes().Load("GameScene");
     Frames(2);
     GridManager* grid = GridManager::Instance();
     ASSERT_NE(grid, nullptr);

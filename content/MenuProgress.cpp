@@ -1,0 +1,57 @@
+#include "content/MenuProgress.h"
+
+#include "content/MenuLayout.h"
+#include "content/RunKeepers.h"
+#include "content/Worlds.h"
+#include "game/UI/GameStartManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+namespace {
+constexpr eng::Color kLoot{0.98f, 0.78f, 0.2f, 1};
+
+// A balance in the menu's top corner: its picture and the number the keeper fills in.
+void Balance(eng::GameObject* canvas, const char* labelName, const char* emoji, float x) {
+    auto* icon = eng::RectTransform::Create(std::string(labelName) + "Icon", canvas);
+    icon->Place({0, 1}, {x, -24}, {80, 80});
+    icon->gameObject()->AddComponent<eng::Image>([&](eng::Image& i) {
+        i.sprite = emoji;
+        i.raycastTarget = false;
+    });
+    auto* rt = eng::RectTransform::Create(labelName, canvas);
+    rt->Place({0, 1}, {x + 96, -24}, {260, 80});
+    rt->gameObject()->AddComponent<eng::Text>([](eng::Text& t) {
+        t.fontSize = 52;
+        t.alignment = eng::TextAnchor::MiddleLeft;
+        t.color = kLoot;
+        t.outlineWidth = 3;
+        t.raycastTarget = false;
+    });
+}
+} // namespace
+
+void AddMenuProgress(const MenuLayout& layout) {
+    // Made before the keepers, so the save is loaded before they read their balances.
+    auto* start = eng::GameObject::Create("GameStartManager")->AddComponent<GameStartManager>([&](GameStartManager& g) {
+        g.worlds = Worlds();
+        g._worldImage = layout.worldImage;
+        g._worldText = layout.worldText;
+        g._levelText = layout.levelText;
+    });
+    if (layout.startButton) layout.startButton->onClick.AddListener(start, &GameStartManager::LoadGameScene);
+    else eng::Log::Error("Menu layout has no start control");
+    if (eng::Canvas* canvas = layout.canvas.Get()) {
+        Balance(canvas->gameObject(), "MoneyText", "\xF0\x9F\x92\xB0", 90);
+        Balance(canvas->gameObject(), "UpgradePointsText", "\xE2\xAD\x90", 560);
+    }
+    AddRunKeepers();
+}
+
+} // namespace content

@@ -1,0 +1,23 @@
+#include "content/RunKeepers.h"
+
+#include "game/Analytics/AnalyticsInitializer.h"
+#include "game/Analytics/AnalyticsServiceActivator.h"
+#include "game/Shop/PlayerMoney.h"
+#include "game/Upgrades/UpgradeManager.h"
+#include "game/Upgrades/UpgradePoints.h"
+#include "engine/core/GameObject.h"
+
+namespace content {
+
+void AddRunKeepers() {
+    eng::GameObject::Create("UpgradeManager")->AddComponent<UpgradeManager>();
+    eng::GameObject::Create("PlayerMoney")->AddComponent<PlayerMoney>();
+    eng::GameObject::Create("UpgradePoints")->AddComponent<UpgradePoints>();
+}
+
+void StartAnalytics() {
+    Verdane::Analytics::Helpers::AnalyticsInitializer::Init();
+    Verdane::Analytics::Helpers::AnalyticsServiceActivator::Activate();
+}
+
+} // namespace content

@@ -1,0 +1,16 @@
+#include "Analytics/AnalyticsInitializer.h"
+
+#include "Analytics/SocialAnalytics.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace Verdane::Analytics::Helpers {
+
+void AnalyticsInitializer::Init() {
+    eng::GameObject* object = eng::GameObject::Create("[Analytics]");
+    object->transform().SetPosition({0, 0, 0});
+    object->AddComponent<SocialAnalytics>();
+    eng::Engine::Get().KeepAcrossLoads(object);
+}
+
+} // namespace Verdane::Analytics::Helpers

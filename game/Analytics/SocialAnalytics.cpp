@@ -1,0 +1,28 @@
+#include "Analytics/SocialAnalytics.h"
+
+#include "Analytics/AnalyticsServices.h"
+#include "engine/core/Log.h"
+
+namespace Verdane::Analytics {
+
+void SocialAnalytics::OnFirstFrame() { ReportActivation(); }
+
+void SocialAnalytics::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) ReportActivation();
+}
+
+void SocialAnalytics::ReportActivation() {
+    SocialService& social = AnalyticsServices::Social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        return;
+    }
+    // The callback may come later; it reaches the service, never this component.
+    social.Init([] {
+        SocialService& s = AnalyticsServices::Social();
+        if (s.IsInitialized()) s.ActivateApp();
+        else eng::Log::Info("Failed to initialize the social SDK");
+    });
+}
+
+} // namespace Verdane::Analytics

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace Verdane::Analytics {
+
+// Keeps the social service initialised and reports an app activation at start and at every
+// gain of focus.
+class SocialAnalytics : public eng::Component {
+public:
+    // The window calls this when the application gains or loses focus.
+    void OnApplicationFocus(bool hasFocus);
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    void ReportActivation();
+};
+
+} // namespace Verdane::Analytics

@@ -1,0 +1,20 @@
+#include "Gameplay/LevelLoader.h"
+
+#include "Levels/LevelConfig.h"
+#include "UI/GameStartManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+
+void LevelLoader::OnFirstFrame() {
+    const LevelConfig* level = GameStartManager::SelectedLevelConfig();
+    if (!level) {
+        eng::Log::Error("SelectedLevelConfig is null");
+        return;
+    }
+    if (!level->levelTemplate) {
+        eng::Log::Error("The selected level has no template");
+        return;
+    }
+    // A new root with the template's own placement.
+    level->levelTemplate->Instantiate(nullptr);
+}

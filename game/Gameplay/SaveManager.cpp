@@ -1,0 +1,182 @@
+#include "Gameplay/SaveManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include <openssl/evp.h>
+
+#include "Gameplay/EncryptionKeys.h"
+#include "Levels/LevelConfig.h"
+#include "Levels/WorldConfig.h"
+#include "UI/GameStartManager.h"
+#include "Upgrades/UpgradeManager.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/DataFolder.h"
+
+GameSaveData SaveManager::saveData_;
+
+namespace {
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+CipherContext NewContext() { return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free); }
+
+int NumberOfLevels(const WorldConfig* world) { return world ? static_cast<int>(world->levelsLists.size()) : 0; }
+} // namespace
+
+std::filesystem::path SaveManager::SaveFilePath() { return eng::DataFolder::File("save.dat"); }
+
+void SaveManager::Save() {
+    if (UpgradeManager* store = UpgradeManager::Instance()) saveData_.upgrades = store->GetSaveData();
+    else eng::Log::Error("Save: no upgrade store; the record keeps the upgrade levels it had");
+
+    // Replacing bad UTF-8 keeps a save from failing over one odd contract name.
+    std::string text = saveData_.ToJson().dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::vector<unsigned char> cipher;
+    try {
+        cipher = EncryptStringToBytes_Aes(text, EncryptionKeys::GetKey(), EncryptionKeys::GetIV());
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Game not saved: ") + e.what());
+        return;
+    }
+    auto path = SaveFilePath();
+    std::string_view bytes(reinterpret_cast<const char*>(cipher.data()), cipher.size());
+    if (auto err = eng::AtomicFile::Write(path, bytes)) {
+        eng::Log::Error("Game not saved: " + *err);
+        return;
+    }
+    eng::Log::Info("Game Saved: " + path.string());
+}
+
+void SaveManager::Load() {
+    std::error_code ec;
+    if (std::filesystem::exists(SaveFilePath(), ec)) {
+        std::string whyNot;
+        if (auto record = ReadFile(whyNot)) saveData_ = std::move(*record);
+        else SetAsideDamaged(whyNot);
+    } else {
+        saveData_ = GameSaveData{};
+    }
+    HandUpgradesToStore();
+}
+
+std::optional<GameSaveData> SaveManager::ReadFile(std::string& whyNot) {
+    auto bytes = eng::AtomicFile::Read(SaveFilePath());
+    if (!bytes) {
+        whyNot = "it cannot be read";
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    try {
+        text = DecryptStringFromBytes_Aes(*bytes, EncryptionKeys::GetKey(), EncryptionKeys::GetIV());
+    } catch (const std::exception& e) {
+        whyNot = e.what();
+        return std::nullopt;
+    }
+    if (!text) {
+        whyNot = "it cannot be decrypted with this installation's key";
+        return std::nullopt;
+    }
+    // The padding is no integrity check: a wrong key or damaged bytes can still decrypt, and
+    // only the parse tells.
+    try {
+        return GameSaveData::FromJson(nlohmann::ordered_json::parse(*text));
+    } catch (const std::exception& e) {
+        whyNot = std::string("its content is not a save record (") + e.what() + ")";
+        return std::nullopt;
+    }
+}
+
+void SaveManager::SetAsideDamaged(const std::string& why) {
+    auto path = SaveFilePath();
+    auto aside = path;
+    aside += ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        eng::Log::Error("Save file " + path.string() + " is damaged: " + why + "; it could not be set aside (" +
+                        ec.message() + "); the current progress stays");
+        return;
+    }
+    eng::Log::Error("Save file " + path.string() + " is damaged: " + why + "; kept as " + aside.string() +
+                    "; the current progress stays");
+}
+
+void SaveManager::HandUpgradesToStore() {
+    if (UpgradeManager* store = UpgradeManager::Instance()) store->LoadFromSaveData(&saveData_.upgrades);
+    else eng::Log::Error("Load: no upgrade store to hand the upgrade levels to");
+}
+
+void SaveManager::Reset() {
+    std::error_code ec;
+    std::filesystem::remove(SaveFilePath(), ec);
+    saveData_ = GameSaveData{};
+    HandUpgradesToStore();
+    Save();
+}
+
+void SaveManager::AdvanceLevel() {
+    const auto& worlds = GameStartManager::Worlds();
+    const WorldConfig* world = GameStartManager::SelectedWorldConfig();
+    if (!world) {
+        eng::Log::Error("AdvanceLevel: no world has been selected; the saved level stays");
+        return;
+    }
+    auto& d = saveData_;
+    d.levelIndex += 1;
+    if (d.levelIndex >= NumberOfLevels(world)) {
+        d.levelIndex = 0;
+        d.worldIndex += 1;
+    }
+    if (d.worldIndex >= static_cast<int>(worlds.size())) {
+        // After the last world the game goes on from the first world's second level; a first
+        // world of a single level has no second one, so its last level is taken instead.
+        d.worldIndex = 0;
+        int firstWorldLevels = worlds.empty() ? 0 : NumberOfLevels(worlds.front());
+        d.levelIndex = std::clamp(1, 0, std::max(firstWorldLevels - 1, 0));
+    }
+    Save();
+}
+
+void SaveManager::MarkTutorialCompleted() {
+    saveData_.tutorialCompleted = true;
+    Save();
+}
+
+void SaveManager::MarkContractTutorialCompleted() {
+    saveData_.contractTutorialCompleted = true;
+    Save();
+}
+
+std::vector<unsigned char> SaveManager::EncryptStringToBytes_Aes(const std::string& plainText,
+                                                                 const std::vector<unsigned char>& Key,
+                                                                 const std::vector<unsigned char>& IV) {
+    auto ctx = NewContext();
+    std::vector<unsigned char> out(plainText.size() + EVP_MAX_BLOCK_LENGTH);
+    int n = 0, tail = 0;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Key.data(), IV.data()) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), out.data(), &n, reinterpret_cast<const unsigned char*>(plainText.data()),
+                          static_cast<int>(plainText.size())) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), out.data() + n, &tail) != 1)
+        throw std::runtime_error("the cipher failed");
+    out.resize(static_cast<size_t>(n + tail));
+    return out;
+}
+
+std::optional<std::string> SaveManager::DecryptStringFromBytes_Aes(const std::string& cipherText,
+                                                                   const std::vector<unsigned char>& Key,
+                                                                   const std::vector<unsigned char>& IV) {
+    auto ctx = NewContext();
+    std::string out(cipherText.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+    auto* dst = reinterpret_cast<unsigned char*>(out.data());
+    int n = 0, tail = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Key.data(), IV.data()) != 1)
+        throw std::runtime_error("the cipher failed");
+    if (EVP_DecryptUpdate(ctx.get(), dst, &n, reinterpret_cast<const unsigned char*>(cipherText.data()),
+                          static_cast<int>(cipherText.size())) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), dst + n, &tail) != 1)
+        return std::nullopt;
+    out.resize(static_cast<size_t>(n + tail));
+    return out;
+}

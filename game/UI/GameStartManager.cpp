@@ -1,0 +1,59 @@
+#include "UI/GameStartManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Gameplay/SaveManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+std::vector<const WorldConfig*> GameStartManager::worlds_;
+const WorldConfig* GameStartManager::selectedWorld_ = nullptr;
+const LevelConfig* GameStartManager::selectedLevel_ = nullptr;
+
+void GameStartManager::ResetStatics() {
+    worlds_.clear();
+    selectedWorld_ = nullptr;
+    selectedLevel_ = nullptr;
+}
+
+void GameStartManager::OnFirstFrame() {
+    SaveManager::Load();
+    worlds_ = worlds;
+    int w = SaveManager::SaveData().worldIndex;
+    int l = SaveManager::SaveData().levelIndex;
+    if (IsValidIndex(w, l)) {
+        selectedWorld_ = worlds[static_cast<size_t>(w)];
+        selectedLevel_ = selectedWorld_->levelsLists[static_cast<size_t>(l)];
+    } else {
+        // The world keeps its previous selection; entering the battle then finds no level.
+        selectedLevel_ = nullptr;
+    }
+    if (w < 0 || w >= static_cast<int>(worlds.size()) || !worlds[static_cast<size_t>(w)]) {
+        eng::Log::Error("Saved world index " + std::to_string(w) + " is outside the world list");
+        return;
+    }
+    ShowWorld(*worlds[static_cast<size_t>(w)], l);
+}
+
+bool GameStartManager::IsValidIndex(int worldIdx, int levelIdx) const {
+    if (worldIdx < 0 || worldIdx >= static_cast<int>(worlds.size())) return false;
+    const WorldConfig* world = worlds[static_cast<size_t>(worldIdx)];
+    return world && levelIdx >= 0 && levelIdx < static_cast<int>(world->levelsLists.size());
+}
+
+void GameStartManager::LoadGameScene() { eng::Engine::Get().scenes().Load("GameScene"); }
+
+// A label the layout lacks is skipped: the rest still shows.
+void GameStartManager::ShowWorld(const WorldConfig& world, int levelIdx) {
+    if (_worldImage) _worldImage->sprite = world.worldSprite;
+    if (_worldText) _worldText->text = world.worldName;
+    if (_levelText)
+        _levelText->text = "AREA " + std::to_string(levelIdx + 1) + "/" + std::to_string(world.levelsLists.size());
+}
+
+void GameStartManager::DumpState(nlohmann::json& self) const {
+    self["selectedWorld"] = selectedWorld_ ? selectedWorld_->worldName : "";
+    self["levelSelected"] = selectedLevel_ != nullptr;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Levels/LevelConfig.h"
+#include "Levels/WorldConfig.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Image;
+class Text;
+}
+
+// The menu start: loads the save, selects the saved world and level for the whole run and
+// shows them; its start control enters the battle.
+class GameStartManager : public eng::Component {
+public:
+    // Set by the menu start and kept across scene loads until the next one; empty before it.
+    static const std::vector<const WorldConfig*>& Worlds() { return worlds_; }
+    static const WorldConfig* SelectedWorldConfig() { return selectedWorld_; }
+    static const LevelConfig* SelectedLevelConfig() { return selectedLevel_; }
+    static void ResetStatics();
+
+    // The start control's action.
+    void LoadGameScene();
+
+    // Editor fields.
+    std::vector<const WorldConfig*> worlds;
+    eng::Ref<eng::Image> _worldImage;
+    eng::Ref<eng::Text> _worldText;
+    eng::Ref<eng::Text> _levelText;
+
+    void DumpState(nlohmann::json& self) const override;
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    bool IsValidIndex(int worldIdx, int levelIdx) const;
+    void ShowWorld(const WorldConfig& world, int levelIdx);
+
+    static std::vector<const WorldConfig*> worlds_;
+    static const WorldConfig* selectedWorld_;
+    static const LevelConfig* selectedLevel_;
+};

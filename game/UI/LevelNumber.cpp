@@ -1,0 +1,14 @@
+#include "UI/LevelNumber.h"
+
+#include "Gameplay/SaveManager.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+
+void LevelNumber::OnCreate() {
+    if (!_levelNumber) {
+        eng::Log::Error("LevelNumber: no label to show the level on");
+        return;
+    }
+    const GameSaveData& d = SaveManager::SaveData();
+    _levelNumber->text = "Level " + std::to_string(d.worldIndex + 1) + "-" + std::to_string(d.levelIndex + 1);
+}

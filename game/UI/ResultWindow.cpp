@@ -1,0 +1,24 @@
+#include "UI/ResultWindow.h"
+
+#include "engine/ui/Text.h"
+
+void ResultWindow::SetShown(const eng::Ref<eng::GameObject>& line, bool shown) {
+    if (line) line->SetActive(shown);
+}
+
+void ResultWindow::SetNumber(const eng::Ref<eng::Text>& label, int value) {
+    if (label) label->text = std::to_string(value);
+}
+
+void ResultWindow::ShowResWin(int upgrade, int point) {
+    SetNumber(_upgradeRes, upgrade);
+    SetNumber(_pointRes, point);
+    SetShown(_point, true);
+    SetShown(_upgrade, true);
+}
+
+void ResultWindow::ShowResLose(int point) {
+    SetNumber(_pointRes, point);
+    SetShown(_point, true);
+    SetShown(_upgrade, false);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Gameplay/UpgradeEntry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+// The bought level of every upgrade key, kept for the whole run. The save file asks it for its
+// levels before each write and hands it the loaded ones after each load.
+class UpgradeManager : public eng::Component {
+public:
+    static UpgradeManager* Instance() { return instance_.Get(); }
+
+    void AddParameter(const std::string& name, float amount);
+    // 0 for a key never bought.
+    float GetParameter(const std::string& name) const;
+    // One entry per key, in the order the keys were first stored.
+    std::vector<UpgradeEntry> GetSaveData() const;
+    // Empties the store, then takes every entry (a later one of the same key wins); a missing
+    // list leaves the store empty.
+    void LoadFromSaveData(const std::vector<UpgradeEntry>* savedUpgrades);
+
+    // The step an upgrade button shows per level; not saved.
+    void SetStep(const std::string& name, float step);
+    // The bought level times its button's step (times 1 without one).
+    float GetAppliedValue(const std::string& name) const;
+
+    void DumpSections(nlohmann::json& root) const override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    using Table = std::vector<std::pair<std::string, float>>;
+    static float* Find(Table& table, const std::string& name);
+    static const float* Find(const Table& table, const std::string& name);
+
+    static eng::Ref<UpgradeManager> instance_;
+    Table _parameters;
+    Table _steps;
+};

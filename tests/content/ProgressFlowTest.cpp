@@ -1,0 +1,132 @@
+// The real menu and battle scenes, run headless through a whole level.
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "content/Worlds.h"
+#include "game/Analytics/AnalyticsServices.h"
+#include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/Shop/PlayerMoney.h"
+#include "game/UI/GameStartManager.h"
+#include "game/Upgrades/UpgradePoints.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace {
+class ProgressFlow : public EngineFixture {
+protected:
+    ProgressFlow() {
+        ResetStatics();
+        eng::Input::Reset();
+        eng::Screen::Reset();
+        content::RegisterAll(engine());
+        engine().scenes().LoadNow("Menu");
+        Frames(2);
+    }
+    ~ProgressFlow() override {
+        ResetStatics();
+        eng::Input::Reset();
+    }
+    static void ResetStatics() {
+        SaveManager::ResetStatics();
+        GameStartManager::ResetStatics();
+        Verdane::Analytics::AnalyticsServices::ResetStatics();
+    }
+    // The menu's START, tapped.
+    void EnterBattle() {
+        eng::GameObject* start = engine().Find("StartButton");
+        ASSERT_NE(start, nullptr);
+        TapOn(*start);
+        ASSERT_EQ(engine().scenes().current(), "GameScene");
+    }
+    void BackToMenu() {
+        GameLoopManager::Instance()->LoadMenuScene();
+        Frames(2);
+    }
+    std::string LabelText(const char* name) {
+        eng::GameObject* object = engine().Find(name);
+        return object ? object->GetComponent<eng::Text>()->text : "<no " + std::string(name) + ">";
+    }
+    void Tap(const char* window, const char* button) {
+        auto* found = engine().Find(window)->transform().Find("Panel")->Find(button);
+        ASSERT_NE(found, nullptr);
+        TapOn(found->gameObject());
+    }
+    // A tap on the middle of a control, through the input queue as a finger would.
+    void TapOn(eng::GameObject& control) {
+        eng::Canvas::ForceUpdateCanvases();
+        eng::Vec2 at = control.GetComponent<eng::RectTransform>()->ScreenRect().center();
+        eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, at);
+        eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, at);
+        Frames(3);
+    }
+    std::vector<nlohmann::json> AnalyticsLines() const {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(dataDir() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(ProgressFlow, WinningTheFirstLevelPaysItsRewardAndTheMenuMovesOn) {
+    EnterBattle();
+    EXPECT_NE(engine().Find("Level 1-1"), nullptr);
+    auto reward = content::RewardOf(content::Worlds()[0]->levelsLists[0]);
+    GameLoopManager::Instance()->Win();
+    EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), reward.money);
+    EXPECT_EQ(UpgradePoints::Instance()->CurrentPoints(), reward.upgradePoints);
+    BackToMenu();
+    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), content::Worlds()[0]->levelsLists[1]);
+    EXPECT_EQ(engine().FindAll<PlayerMoney>().size(), 1u);
+    EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), reward.money);
+    EXPECT_EQ(LabelText("LevelText"), "AREA 2/3");
+    EXPECT_EQ(LabelText("MoneyText"), std::to_string(reward.money));
+    EXPECT_EQ(LabelText("UpgradePointsText"), std::to_string(reward.upgradePoints));
+}
+
+TEST_F(ProgressFlow, WinningTheThirdLevelOfTheFirstWorldIsReported) {
+    for (int level = 0; level < 3; ++level) {
+        EnterBattle();
+        ASSERT_EQ(SaveManager::SaveData().levelIndex, level);
+        GameLoopManager::Instance()->Win();
+        BackToMenu();
+    }
+    auto lines = AnalyticsLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]["event"], "level_progress");
+    EXPECT_EQ(lines[2]["params"], nlohmann::json({{"1_3_True", "None"}}));
+    EXPECT_EQ(GameStartManager::SelectedWorldConfig(), content::Worlds()[1]);
+}
+
+TEST_F(ProgressFlow, TheBattleShowsItsLevelAndBalanceAndTheWinWindowLeadsToTheMenu) {
+    EnterBattle();
+    EXPECT_EQ(LabelText("LevelNumber"), "Level 1-1");
+    EXPECT_EQ(LabelText("MoneyText"), "0");
+    auto reward = content::RewardOf(content::Worlds()[0]->levelsLists[0]);
+    PlayerMoney::Instance()->AddMoneyInGame(30);
+    GameLoopManager::Instance()->AddOnLevel(30);
+    GameLoopManager::Instance()->Win();
+    EXPECT_EQ(LabelText("MoneyText"), std::to_string(30 + reward.money));
+    EXPECT_EQ(LabelText("Amount"), std::to_string(30 + reward.money)) << "the money line comes first";
+    Tap("WinWindow", "MenuButton");
+    EXPECT_EQ(engine().scenes().current(), "Menu");
+    EXPECT_EQ(GameLoopManager::Instance(), nullptr);
+}
+
+TEST_F(ProgressFlow, RestartAfterALossPlaysTheSameLevelAgain) {
+    EnterBattle();
+    GameLoopManager::Instance()->Lose();
+    EXPECT_TRUE(engine().Find("LoseWindow")->activeSelf());
+    Tap("LoseWindow", "RestartButton");
+    EXPECT_EQ(engine().scenes().current(), "GameScene");
+    EXPECT_NE(engine().Find("Level 1-1"), nullptr);
+    EXPECT_FALSE(engine().Find("LoseWindow")) << "a fresh battle starts with its windows closed";
+    EXPECT_EQ(AnalyticsLines().back()["params"], nlohmann::json({{"1_1_False", "None"}}));
+}

@@ -1,0 +1,102 @@
+#include "Gameplay/LevelLoader.h"
+#include "Gameplay/RestartManager.h"
+#include "Gameplay/SaveManager.h"
+#include "ProgressFixture.h"
+#include "UI/GameStartManager.h"
+#include "engine/core/GameObject.h"
+#include "UI/LevelNumber.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+class LevelSelection : public ProgressFixture {
+protected:
+    void SaveAt(int world, int level) {
+        SaveManager::SaveData().worldIndex = world;
+        SaveManager::SaveData().levelIndex = level;
+        SaveManager::Save();
+        SaveManager::SaveData() = {};
+    }
+    // "GameScene" with a loader and a restart control.
+    void RegisterGameScene() {
+        engine().scenes().Register("GameScene", [] {
+            auto* root = eng::GameObject::Create("Level");
+            root->AddComponent<LevelLoader>();
+            root->AddComponent<RestartManager>();
+            eng::Text* label = MakeLabel("LevelNumber", root);
+            root->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = label; });
+        });
+    }
+    size_t Count(const std::string& name) {
+        size_t n = 0;
+        for (auto& o : engine().objects()) n += o->name() == name;
+        return n;
+    }
+};
+} // namespace
+
+TEST_F(LevelSelection, TheMenuSelectsTheSavedLevelAndTheBattleCopiesItsTemplate) {
+    SaveAt(0, 2);
+    MakeWorlds({5, 3});
+    RunMenuStart();
+    EXPECT_EQ(GameStartManager::Worlds().size(), 2u);
+    EXPECT_EQ(GameStartManager::SelectedWorldConfig(), worlds_[0].get());
+    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), worlds_[0]->levelsLists[2]);
+    EXPECT_EQ(worldImage_->sprite, worlds_[0]->worldSprite);
+    EXPECT_EQ(worldText_->text, "World 1");
+    EXPECT_EQ(levelText_->text, "AREA 3/5");
+
+    RegisterGameScene();
+    engine().FindFirst<GameStartManager>()->LoadGameScene();
+    Frames(2);
+    EXPECT_EQ(Count("Level 1-3"), 1u);
+    EXPECT_EQ(engine().Find("LevelNumber")->GetComponent<eng::Text>()->text, "Level 1-3");
+
+    // Restart: the same template again, from the unchanged selection.
+    engine().FindFirst<RestartManager>()->LoadGameScene();
+    Frames(2);
+    EXPECT_EQ(Count("Level 1-3"), 1u);
+    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), worlds_[0]->levelsLists[2]);
+}
+
+TEST_F(LevelSelection, ALevelOutsideTheWorldSelectsNothingAndTheBattleSaysSo) {
+    SaveAt(0, 1);
+    MakeWorlds({3, 3});
+    RunMenuStart();
+    SaveAt(1, 7);
+    RunMenuStart();
+    EXPECT_EQ(GameStartManager::SelectedWorldConfig(), worlds_[0].get()) << "the world keeps its selection";
+    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), nullptr);
+    EXPECT_EQ(worldText_->text, "World 2") << "the world is shown all the same";
+    EXPECT_EQ(levelText_->text, "AREA 8/3");
+
+    RegisterGameScene();
+    eng::LogCapture log;
+    engine().scenes().Load("GameScene");
+    Frames(2);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "SelectedLevelConfig is null"));
+}
+
+TEST_F(LevelSelection, TheSecondWorldShowsItsNameAndTheLevelLabelCountsFromOne) {
+    SaveAt(1, 0);
+    MakeWorlds({3, 4});
+    RunMenuStart();
+    EXPECT_EQ(worldImage_->sprite, worlds_[1]->worldSprite);
+    EXPECT_EQ(worldText_->text, "World 2");
+    EXPECT_EQ(levelText_->text, "AREA 1/4");
+    RegisterGameScene();
+    engine().scenes().Load("GameScene");
+    Frames(2);
+    EXPECT_EQ(engine().Find("LevelNumber")->GetComponent<eng::Text>()->text, "Level 2-1");
+    EXPECT_EQ(Count("Level 2-1"), 1u);
+}
+
+TEST_F(LevelSelection, AWorldOutsideTheListIsLoggedAndNothingIsSelected) {
+    SaveAt(4, 0);
+    MakeWorlds({3, 3});
+    eng::LogCapture log;
+    RunMenuStart();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Saved world index 4 is outside the world list"));
+    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), nullptr);
+}

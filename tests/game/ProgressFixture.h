@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Levels/LevelConfig.h"
+#include "Levels/WorldConfig.h"
+#include "engine/core/Template.h"
+#include "support/EngineFixture.h"
+
+namespace eng {
+class Image;
+class Text;
+} // namespace eng
+class UpgradeManager;
+class PlayerMoney;
+class UpgradePoints;
+
+// A fresh run with the run-long keepers and made-up worlds: world i has levelCounts[i] levels,
+// level j of it copies a template named "Level i-j" (counted from 1).
+class ProgressFixture : public EngineFixture {
+protected:
+    ProgressFixture();
+    ~ProgressFixture() override;
+
+    // A new run on the same data folder: statics as at process start, keepers made again.
+    void NewRun();
+    void MakeWorlds(const std::vector<int>& levelCounts);
+    // A menu start over the made-up worlds with its picture and two labels, then the balance
+    // keepers when missing; one frame.
+    void RunMenuStart();
+    // A scene object named `name` carrying a text label.
+    static eng::Text* MakeLabel(const std::string& name, eng::GameObject* parent = nullptr);
+    // The money and upgrade-point keepers (the upgrade store is made with every run).
+    void MakeBalances();
+    std::string ReadFile(const std::string& name) const;
+    void WriteFile(const std::string& name, const std::string& bytes) const;
+    // The events written to analytics.jsonl, one JSON object a line.
+    std::vector<nlohmann::json> AnalyticsLines() const;
+
+    UpgradeManager* upgrades() const;
+    PlayerMoney* money() const;
+    UpgradePoints* points() const;
+
+    std::vector<std::unique_ptr<WorldConfig>> worlds_;
+    std::vector<std::unique_ptr<LevelConfig>> levels_;
+    std::vector<std::unique_ptr<eng::Template>> templates_;
+    // The last menu start's picture and labels.
+    eng::Ref<eng::Image> worldImage_;
+    eng::Ref<eng::Text> worldText_, levelText_;
+
+private:
+    void MakeKeepers();
+    static void ResetStatics();
+};
