@@ -30,8 +30,9 @@ constexpr float kArrival = 0.1f;
 
 float Dist2D(const float* a, Vec3 b) { return std::hypot(a[0] - b.x, a[2] - b.z); }
 
-// Obstacle avoidance presets, from coarse to fine; agents use the one the settings name.
-void SetAvoidancePresets(dtCrowd& crowd) {
+} // namespace
+
+void NavMesh::SetAvoidancePresets(dtCrowd& crowd) {
     dtObstacleAvoidanceParams p;
     std::memcpy(&p, crowd.getObstacleAvoidanceParams(0), sizeof(p));
     const unsigned char divs[4] = {5, 5, 7, 7}, rings[4] = {2, 2, 2, 3}, depth[4] = {1, 2, 3, 3};
@@ -43,7 +44,6 @@ void SetAvoidancePresets(dtCrowd& crowd) {
         crowd.setObstacleAvoidanceParams(i, &p);
     }
 }
-} // namespace
 
 NavMesh::NavMesh() : query_(dtAllocNavMeshQuery()) {}
 

@@ -42,6 +42,8 @@ public:
     // The nearest point on the navmesh within `range` of `point` (horizontal and vertical).
     std::optional<Vec3> SamplePosition(Vec3 point, float range) const;
     int agentCount() const { return static_cast<int>(agents_.size()); }
+    // The avoidance presets every crowd gets (0 coarse .. 3 fine); the benchmark's raw crowd too.
+    static void SetAvoidancePresets(dtCrowd& crowd);
 
     void OnAnimate() override;
     void OnSceneUnload() override;
