@@ -13,6 +13,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -78,6 +79,18 @@ bool Wrap(eng::Vec3& p) {
     return moved;
 }
 
+// Counts what began and ended against the previous step (both lists sorted), then makes the new
+// list the current one: the floor of any begin and end events.
+void CountChanges(std::vector<uint64_t>& touching, std::vector<uint64_t>& next, long& begins, long& ends) {
+    size_t i = 0, j = 0;
+    while (i < touching.size() || j < next.size()) {
+        if (j == next.size() || (i < touching.size() && touching[i] < next[j])) ++ends, ++i;
+        else if (i == touching.size() || next[j] < touching[i]) ++begins, ++j;
+        else ++i, ++j;
+    }
+    touching.swap(next);
+}
+
 // ---- our layer -------------------------------------------------------------------------------
 
 struct RangeCounter final : eng::Component {
@@ -117,6 +130,9 @@ void BuildOurWorld(const Scenario& sc) {
     ground->transform().SetPosition({0, -0.5f, 0});
     ground->AddComponent<eng::BoxCollider>([](eng::BoxCollider& b) { b.SetSize({200, 1, 200}); });
     ground->AddComponent<eng::NavSurface>([](eng::NavSurface& s) { s.SetSize({200, 1, 200}); });
+    eng::NavMeshSettings settings;
+    settings.agentCapacity = static_cast<int>(sc.agents.size());
+    eng::NavMesh::Get().SetSettings(settings);
     eng::GameObject* base = eng::GameObject::Create("Base");
     base->transform().SetPosition(kBase + eng::Vec3{0, 1.5f, 0});
     base->AddComponent<eng::NavObstacle>([](eng::NavObstacle& o) { o.SetSize({8, 3, 8}); });
@@ -184,7 +200,7 @@ struct RawWorld {
     std::vector<btCollisionObject*> agentObjects;
     std::vector<btRigidBody*> bullets;
     std::vector<uint64_t> touching, next;
-    int begins = 0, ends = 0;
+    long begins = 0, ends = 0;
 
     eng::NavTiles tiles;
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
@@ -233,8 +249,11 @@ struct RawWorld {
             body->setActivationState(DISABLE_DEACTIVATION);
             body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
             body->setLinearVelocity({v.x, v.y, v.z});
-            body->setCcdMotionThreshold(kBulletRadius * 0.5f);
-            body->setCcdSweptSphereRadius(kBulletRadius * 0.4f);
+            btVector3 centre;
+            btScalar r = 0;
+            bulletShape.getBoundingSphere(centre, r);  // continuous collision as ours sets it
+            body->setCcdMotionThreshold(r * 0.5f);
+            body->setCcdSweptSphereRadius(r * 0.4f);
             body->setUserIndex(static_cast<int>(objects.size()));
             world.addRigidBody(body.get(), static_cast<int>(1u << l.bullet), static_cast<int>(matrix[l.bullet]));
             body->setGravity({0, 0, 0});
@@ -277,8 +296,13 @@ struct RawWorld {
         }
     }
 
+    double detourSeconds = 0, bulletSeconds = 0;
+
     void Step() {
+        using Clock = std::chrono::steady_clock;
+        auto t0 = Clock::now();
         crowd->update(kDt, nullptr);
+        auto t1 = Clock::now();
         for (size_t i = 0; i < agentObjects.size(); ++i) {
             const float* p = crowd->getAgent(static_cast<int>(i))->npos;
             agentObjects[i]->getWorldTransform().setOrigin({p[0], p[1] + kAgentRadius, p[2]});
@@ -300,27 +324,24 @@ struct RawWorld {
             next.push_back(static_cast<uint64_t>(std::min(a, b)) << 32 | std::max(a, b));
         }
         std::sort(next.begin(), next.end());
-        Diff();
+        CountChanges(touching, next, begins, ends);
+        auto t2 = Clock::now();
+        detourSeconds += std::chrono::duration<double>(t1 - t0).count();
+        bulletSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
 
-    // Counts what began and ended against the previous step; the floor of any contact events.
-    void Diff() {
-        size_t i = 0, j = 0;
-        while (i < touching.size() || j < next.size()) {
-            if (j == next.size() || (i < touching.size() && touching[i] < next[j])) ++ends, ++i;
-            else if (i == touching.size() || next[j] < touching[i]) ++begins, ++j;
-            else ++i, ++j;
-        }
-        touching.swap(next);
-    }
 };
 
 void BM_RawLibraries(benchmark::State& state) {
     Scenario sc(static_cast<int>(state.range(0)));
     RawWorld raw(sc);
     for (int i = 0; i < kWarmUp; ++i) raw.Step();
+    raw.detourSeconds = raw.bulletSeconds = 0;
     for (auto _ : state) raw.Step();
     state.counters["pairs"] = static_cast<double>(raw.touching.size());
+    // The two halves of the floor, in milliseconds per step.
+    state.counters["detour_ms"] = raw.detourSeconds * 1000 / kSteps;
+    state.counters["bullet_ms"] = raw.bulletSeconds * 1000 / kSteps;
 }
 
 // ---- naive all-pairs -------------------------------------------------------------------------
@@ -358,13 +379,7 @@ void BM_NaiveAllPairs(benchmark::State& state) {
                 float r = a.r + b.r;
                 if ((a.p - b.p).SqrLength() <= r * r) next.push_back(static_cast<uint64_t>(i) << 32 | j);
             }
-        size_t x = 0, y = 0;
-        while (x < touching.size() || y < next.size()) {
-            if (y == next.size() || (x < touching.size() && touching[x] < next[y])) ++ends, ++x;
-            else if (x == touching.size() || next[y] < touching[x]) ++begins, ++y;
-            else ++x, ++y;
-        }
-        touching.swap(next);
+        CountChanges(touching, next, begins, ends);
         benchmark::DoNotOptimize(begins);
     }
     state.counters["pairs"] = static_cast<double>(touching.size());

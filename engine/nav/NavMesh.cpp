@@ -22,7 +22,6 @@
 namespace eng {
 
 namespace {
-constexpr int kFirstCapacity = 64;
 // Each frame rebuilds at most this many tiles touched by obstacles: a wall reaches the agents
 // within a few frames without a long frame.
 constexpr int kTilesPerFrame = 4;
@@ -80,7 +79,7 @@ bool NavMesh::Build() {
     }
     if (surfaces_.empty() || !tiles_.Build(verts, tris, settings_)) return false;
     query_->init(tiles_.navMesh(), 4096);
-    MakeCrowd(std::max(capacity_, kFirstCapacity));
+    MakeCrowd(std::max({capacity_, settings_.agentCapacity, 1}));
     for (NavObstacle* o : obstacles_) PlaceObstacle(*o);
     tiles_.Flush();
     for (NavMeshAgent* a : agents_)
