@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/WorldTestScene.h"
 #include "engine/core/Engine.h"
 
 namespace content {
@@ -9,6 +10,7 @@ void RegisterAll(eng::Engine& engine) {
     scenes.Register("Menu", [] {});
     scenes.Register("GameScene", [] {});
     scenes.Register("Tutorial", [] {});
+    scenes.Register("WorldTest", BuildWorldTestScene);
 }
 
 } // namespace content

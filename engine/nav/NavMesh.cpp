@@ -102,7 +102,7 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float range) const {
     dtPolyRef ref = 0;
     float nearest[3];
     if (dtStatusFailed(query_->findNearestPoly(c, ext, &filter, &ref, nearest)) || !ref) return std::nullopt;
-    Vec3 p{nearest[0], nearest[1], nearest[2]};
+    Vec3 p{nearest[0], nearest[1] - Lift(), nearest[2]};
     if (Vec3::Distance(p, point) > range * 1.7320509f) return std::nullopt;
     return p;
 }
@@ -187,7 +187,7 @@ bool NavMesh::EnterCrowd(NavMeshAgent& a) {
         Log::Warning("NavMeshAgent '" + a.gameObject()->name() + "' is not near the navmesh");
         return false;
     }
-    const float p[3] = {snapped->x, snapped->y, snapped->z};
+    const float p[3] = {snapped->x, snapped->y + Lift(), snapped->z};
     dtCrowdAgentParams params{};
     params.radius = a.radius_;
     params.height = a.height_;
@@ -256,14 +256,14 @@ void NavMesh::ReadBack(NavMeshAgent& a) {
     dtCrowdAgent* ag = crowd_->getEditableAgent(a.crowdIndex_);
     if (a.stopped_) {
         // Pushes from the others do not move a stopped agent.
-        const float p[3] = {a.pinned_.x, a.pinned_.y, a.pinned_.z};
+        const float p[3] = {a.pinned_.x, a.pinned_.y + Lift(), a.pinned_.z};
         dtVcopy(ag->npos, p);
         dtVset(ag->vel, 0, 0, 0);
         dtVset(ag->nvel, 0, 0, 0);
         dtVset(ag->dvel, 0, 0, 0);
     }
     Transform& t = a.transform();
-    t.SetPosition({ag->npos[0], ag->npos[1], ag->npos[2]});
+    t.SetPosition({ag->npos[0], ag->npos[1] - Lift(), ag->npos[2]});
     a.written_ = t.position();
     Vec3 v{ag->vel[0], 0, ag->vel[2]};
     if (a.updateRotation_ && v.SqrLength() > 0.01f) t.SetRotation(Quat::LookRotation(v));

@@ -60,6 +60,8 @@ private:
     void RemoveObstacle(NavObstacle& o);
     void PlaceObstacle(NavObstacle& o);
 
+    // The navmesh lies one voxel above the ground it was cut from; objects stand on the ground.
+    float Lift() const { return tiles_.settings().cellHeight; }
     // Crowd bookkeeping.
     void MakeCrowd(int capacity);
     bool EnterCrowd(NavMeshAgent& a);
