@@ -5,6 +5,7 @@
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
 #include "content/RunKeepers.h"
+#include "content/WorldTestScene.h"
 #include "engine/core/Engine.h"
 
 namespace content {
@@ -17,6 +18,7 @@ void RegisterAll(eng::Engine& engine) {
         AddGameSceneProgress();
     });
     scenes.Register("Tutorial", [] {});
+    scenes.Register("WorldTest", BuildWorldTestScene);
     StartAnalytics();
 }
 

@@ -22,7 +22,6 @@
 namespace eng {
 
 namespace {
-constexpr int kFirstCapacity = 64;
 // Each frame rebuilds at most this many tiles touched by obstacles: a wall reaches the agents
 // within a few frames without a long frame.
 constexpr int kTilesPerFrame = 4;
@@ -30,8 +29,9 @@ constexpr float kArrival = 0.1f;
 
 float Dist2D(const float* a, Vec3 b) { return std::hypot(a[0] - b.x, a[2] - b.z); }
 
-// Obstacle avoidance presets, from coarse to fine; agents use the one the settings name.
-void SetAvoidancePresets(dtCrowd& crowd) {
+} // namespace
+
+void NavMesh::SetAvoidancePresets(dtCrowd& crowd) {
     dtObstacleAvoidanceParams p;
     std::memcpy(&p, crowd.getObstacleAvoidanceParams(0), sizeof(p));
     const unsigned char divs[4] = {5, 5, 7, 7}, rings[4] = {2, 2, 2, 3}, depth[4] = {1, 2, 3, 3};
@@ -43,7 +43,6 @@ void SetAvoidancePresets(dtCrowd& crowd) {
         crowd.setObstacleAvoidanceParams(i, &p);
     }
 }
-} // namespace
 
 NavMesh::NavMesh() : query_(dtAllocNavMeshQuery()) {}
 
@@ -80,7 +79,7 @@ bool NavMesh::Build() {
     }
     if (surfaces_.empty() || !tiles_.Build(verts, tris, settings_)) return false;
     query_->init(tiles_.navMesh(), 4096);
-    MakeCrowd(std::max(capacity_, kFirstCapacity));
+    MakeCrowd(std::max({capacity_, settings_.agentCapacity, 1}));
     for (NavObstacle* o : obstacles_) PlaceObstacle(*o);
     tiles_.Flush();
     for (NavMeshAgent* a : agents_)
@@ -103,7 +102,7 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float range) const {
     dtPolyRef ref = 0;
     float nearest[3];
     if (dtStatusFailed(query_->findNearestPoly(c, ext, &filter, &ref, nearest)) || !ref) return std::nullopt;
-    Vec3 p{nearest[0], nearest[1], nearest[2]};
+    Vec3 p{nearest[0], nearest[1] - Lift(), nearest[2]};
     if (Vec3::Distance(p, point) > range * 1.7320509f) return std::nullopt;
     return p;
 }
@@ -188,7 +187,7 @@ bool NavMesh::EnterCrowd(NavMeshAgent& a) {
         Log::Warning("NavMeshAgent '" + a.gameObject()->name() + "' is not near the navmesh");
         return false;
     }
-    const float p[3] = {snapped->x, snapped->y, snapped->z};
+    const float p[3] = {snapped->x, snapped->y + Lift(), snapped->z};
     dtCrowdAgentParams params{};
     params.radius = a.radius_;
     params.height = a.height_;
@@ -257,14 +256,14 @@ void NavMesh::ReadBack(NavMeshAgent& a) {
     dtCrowdAgent* ag = crowd_->getEditableAgent(a.crowdIndex_);
     if (a.stopped_) {
         // Pushes from the others do not move a stopped agent.
-        const float p[3] = {a.pinned_.x, a.pinned_.y, a.pinned_.z};
+        const float p[3] = {a.pinned_.x, a.pinned_.y + Lift(), a.pinned_.z};
         dtVcopy(ag->npos, p);
         dtVset(ag->vel, 0, 0, 0);
         dtVset(ag->nvel, 0, 0, 0);
         dtVset(ag->dvel, 0, 0, 0);
     }
     Transform& t = a.transform();
-    t.SetPosition({ag->npos[0], ag->npos[1], ag->npos[2]});
+    t.SetPosition({ag->npos[0], ag->npos[1] - Lift(), ag->npos[2]});
     a.written_ = t.position();
     Vec3 v{ag->vel[0], 0, ag->vel[2]};
     if (a.updateRotation_ && v.SqrLength() > 0.01f) t.SetRotation(Quat::LookRotation(v));

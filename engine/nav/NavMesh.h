@@ -42,6 +42,8 @@ public:
     // The nearest point on the navmesh within `range` of `point` (horizontal and vertical).
     std::optional<Vec3> SamplePosition(Vec3 point, float range) const;
     int agentCount() const { return static_cast<int>(agents_.size()); }
+    // The avoidance presets every crowd gets (0 coarse .. 3 fine); the benchmark's raw crowd too.
+    static void SetAvoidancePresets(dtCrowd& crowd);
 
     void OnAnimate() override;
     void OnSceneUnload() override;
@@ -58,6 +60,8 @@ private:
     void RemoveObstacle(NavObstacle& o);
     void PlaceObstacle(NavObstacle& o);
 
+    // The navmesh lies one voxel above the ground it was cut from; objects stand on the ground.
+    float Lift() const { return tiles_.settings().cellHeight; }
     // Crowd bookkeeping.
     void MakeCrowd(int capacity);
     bool EnterCrowd(NavMeshAgent& a);

@@ -14,6 +14,7 @@ struct NavMeshSettings {
     int tileSize = 48;            // cells along a tile's side
     int maxObstacles = 2048;      // obstacles placed while the level runs
     int avoidanceQuality = 1;     // 0..3: how finely agents search for a way round each other
+    int agentCapacity = 128;      // crowd size to start with; it doubles when full
 };
 
 } // namespace eng

@@ -126,11 +126,11 @@ void PhysicsWorld::InsertObject(Collider& c) {
         if (c.dynamic_) {
             body->setLinearVelocity(Bt(rb->velocity_));
             // Fast small bodies (bullets) would pass through thin ones in a step without this.
-            btVector3 lo, hi;
-            c.shape_->getAabb(btTransform::getIdentity(), lo, hi);
-            float r = (hi - lo).length() * 0.25f;
-            body->setCcdMotionThreshold(r);
-            body->setCcdSweptSphereRadius(r * 0.8f);
+            btVector3 centre;
+            btScalar r = 0;
+            c.shape_->getBoundingSphere(centre, r);
+            body->setCcdMotionThreshold(r * 0.5f);
+            body->setCcdSweptSphereRadius(r * 0.4f);
         }
         if (!rb->useGravity()) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         c.body_ = body.get();

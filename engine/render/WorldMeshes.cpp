@@ -9,7 +9,7 @@
 namespace eng {
 
 namespace {
-constexpr int kSegments = 28;
+constexpr int kSegments = 12;
 
 struct Builder {
     WorldMesh mesh;

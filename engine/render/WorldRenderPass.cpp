@@ -209,7 +209,6 @@ void WorldRenderPass::DrawPrimitives(const Mat4& viewProj, Vec3 eye) {
 
 void WorldRenderPass::DrawShadows(const Mat4& viewProj) {
     quads_.clear();
-    const Vec3 flatRight{1, 0, 0}, flatUp{0, 0, 1};
     for (const PrimitiveRenderer* p : ActiveSet<PrimitiveRenderer>::All()) {
         if (!p->castsShadow() || !p->enabled()) continue;
         const Transform& t = p->transform();
@@ -217,10 +216,19 @@ void WorldRenderPass::DrawShadows(const Mat4& viewProj) {
         Vec3 at = t.TransformPoint(p->offset());
         float height = at.y - groundY_;
         if (height < -0.05f) continue;
-        // Higher objects throw wider, fainter shadows.
-        float w = std::max(std::fabs(scale.x), std::fabs(scale.z)) * (1.3f + 0.05f * height);
+        // An oval under the object, turned with it; higher objects throw wider, fainter ones.
+        Quat rot = t.rotation();
+        Vec3 right = rot * Vec3::Right(), fwd = rot * Vec3::Forward();
+        right = Vec3{right.x, 0, right.z}.Normalized();
+        fwd = Vec3{fwd.x, 0, fwd.z}.Normalized();
+        if (right == Vec3{} || fwd == Vec3{}) {
+            right = Vec3::Right();
+            fwd = Vec3::Forward();
+        }
+        float grow = 1.3f + 0.05f * height;
         float alpha = 0.45f / (1.0f + 0.15f * height);
-        AddBillboard(quads_, {at.x, groundY_ + 0.02f, at.z}, flatRight, flatUp, w, w, {0, 0, 0, alpha});
+        AddBillboard(quads_, {at.x, groundY_ + 0.02f, at.z}, right, fwd, std::fabs(scale.x) * grow,
+                     std::fabs(scale.z) * grow, {0, 0, 0, alpha});
     }
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);

@@ -105,6 +105,7 @@ TEST_F(Navigation, StoppingDistanceAndAnyPriority) {
     EXPECT_LE(d, 3.0f);
     EXPECT_GE(d, 2.8f) << "it stopped short instead of walking on";
     EXPECT_LT(Vec3::Distance(b->transform().position(), {-10, 0, 10}), 0.3f);
+    EXPECT_NEAR(b->transform().position().y, 0, 0.02f) << "feet on the ground's top";
     EXPECT_EQ(a->avoidancePriority(), 1'000'000);
 }
 

@@ -79,7 +79,7 @@ TEST_F(PhysicsContacts, LeavingColliderEndsItsContactsAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         GameObject* u = Ball("Walker", {1, 0, 0}, 0.5f, false);
-        eng::Ref<GameObject> walker(u);
+        Ref<GameObject> walker(u);
         Frames(2);
         ASSERT_EQ(zoneLog().Count("begin:Walker"), 1);
         c.leave(*u);
@@ -90,7 +90,7 @@ TEST_F(PhysicsContacts, LeavingColliderEndsItsContactsAtOnce) {
         Frames(2);
         EXPECT_EQ(zoneLog().Count("stay:Walker"), staysBefore) << "no contact after leaving";
         EXPECT_EQ(zoneLog().Count("end:Walker"), 1);
-        if (walker && !walker->IsDestroyPending()) Destroy(walker.Get());
+        if (GameObject* g = walker.Get()) Destroy(g);
         Frames(1);
         zoneLog().lines.clear();
     }
