@@ -3,25 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/ScreenPicker.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene3d/ActiveSet.h"
 
 namespace eng {
 
-int Camera::screenWidth_ = 540;
-int Camera::screenHeight_ = 960;
-
 Camera* Camera::main() {
     const auto& all = ActiveSet<Camera>::All();
     for (Camera* c : all)
         if (c->gameObject()->CompareTag("MainCamera")) return c;
     return all.empty() ? nullptr : all.front();
-}
-
-void Camera::SetScreenSize(int width, int height) {
-    screenWidth_ = std::max(width, 1);
-    screenHeight_ = std::max(height, 1);
 }
 
 void Camera::SetFieldOfView(float degrees) { fieldOfView_ = Mathf::Clamp(degrees, 1.0f, 179.0f); }
@@ -31,7 +24,11 @@ void Camera::SetClipPlanes(float nearZ, float farZ) {
     far_ = std::max(farZ, near_ + 1e-3f);
 }
 
-void Camera::OnActivate() { ActiveSet<Camera>::Add(this); }
+void Camera::OnActivate() {
+    ActiveSet<Camera>::Add(this);
+    // From now on pointer events also reach 3D objects under the pointer.
+    ScreenPicker::InstallInEventSystem();
+}
 
 void Camera::OnDeactivate() { ActiveSet<Camera>::Remove(this); }
 
@@ -62,14 +59,14 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     // A point on the camera plane has no projection; keep it finite far off screen.
     float z = std::fabs(depth) < 1e-6f ? 1e-6f : depth;
     float ndcX = x / (z * tanHalf * aspect()), ndcY = y / (z * tanHalf);
-    return {(ndcX + 1) * 0.5f * screenWidth_, (ndcY + 1) * 0.5f * screenHeight_, depth};
+    return {(ndcX + 1) * 0.5f * Screen::width(), (ndcY + 1) * 0.5f * Screen::height(), depth};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     const Transform& t = transform();
     Quat q = t.rotation();
     float tanHalf = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
-    float ndcX = 2 * screen.x / screenWidth_ - 1, ndcY = 2 * screen.y / screenHeight_ - 1;
+    float ndcX = 2 * screen.x / Screen::width() - 1, ndcY = 2 * screen.y / Screen::height() - 1;
     Vec3 f = q * Vec3::Forward();
     Vec3 along = q * Vec3::Right() * (ndcX * tanHalf * aspect()) + q * Vec3::Up() * (ndcY * tanHalf) + f;
     Vec3 dir = along.Normalized();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -15,10 +16,10 @@ public:
     // The camera tagged "MainCamera", else the first active camera; null when there is none.
     static Camera* main();
 
-    static int screenWidth() { return screenWidth_; }
-    static int screenHeight() { return screenHeight_; }
+    // The screen the camera projects onto is the one screen of the run (eng::Screen).
+    static int screenWidth() { return Screen::width(); }
+    static int screenHeight() { return Screen::height(); }
     // The renderer sets it each frame from the window.
-    static void SetScreenSize(int width, int height);
 
     // Vertical field of view in degrees.
     float fieldOfView() const { return fieldOfView_; }
@@ -26,7 +27,7 @@ public:
     float nearClip() const { return near_; }
     float farClip() const { return far_; }
     void SetClipPlanes(float nearZ, float farZ);
-    float aspect() const { return static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_); }
+    float aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;
@@ -43,7 +44,6 @@ protected:
     void OnDeactivate() override;
 
 private:
-    static int screenWidth_, screenHeight_;
     float fieldOfView_ = 60;
     float near_ = 0.3f;
     float far_ = 1000;

@@ -2,6 +2,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -15,6 +17,27 @@ Collider* ScreenPicker::PickCollider(Vec2 screen, uint32_t mask, TriggerQuery tr
 GameObject* ScreenPicker::Pick(Vec2 screen, uint32_t mask, TriggerQuery triggers) {
     Collider* c = PickCollider(screen, mask, triggers);
     return c ? c->gameObject() : nullptr;
+}
+
+void ScreenPicker::InstallInEventSystem() {
+    // A battlefield without any canvas still needs the pointer handed to the event system.
+    UiSystem::Attach();
+    EventSystem& events = EventSystem::current();
+    if (events.hasWorldPicker()) return;
+    events.SetWorldPicker([](Vec2 screen) {
+        std::vector<RaycastResult> hits;
+        Camera* cam = Camera::main();
+        if (!cam) return hits;
+        auto hit = PhysicsWorld::Get().Raycast(cam->ScreenPointToRay(screen), PhysicsWorld::kUnlimited,
+                                               PhysicsWorld::kAllLayers, TriggerQuery::Ignore);
+        if (!hit || !hit->collider) return hits;
+        RaycastResult r;
+        r.gameObject = hit->collider->gameObject();
+        r.worldPosition = hit->point;
+        r.distance = hit->distance;
+        hits.push_back(r);
+        return hits;
+    });
 }
 
 } // namespace eng

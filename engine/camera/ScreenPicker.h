@@ -19,6 +19,9 @@ public:
     // The object of that collider, or null.
     static GameObject* Pick(Vec2 screen, uint32_t mask = PhysicsWorld::kAllLayers,
                             TriggerQuery triggers = TriggerQuery::Ignore);
+    // Lets the pointer's event system reach 3D objects under the pointer; the main camera does
+    // this when it first becomes active.
+    static void InstallInEventSystem();
 };
 
 } // namespace eng

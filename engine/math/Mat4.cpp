@@ -30,12 +30,6 @@ Mat4 Mat4::Ortho(float l, float r, float b, float t, float n, float f) {
     return o;
 }
 
-Mat4 Mat4::View(Vec3 eye, Quat rotation) {
-    // GL looks down -Z; our forward is +Z, so turn half a circle about Y first.
-    Quat gl = rotation * Quat::AngleAxis(180.0f, Vec3::Up());
-    return TRS(eye, gl, Vec3::One()).Inverse();
-}
-
 Mat4 Mat4::operator*(const Mat4& o) const {
     Mat4 r;
     for (int c = 0; c < 4; ++c)

@@ -16,8 +16,6 @@ struct Mat4 {
     static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
     static Mat4 Perspective(float fovYDeg, float aspect, float nearZ, float farZ);
     static Mat4 Ortho(float left, float right, float bottom, float top, float nearZ, float farZ);
-    // View matrix of an eye at `eye` looking along its rotation's forward (+Z in world).
-    static Mat4 View(Vec3 eye, Quat rotation);
 
     Mat4 operator*(const Mat4& o) const;
     Vec4 operator*(Vec4 v) const;

@@ -10,6 +10,7 @@
 #include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/camera/Camera.h"
+#include "engine/input/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene3d/ActiveSet.h"
@@ -157,7 +158,7 @@ WorldRenderPass::~WorldRenderPass() {
 
 void WorldRenderPass::Draw(int width, int height) {
     ++frame_;
-    Camera::SetScreenSize(width, height);
+    eng::Screen::SetSize(width, height);
     Camera* cam = Camera::main();
     if (!cam) return;
     Mat4 viewProj = cam->projectionMatrix() * cam->viewMatrix();

@@ -1,6 +1,9 @@
 #include "support/EngineFixture.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/input/Screen.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/ScreenPicker.h"
 #include "engine/camera/VirtualCamera.h"
@@ -15,7 +18,7 @@ namespace {
 class CameraTest : public EngineFixture {
 protected:
     CameraTest() {
-        Camera::SetScreenSize(540, 960);
+        eng::Screen::SetSize(540, 960);
         GameObject* g = GameObject::Create("Main Camera");
         g->SetTag("MainCamera");
         g->transform().SetPosition({0, 20, -20});
@@ -124,4 +127,25 @@ TEST_F(CameraTest, BrainBlendsToTheLiveVirtualCamera) {
     play->transform().SetPosition({5, 15, -25});
     Frames(1);
     EXPECT_NEAR(cam->transform().position().x, 5, 1e-4);
+}
+
+namespace {
+struct Hover final : eng::Component, eng::PointerEnterHandler, eng::PointerExitHandler {
+    std::vector<std::string> seen;
+    void OnPointerEnter(eng::PointerEventData&) override { seen.push_back("enter"); }
+    void OnPointerExit(eng::PointerEventData&) override { seen.push_back("exit"); }
+};
+} // namespace
+
+TEST_F(CameraTest, PointerEntersAndLeavesA3DObjectUnderTheMainCamera) {
+    GameObject* marker = Box("Marker", "Default", {0, 0, 0}, {2, 2, 2});
+    auto* hover = marker->AddComponent<Hover>();
+    Frames(1);
+    Vec3 onScreen = cam->WorldToScreenPoint({0, 0, 0});
+    eng::Input::InjectPointer(eng::InputEvent::Type::PointerMove, {onScreen.x, onScreen.y});
+    Frames(1);
+    EXPECT_EQ(hover->seen, (std::vector<std::string>{"enter"}));
+    eng::Input::InjectPointer(eng::InputEvent::Type::PointerMove, {5, 5});
+    Frames(1);
+    EXPECT_EQ(hover->seen, (std::vector<std::string>{"enter", "exit"}));
 }
