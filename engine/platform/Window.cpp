@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include "engine/core/AppFocus.h"
 #include "engine/input/Input.h"
 
 namespace eng {
@@ -146,6 +147,8 @@ bool Window::PumpEvents() {
         impl_->Feed(e);
         if (e.type == SDL_QUIT) keepRunning = false;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) keepRunning = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppFocus::Report(true);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppFocus::Report(false);
     }
     SDL_GL_GetDrawableSize(impl_->window, &impl_->width, &impl_->height);
     return keepRunning;

@@ -1,9 +1,14 @@
 #include "Analytics/SocialAnalytics.h"
 
 #include "Analytics/AnalyticsServices.h"
+#include "engine/core/AppFocus.h"
 #include "engine/core/Log.h"
 
 namespace Verdane::Analytics {
+
+void SocialAnalytics::OnActivate() { eng::AppFocus::Changed().Add(this, &SocialAnalytics::OnApplicationFocus); }
+
+void SocialAnalytics::OnDeactivate() { eng::AppFocus::Changed().Remove(this, &SocialAnalytics::OnApplicationFocus); }
 
 void SocialAnalytics::OnFirstFrame() { ReportActivation(); }
 

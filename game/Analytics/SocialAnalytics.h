@@ -7,10 +7,12 @@ namespace Verdane::Analytics {
 // gain of focus.
 class SocialAnalytics : public eng::Component {
 public:
-    // The window calls this when the application gains or loses focus.
+    // Called when the application gains or loses focus (the window reports it).
     void OnApplicationFocus(bool hasFocus);
 
 protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnFirstFrame() override;
 
 private:

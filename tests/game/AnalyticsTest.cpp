@@ -10,6 +10,7 @@
 #include "Analytics/LocalSocialService.h"
 #include "Analytics/SocialAnalytics.h"
 #include "ProgressFixture.h"
+#include "engine/core/AppFocus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -85,10 +86,11 @@ TEST_F(AnalyticsLayer, TheAnalyticsObjectReportsAnActivationAtStartAndOnEachGain
     ASSERT_NE(object, nullptr) << "kept across scene loads";
     auto& social = static_cast<LocalSocialService&>(AnalyticsServices::Social());
     EXPECT_EQ(social.activations(), 1);
-    auto* component = object->GetComponent<SocialAnalytics>();
-    component->OnApplicationFocus(true);
-    component->OnApplicationFocus(false);
-    component->OnApplicationFocus(true);
+    // Focus as the window reports it: losing it does nothing, each gain reports an activation.
+    eng::AppFocus::Report(false);
+    eng::AppFocus::Report(true);
+    eng::AppFocus::Report(false);
+    eng::AppFocus::Report(true);
     EXPECT_EQ(social.activations(), 3);
 }
 

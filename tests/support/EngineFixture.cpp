@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/AppFocus.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,6 +38,7 @@ EngineFixture::EngineFixture() : dataDir_(MakeTempDir()) {
     eng::DataFolder::Set(dataDir_);
     eng::Prefs::Reset();
     eng::Layers::Reset();
+    eng::AppFocus::Reset();
     eng::Random::Seed(12345);
     eng::WallClock::SetSimulated(1'000'000.0);
     ResetInterfaceState();
