@@ -11,6 +11,7 @@
 #include "Analytics/SocialAnalytics.h"
 #include "ProgressFixture.h"
 #include "engine/core/AppFocus.h"
+#include "engine/core/AppFocus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
