@@ -67,3 +67,29 @@ TEST_F(InputReplayTest, MalformedLineStopsTheRunWithItsNumber) {
     EXPECT_NE(run.output.find("missing.txt"), std::string::npos) << run.output;
 }
 } // namespace
+
+namespace {
+// Two runs with the same seed and the same input must end in the same state, down to the bytes
+// of the dump: the update order and the one random generator are deterministic.
+TEST(Determinism, SameSeedAndInputGiveTheSameState) {
+    auto base = std::filesystem::temp_directory_path() / ("convoy-determinism-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(base);
+    // Taps on the chest (top left slot) draw random items; then one drag.
+    std::ofstream(base / "taps.txt") << "5 down 90 475\n6 up 90 475\n20 down 90 475\n21 up 90 475\n"
+                                        "40 down 90 475\n41 up 90 475\n60 down 210 475\n61 move 260 475\n"
+                                        "62 move 330 475\n63 up 330 475\n";
+    std::string dumps[2];
+    for (int i = 0; i < 2; ++i) {
+        auto data = base / ("data" + std::to_string(i));
+        auto dump = base / ("dump" + std::to_string(i) + ".json");
+        auto run = RunConvoy("--headless --scene GameScene --seed 11 --frames 150 --input '" + (base / "taps.txt").string() +
+                             "' --data-dir '" + data.string() + "' --dump-state '" + dump.string() + "'");
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream in(dump);
+        dumps[i].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_FALSE(dumps[0].empty());
+    EXPECT_EQ(dumps[0], dumps[1]);
+    std::filesystem::remove_all(base);
+}
+} // namespace
