@@ -54,8 +54,8 @@ void main() {
     float sun = max(dot(n, uToLight), 0.0);
     vec3 ambient = mix(vec3(0.30, 0.28, 0.26), vec3(0.48, 0.52, 0.60), n.y * 0.5 + 0.5);
     vec3 h = normalize(uToLight + normalize(uEye - vWorld));
-    float spec = pow(max(dot(n, h), 0.0), 32.0) * 0.15;
-    outColor = vec4(vColor.rgb * (ambient + 0.5 * sun) + vec3(spec), vColor.a);
+    float shine = pow(max(dot(n, h), 0.0), 32.0) * 0.15;
+    outColor = vec4(vColor.rgb * (ambient + 0.5 * sun) + vec3(shine), vColor.a);
 })";
 
 const char* kFlatVertex = R"(#version 330 core
