@@ -1,18 +1,49 @@
 #include "content/CarTemplates.h"
 
+#include "content/Primitives.h"
+
 #include <deque>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/scene3d/PrimitiveRenderer.h"
 
 namespace content {
 
 namespace {
+using eng::PrimitiveShape;
+
+struct CarLook {
+    const char* name;
+    eng::Vec3 body;
+    eng::Color paint;
+};
+
+// A body, a cabin and four wheels in the player's blue; guns are mounted by the cars' own code.
+eng::Template::Build CarRecipe(const CarLook& look) {
+    return [look](eng::GameObject& root) {
+        const eng::Vec3 b = look.body;
+        AddPrimitive("Body", &root, {0, 0.45f + b.y / 2, 0}, PrimitiveShape::Box, b, look.paint);
+        AddPrimitive("Cabin", &root, {0, 0.45f + b.y + 0.3f, -b.z * 0.15f}, PrimitiveShape::Box, {b.x * 0.8f, 0.6f, b.z * 0.45f},
+             {0.85f, 0.9f, 1.0f});
+        for (float sx : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f})
+                AddPrimitive("Wheel", &root, {sx * b.x / 2, 0.4f, sz * b.z * 0.32f}, PrimitiveShape::Sphere, {0.5f, 0.8f, 0.8f},
+                     {0.12f, 0.12f, 0.14f});
+    };
+}
+
+const CarLook kCars[] = {
+    {"Jeep", {1.6f, 0.7f, 2.6f}, {0.2f, 0.45f, 0.95f}},
+    {"Truck", {1.9f, 1.0f, 3.4f}, {0.15f, 0.35f, 0.8f}},
+    {"Van", {1.8f, 1.1f, 3.0f}, {0.3f, 0.55f, 1.0f}},
+};
+
 struct Cars {
     std::deque<eng::Template> templates;
     std::vector<const eng::Template*> all;
     Cars() {
-        for (const char* name : {"Jeep", "Truck", "Van"}) all.push_back(&templates.emplace_back(name, eng::Template::Build{}));
+        for (const CarLook& look : kCars) all.push_back(&templates.emplace_back(look.name, CarRecipe(look)));
     }
 };
 } // namespace

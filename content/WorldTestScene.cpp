@@ -1,5 +1,7 @@
 #include "content/WorldTestScene.h"
 
+#include "content/Primitives.h"
+
 #include <memory>
 
 #include "engine/anim/Animator.h"
@@ -57,14 +59,8 @@ protected:
 };
 
 GameObject* Solid(const char* name, int layer, Vec3 at, PrimitiveShape shape, Vec3 size, Color c) {
-    GameObject* g = GameObject::Create(name);
+    GameObject* g = AddPrimitive(name, nullptr, at, shape, size, c);
     g->SetLayer(layer);
-    g->transform().SetPosition(at);
-    g->AddComponent<PrimitiveRenderer>([&](PrimitiveRenderer& p) {
-        p.SetShape(shape);
-        p.SetSize(size);
-        p.SetColor(c);
-    });
     return g;
 }
 

@@ -1,0 +1,76 @@
+#include "content/Battlefield.h"
+
+#include "content/Primitives.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene3d/WorldBar.h"
+
+namespace content {
+
+namespace {
+using namespace eng;
+
+const Color kPlayerSide{0.2f, 0.42f, 0.95f}, kEnemySide{0.88f, 0.16f, 0.12f};
+constexpr float kFieldWidth = 40, kFieldDepth = 44;
+
+void Ground(GameObject& root, Color c) {
+    GameObject* g = AddPrimitive("Ground", &root, {0, -0.5f, kFieldDepth / 2 - 8}, PrimitiveShape::Box,
+                          {kFieldWidth, 1, kFieldDepth}, c);
+    g->SetLayer(Layers::NameToLayer("Ground"));
+    g->GetComponent<PrimitiveRenderer>()->SetCastsShadow(false);
+    g->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({kFieldWidth, 1, kFieldDepth}); });
+}
+
+// The cars come out where the base's keeper stands (the origin); the building sits behind it.
+void PlayerBaseBuilding(GameObject& root) {
+    GameObject* base = AddPrimitive("BaseBuilding", &root, {0, 1.5f, -6}, PrimitiveShape::Box, {7, 3, 4}, kPlayerSide);
+    base->SetLayer(Layers::NameToLayer("Player"));
+    AddPrimitive("Roof", base, {0, 1.8f, 0}, PrimitiveShape::Box, {7.4f, 0.6f, 4.4f}, {0.9f, 0.92f, 0.97f});
+}
+
+void EnemyBase(GameObject& root, Vec3 at) {
+    GameObject* b = AddPrimitive("EnemyBaseBuilding", &root, at + Vec3{0, 2, 0}, PrimitiveShape::Box, {6, 4, 6}, kEnemySide);
+    AddPrimitive("Tower", b, {0, 3, 0}, PrimitiveShape::Cylinder, {2, 2, 2}, {0.6f, 0.1f, 0.08f});
+    b->AddComponent<WorldBar>([](WorldBar& bar) {
+        bar.SetFill(1);
+        bar.SetSize({5, 0.5f});
+        bar.SetOffset({0, 5, 0});
+    });
+}
+
+void Scenery(GameObject& root, Color c) {
+    const Vec3 spots[] = {{-15, 0, 6}, {14, 0, 10}, {-12, 0, 20}, {16, 0, 24}, {-16, 0, 31}, {7, 0, 17}};
+    for (Vec3 p : spots) AddPrimitive("Rock", &root, p + Vec3{0, 0.6f, 0}, PrimitiveShape::Sphere, {2.4f, 1.4f, 2.0f}, c);
+}
+
+void MainCamera(GameObject& root) {
+    GameObject* cam = GameObject::Create("Main Camera", &root);
+    cam->SetTag("MainCamera");
+    // The board covers the lower half of the screen: aim short so the field fills the upper half.
+    cam->transform().SetLocalPosition({0, 66, -30});
+    cam->transform().LookAt({0, 0, -15});
+    cam->AddComponent<Camera>([](Camera& c) { c.SetFieldOfView(72); });
+}
+} // namespace
+
+Template::Build BattlefieldRecipe(const BattlefieldLook& look, int levelIndex) {
+    Color ground{look.ground[0], look.ground[1], look.ground[2]};
+    Color scenery{look.scenery[0], look.scenery[1], look.scenery[2]};
+    return [ground, scenery, levelIndex](GameObject& root) {
+        Ground(root, ground);
+        PlayerBaseBuilding(root);
+        Scenery(root, scenery);
+        // One enemy base more with every level of a world, spread across the far side.
+        const int bases = levelIndex + 1;
+        for (int i = 0; i < bases; ++i) {
+            float x = bases == 1 ? 0 : -12 + 24.0f * i / (bases - 1);
+            EnemyBase(root, {x, 0, 29.0f - (i % 2) * 4});
+        }
+        MainCamera(root);
+    };
+}
+
+} // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Template.h"
+
+namespace content {
+
+// The look of a world's battlefields: ground and scenery colours.
+struct BattlefieldLook {
+    float ground[3];
+    float scenery[3];
+};
+
+// The recipe of one level's battlefield: the ground, the player's base where the cars come out,
+// the enemy bases across the field (more of them in later levels) and the camera over it all.
+eng::Template::Build BattlefieldRecipe(const BattlefieldLook& look, int levelIndex);
+
+} // namespace content

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "Levels/LevelConfig.h"
+#include "Levels/WorldConfig.h"
+#include "content/CarTemplates.h"
+#include "content/Worlds.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Template.h"
+#include "engine/scene3d/PrimitiveRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace {
+class Battlefields : public EngineFixture {};
+
+int CountNamed(const eng::GameObject& root, const std::string& name) {
+    int n = root.name() == name;
+    for (eng::Transform* c : root.transform().children()) n += CountNamed(c->gameObject(), name);
+    return n;
+}
+
+TEST_F(Battlefields, EveryLevelHasGroundCameraAndItsEnemyBases) {
+    for (const WorldConfig* world : content::Worlds()) {
+        for (size_t l = 0; l < world->levelsLists.size(); ++l) {
+            SCOPED_TRACE(world->worldName + " level " + std::to_string(l + 1));
+            eng::GameObject* level = world->levelsLists[l]->levelTemplate->Instantiate(nullptr);
+            ASSERT_NE(eng::Camera::main(), nullptr) << "the battlefield brings its camera";
+            eng::Transform* ground = level->transform().Find("Ground");
+            ASSERT_NE(ground, nullptr);
+            EXPECT_EQ(ground->gameObject().layer(), eng::Layers::NameToLayer("Ground"));
+            EXPECT_EQ(CountNamed(*level, "EnemyBaseBuilding"), static_cast<int>(l) + 1) << "later levels hold more bases";
+            eng::Destroy(level);
+            Frames(1);
+        }
+    }
+}
+
+TEST_F(Battlefields, CarsAreDrawnInThePlayersColour) {
+    for (const eng::Template* car : content::CarTemplates::All()) {
+        eng::GameObject* copy = car->Instantiate({0, 0, 0}, eng::Quat::Identity());
+        auto parts = copy->GetComponentsInChildren<eng::PrimitiveRenderer>();
+        ASSERT_FALSE(parts.empty()) << car->name();
+        eng::Color body = parts.front()->color();
+        EXPECT_GT(body.b, body.r) << car->name() << " is blue, the player's side";
+        eng::Destroy(copy);
+    }
+}
+} // namespace
