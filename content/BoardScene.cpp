@@ -8,9 +8,9 @@
 #include "content/ItemAssets.h"
 #include "content/ItemTemplates.h"
 #include "content/StarterBoard.h"
+#include "content/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,13 +25,7 @@ constexpr float kSpacing = 20;
 constexpr float kPadding = 30;
 constexpr float kBoardSize = 4 * ItemTemplates::kCell + 3 * kSpacing + 2 * kPadding;
 
-eng::RectTransform* BuildCanvas() {
-    auto* canvas = eng::GameObject::Create("MergeCanvas");
-    auto* rect = canvas->AddComponent<eng::RectTransform>();
-    canvas->AddComponent<eng::CanvasScaler>();
-    canvas->AddComponent<eng::Canvas>();
-    return rect;
-}
+eng::RectTransform* BuildCanvas() { return kit::Canvas("MergeCanvas")->GetComponent<eng::RectTransform>(); }
 
 eng::RectTransform* BuildBoard(eng::GameObject& canvas) {
     auto* board = eng::RectTransform::Create("Board", &canvas);

@@ -1,6 +1,7 @@
 #include "content/GameSceneProgress.h"
 
 #include "content/RunKeepers.h"
+#include "content/UiKit.h"
 #include "content/Worlds.h"
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/LevelLoader.h"
@@ -11,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,46 +24,21 @@ using eng::Vec2;
 constexpr eng::Color kPanel{0.08f, 0.12f, 0.22f, 0.92f};
 constexpr eng::Color kPlayerBlue{0.22f, 0.48f, 0.9f, 1};
 constexpr eng::Color kLoot{0.98f, 0.78f, 0.2f, 1};
-
-eng::Text* Label(const char* name, eng::GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize,
-                 const char* text = "") {
-    auto* rt = eng::RectTransform::Create(name, parent);
-    rt->Place(anchor, pos, size);
-    return rt->gameObject()->AddComponent<eng::Text>([&](eng::Text& t) {
-        t.text = text;
-        t.fontSize = fontSize;
-        t.outlineWidth = 3;
-    });
-}
-
-eng::Image* Picture(const char* name, eng::GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size, const char* emoji) {
-    auto* rt = eng::RectTransform::Create(name, parent);
-    rt->Place(anchor, pos, size);
-    return rt->gameObject()->AddComponent<eng::Image>([&](eng::Image& i) {
-        i.sprite = emoji;
-        i.raycastTarget = false;
-    });
-}
+const kit::LabelStyle kCaption{56, false, eng::Color::White(), 3};
 
 eng::Button* MakeButton(const char* name, eng::GameObject* parent, Vec2 pos, const char* caption) {
-    auto* rt = eng::RectTransform::Create(name, parent);
-    rt->Place({0.5f, 0.5f}, pos, {420, 130});
-    rt->gameObject()->AddComponent<eng::Image>([](eng::Image& i) {
-        i.color = kPlayerBlue;
-        i.cornerRadius = 28;
-    });
-    Label("Caption", rt->gameObject(), {0.5f, 0.5f}, {0, 0}, {420, 130}, 56, caption)->raycastTarget = false;
-    return rt->gameObject()->AddComponent<eng::Button>();
+    eng::GameObject* button = kit::Panel(name, parent, kit::kCentre, pos, {420, 130}, kPlayerBlue, 28)->gameObject();
+    kit::Label("Caption", button, kit::kCentre, {0, 0}, {420, 130}, caption, kCaption);
+    return button->AddComponent<eng::Button>();
 }
 
 // One line of a result window: a picture and the number beside it.
 eng::GameObject* ResultLine(const char* name, eng::GameObject* window, float y, const char* emoji, eng::Text*& number) {
     auto* rt = eng::RectTransform::Create(name, window);
     rt->Place({0.5f, 0.5f}, {0, y}, {600, 130});
-    Picture("Icon", rt->gameObject(), {0.5f, 0.5f}, {-150, 0}, {110, 110}, emoji);
-    number = Label("Amount", rt->gameObject(), {0.5f, 0.5f}, {80, 0}, {320, 120}, 72);
-    number->alignment = eng::TextAnchor::MiddleLeft;
-    number->color = kLoot;
+    kit::Picture("Icon", rt->gameObject(), kit::kCentre, {-150, 0}, {110, 110}, emoji);
+    number = kit::Label("Amount", rt->gameObject(), kit::kCentre, {80, 0}, {320, 120}, "",
+                        {72, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
     return rt->gameObject();
 }
 
@@ -87,7 +62,7 @@ Window MakeResultWindow(const char* name, eng::GameObject* canvas, const char* t
         i.cornerRadius = 40;
     });
     eng::GameObject* body = panel->gameObject();
-    Label("Title", body, {0.5f, 0.5f}, {0, 400}, {800, 160}, 110, title)->fontStyle = eng::Text::FontStyle::Bold;
+    kit::Label("Title", body, kit::kCentre, {0, 400}, {800, 160}, title, {110, true, eng::Color::White(), 3});
     eng::Text *pointRes = nullptr, *upgradeRes = nullptr;
     eng::GameObject* pointLine = ResultLine("PointLine", body, 170, "\xF0\x9F\x92\xB0", pointRes);
     eng::GameObject* upgradeLine = ResultLine("UpgradeLine", body, 10, "\xE2\xAD\x90", upgradeRes);
@@ -104,25 +79,18 @@ Window MakeResultWindow(const char* name, eng::GameObject* canvas, const char* t
     return w;
 }
 
-eng::GameObject* MakeCanvas() {
-    auto* root = eng::GameObject::Create("BattleCanvas");
-    root->AddComponent<eng::CanvasScaler>();
-    root->AddComponent<eng::Canvas>([](eng::Canvas& c) { c.sortingOrder = 10; });
-    return root;
-}
 } // namespace
 
 void AddGameSceneProgress() {
     AddRunKeepers();
     eng::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
-    eng::GameObject* canvas = MakeCanvas();
-    eng::Text* level = Label("LevelNumber", canvas, {0, 1}, {40, -24}, {460, 80}, 54);
-    level->alignment = eng::TextAnchor::MiddleLeft;
+    eng::GameObject* canvas = kit::Canvas("BattleCanvas", 10);
+    eng::Text* level = kit::Label("LevelNumber", canvas, {0, 1}, {40, -24}, {460, 80}, "",
+                                  {54, false, eng::Color::White(), 3, eng::TextAnchor::MiddleLeft});
     level->gameObject()->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = level; });
-    Picture("MoneyIcon", canvas, {1, 1}, {-280, -24}, {80, 80}, "\xF0\x9F\x92\xB0");
-    eng::Text* moneyText = Label("MoneyText", canvas, {1, 1}, {-30, -24}, {240, 80}, 54);
-    moneyText->alignment = eng::TextAnchor::MiddleLeft;
-    moneyText->color = kLoot;
+    kit::Picture("MoneyIcon", canvas, {1, 1}, {-280, -24}, {80, 80}, "\xF0\x9F\x92\xB0");
+    eng::Text* moneyText =
+        kit::Label("MoneyText", canvas, {1, 1}, {-30, -24}, {240, 80}, "", {54, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
 
     Window win = MakeResultWindow("WinWindow", canvas, "VICTORY");
     Window lose = MakeResultWindow("LoseWindow", canvas, "DEFEAT");

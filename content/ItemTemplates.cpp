@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "content/UiKit.h"
 #include "Merge/ChestClickCount.h"
 #include "Merge/MergeRule.h"
 #include "Merge/MergeSpawner.h"
@@ -38,15 +39,7 @@ eng::RectTransform* AddRect(eng::GameObject& g, eng::Vec2 anchor, eng::Vec2 pos,
 
 eng::Text* AddLabel(eng::GameObject& parent, const char* name, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size,
                     float fontSize) {
-    auto* g = eng::GameObject::Create(name, &parent);
-    AddRect(*g, anchor, pos, size);
-    return g->AddComponent<eng::Text>([&](eng::Text& t) {
-        t.fontSize = fontSize;
-        t.fontStyle = eng::Text::FontStyle::Bold;
-        t.color = kLabel;
-        t.outlineWidth = 4;
-        t.raycastTarget = false;
-    });
+    return kit::Label(name, &parent, anchor, pos, size, "", {fontSize, true, kLabel, 4});
 }
 
 // The picture of an item, hit by the pointer, with the board's item behaviour on it.

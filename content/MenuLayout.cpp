@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "content/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,37 +29,12 @@ constexpr Color kStart{0.27f, 0.74f, 0.31f};
 constexpr Color kStartRim{0.12f, 0.42f, 0.15f};
 constexpr Color kGold{1.0f, 0.84f, 0.30f};
 
-eng::RectTransform* Box(const std::string& name, eng::GameObject* parent, Vec2 pos, Vec2 size) {
-    auto* rt = eng::RectTransform::Create(name, parent);
-    rt->Place({0.5f, 0.5f}, pos, size);
-    return rt;
-}
-
-eng::Image* Panel(const std::string& name, eng::GameObject* parent, Vec2 pos, Vec2 size, Color color,
-                  float radius) {
-    auto* image = Box(name, parent, pos, size)->gameObject()->AddComponent<eng::Image>();
-    image->color = color;
-    image->cornerRadius = radius;
-    return image;
-}
-
-eng::Text* Label(const std::string& name, eng::GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
-                 float fontSize, bool bold, Color color = Color::White()) {
-    auto* label = Box(name, parent, pos, size)->gameObject()->AddComponent<eng::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->fontStyle = bold ? eng::Text::FontStyle::Bold : eng::Text::FontStyle::Normal;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
-}
 } // namespace
 
 MenuLayout BuildMenuLayout() {
     MenuLayout menu;
-    auto* root = eng::GameObject::Create("MenuCanvas");
-    root->AddComponent<eng::CanvasScaler>();
-    menu.canvas = root->AddComponent<eng::Canvas>();
+    auto* root = kit::Canvas("MenuCanvas");
+    menu.canvas = root->GetComponent<eng::Canvas>();
 
     // Sky, lighter towards the horizon, and two dunes rising from the bottom of the screen.
     auto* sky = eng::RectTransform::Create("Background", root);
@@ -77,39 +52,39 @@ MenuLayout BuildMenuLayout() {
     auto* dunes = eng::RectTransform::Create("Dunes", root);
     dunes->Stretch();
     dunes->gameObject()->AddComponent<eng::Image>()->color = Color::Clear();
-    Panel("DuneFar", dunes->gameObject(), {-420, -1180}, {1500, 1500}, kDuneFar, 750)->raycastTarget = false;
-    Panel("DuneNear", dunes->gameObject(), {480, -1300}, {1700, 1500}, kDuneNear, 750)->raycastTarget = false;
-    auto* convoy = Box("Convoy", dunes->gameObject(), {-400, -400}, {270, 90});
+    kit::Panel("DuneFar", dunes->gameObject(), kit::kCentre, {-420, -1180}, {1500, 1500}, kDuneFar, 750)->raycastTarget = false;
+    kit::Panel("DuneNear", dunes->gameObject(), kit::kCentre, {480, -1300}, {1700, 1500}, kDuneNear, 750)->raycastTarget = false;
+    auto* convoy = kit::Rect("Convoy", dunes->gameObject(), kit::kCentre, {-400, -400}, {270, 90});
     const char* vehicles[] = {"🚚", "🚙", "🚗"};
     for (int i = 0; i < 3; ++i) {
-        auto* v = Panel(std::string("ConvoyCar") + std::to_string(i), convoy->gameObject(), {-90.0f + 90 * i, 0},
+        auto* v = kit::Panel(std::string("ConvoyCar") + std::to_string(i), convoy->gameObject(), kit::kCentre, {-90.0f + 90 * i, 0},
                         {86, 86}, Color::White(), 0);
         v->sprite = vehicles[i];
         v->raycastTarget = false;
     }
 
-    auto* title = Label("Title", root, {0, 780}, {1000, 140}, "MERGE CONVOY", 96, true, kGold);
+    auto* title = kit::Label("Title", root, kit::kCentre, {0, 780}, {1000, 140}, "MERGE CONVOY", {96, true, kGold});
     title->outlineWidth = 6;
-    Label("Tagline", root, {0, 680}, {1000, 70}, "Merge, build, drive!", 44, false, Color{1, 1, 1, 0.85f});
+    kit::Label("Tagline", root, kit::kCentre, {0, 680}, {1000, 70}, "Merge, build, drive!", {44, false, Color{1, 1, 1, 0.85f}});
 
     // The world: its picture in a rounded frame, its name on a ribbon below.
-    Panel("WorldFrameRim", root, {0, 180}, {740, 740}, kFrameRim, 90);
-    auto* frame = Panel("WorldFrame", root, {0, 180}, {700, 700}, kFrame, 72);
-    menu.worldImage = Panel("WorldImage", frame->gameObject(), {0, 0}, {520, 520}, Color::White(), 0);
+    kit::Panel("WorldFrameRim", root, kit::kCentre, {0, 180}, {740, 740}, kFrameRim, 90);
+    auto* frame = kit::Panel("WorldFrame", root, kit::kCentre, {0, 180}, {700, 700}, kFrame, 72);
+    menu.worldImage = kit::Panel("WorldImage", frame->gameObject(), kit::kCentre, {0, 0}, {520, 520}, Color::White(), 0);
     menu.worldImage->sprite = "🏜️";
 
-    auto* ribbon = Panel("WorldRibbon", root, {0, -250}, {820, 150}, kFrameRim, 40);
-    menu.worldText = Label("WorldText", ribbon->gameObject(), {0, 0}, {780, 130}, "World 1", 72, true);
+    auto* ribbon = kit::Panel("WorldRibbon", root, kit::kCentre, {0, -250}, {820, 150}, kFrameRim, 40);
+    menu.worldText = kit::Label("WorldText", ribbon->gameObject(), kit::kCentre, {0, 0}, {780, 130}, "World 1", {72, true});
     menu.worldText->outlineWidth = 4;
 
-    auto* pill = Panel("LevelPill", root, {0, -410}, {460, 110}, kPill, 55);
-    menu.levelText = Label("LevelText", pill->gameObject(), {0, 0}, {440, 100}, "AREA 1/1", 56, true);
+    auto* pill = kit::Panel("LevelPill", root, kit::kCentre, {0, -410}, {460, 110}, kPill, 55);
+    menu.levelText = kit::Label("LevelText", pill->gameObject(), kit::kCentre, {0, 0}, {440, 100}, "AREA 1/1", {56, true});
 
     // The start control, with a darker rim under it so it reads as a button.
-    Panel("StartButtonRim", root, {0, -638}, {600, 200}, kStartRim, 60);
-    auto* start = Panel("StartButton", root, {0, -625}, {600, 190}, kStart, 56);
+    kit::Panel("StartButtonRim", root, kit::kCentre, {0, -638}, {600, 200}, kStartRim, 60);
+    auto* start = kit::Panel("StartButton", root, kit::kCentre, {0, -625}, {600, 190}, kStart, 56);
     menu.startButton = start->gameObject()->AddComponent<eng::Button>();
-    auto* startLabel = Label("StartLabel", start->gameObject(), {0, 0}, {560, 170}, "START", 96, true);
+    auto* startLabel = kit::Label("StartLabel", start->gameObject(), kit::kCentre, {0, 0}, {560, 170}, "START", {96, true});
     startLabel->outlineWidth = 5;
     startLabel->outlineColor = Color{kStartRim.r, kStartRim.g, kStartRim.b, 0.9f};
     return menu;

@@ -2,6 +2,7 @@
 
 #include "content/MenuLayout.h"
 #include "content/RunKeepers.h"
+#include "content/UiKit.h"
 #include "content/Worlds.h"
 #include "game/UI/GameStartManager.h"
 #include "engine/core/GameObject.h"
@@ -19,21 +20,8 @@ constexpr eng::Color kLoot{0.98f, 0.78f, 0.2f, 1};
 
 // A balance in the menu's top corner: its picture and the number the keeper fills in.
 void Balance(eng::GameObject* canvas, const char* labelName, const char* emoji, float x) {
-    auto* icon = eng::RectTransform::Create(std::string(labelName) + "Icon", canvas);
-    icon->Place({0, 1}, {x, -24}, {80, 80});
-    icon->gameObject()->AddComponent<eng::Image>([&](eng::Image& i) {
-        i.sprite = emoji;
-        i.raycastTarget = false;
-    });
-    auto* rt = eng::RectTransform::Create(labelName, canvas);
-    rt->Place({0, 1}, {x + 96, -24}, {260, 80});
-    rt->gameObject()->AddComponent<eng::Text>([](eng::Text& t) {
-        t.fontSize = 52;
-        t.alignment = eng::TextAnchor::MiddleLeft;
-        t.color = kLoot;
-        t.outlineWidth = 3;
-        t.raycastTarget = false;
-    });
+    kit::Picture(std::string(labelName) + "Icon", canvas, {0, 1}, {x, -24}, {80, 80}, emoji);
+    kit::Label(labelName, canvas, {0, 1}, {x + 96, -24}, {260, 80}, "", {52, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
 }
 } // namespace
 
