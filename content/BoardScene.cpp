@@ -9,6 +9,7 @@
 #include "content/ItemTemplates.h"
 #include "content/StarterBoard.h"
 #include "content/UiKit.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -78,6 +79,13 @@ void BoardScene::Build() {
         r.carTemplates = TemplatesOf(ItemType::Auto);
         r.weaponTemplates = TemplatesOf(ItemType::Weapon);
         r.spawnParent = dragRoot;
+        // Drops fly from where they happened on the battlefield, as the battle camera shows it.
+        r.worldToScreen = [](eng::Vec3 world) {
+            eng::Camera* cam = eng::Camera::main();
+            if (!cam) return eng::Vec2{world.x, world.y};
+            eng::Vec3 p = cam->WorldToScreenPoint(world);
+            return eng::Vec2{p.x, p.y};
+        };
     });
     BuildCars();
     // Until the merge phase opens the board after the route is drawn, the scene starts with a

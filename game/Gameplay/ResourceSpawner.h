@@ -38,8 +38,8 @@ public:
     float checkInterval = 1.5f;
     std::vector<eng::Ref<eng::GameObject>> pendingObjects;
 
-    // Turns a battle position into a screen point. Until the battle camera takes this over, a
-    // world position's x and y are read as the screen point.
+    // Turns a battle position into a screen point (the scene sets it from its camera); without
+    // it a world position's x and y are read as the screen point.
     std::function<eng::Vec2(eng::Vec3)> worldToScreen;
 
     void SpawnChest(eng::Vec3 spawnPosition);

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "Levels/LevelConfig.h"
-#include "Levels/WorldConfig.h"
 #include "content/CarTemplates.h"
+#include "content/Content.h"
 #include "content/Worlds.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Template.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/scene3d/PrimitiveRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "Gameplay/ResourceSpawner.h"
+#include "Levels/LevelConfig.h"
+#include "Levels/WorldConfig.h"
+#include "Merge/MergeableObject.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -45,5 +51,38 @@ TEST_F(Battlefields, CarsAreDrawnInThePlayersColour) {
         EXPECT_GT(body.b, body.r) << car->name() << " is blue, the player's side";
         eng::Destroy(copy);
     }
+}
+} // namespace
+
+namespace {
+class BattleScene : public EngineFixture {
+protected:
+    BattleScene() {
+        eng::Screen::Reset();
+        eng::Input::Reset();
+        eng::Tweens::Reset();
+        MergeableObject::ResetStatics();
+        content::RegisterAll(engine());
+    }
+    ~BattleScene() override { eng::Tweens::Reset(); }
+};
+
+TEST_F(BattleScene, FoodFliesFromWhereTheCameraShowsTheDrop) {
+    engine().scenes().LoadNow("Menu");
+    Frames(1);
+    engine().scenes().Load("GameScene");
+    Frames(2);
+    ASSERT_NE(eng::Camera::main(), nullptr);
+    ASSERT_TRUE(ResourceSpawner::Instance);
+    const eng::Vec3 drop{6, 0, 20};
+    eng::Vec3 expected = eng::Camera::main()->WorldToScreenPoint(drop);
+    eng::Transform* dragRoot = engine().Find("DragRoot") ? &engine().Find("DragRoot")->transform() : nullptr;
+    ASSERT_NE(dragRoot, nullptr);
+    ResourceSpawner::Instance->SpawnFood(drop);
+    ASSERT_GT(dragRoot->childCount(), 0);
+    eng::Vec3 start = dragRoot->GetChild(dragRoot->childCount() - 1)->position();
+    EXPECT_NEAR(start.x, expected.x, 1.0f);
+    EXPECT_NEAR(start.y, expected.y, 1.0f);
+    EXPECT_GT(start.y, 960 * 0.45f) << "the drop is on the battlefield, above the board";
 }
 } // namespace
