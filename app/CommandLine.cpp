@@ -11,7 +11,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     cli.add_option("--data-dir", out.dataDir, "Folder for the save, preferences, log and events")
         ->type_name("DIR");
     cli.add_flag("--headless", out.headless, "No window and no sound; fixed 1/60 s steps as fast as possible");
-    cli.add_option("--scene", out.scene, "Scene to open: Menu, GameScene or Tutorial")->type_name("NAME");
+    cli.add_option("--scene", out.scene, "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field)")->type_name("NAME");
     auto* frames = cli.add_option("--frames", out.frames, "Stop after N frames")->type_name("N")->check(CLI::PositiveNumber);
     auto* seconds = cli.add_option("--seconds", out.seconds, "Stop after S seconds of game time")
                         ->type_name("S")
