@@ -13,7 +13,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     cli.add_flag("--headless", out.headless, "No window and no sound; fixed 1/60 s steps as fast as possible");
     cli.add_option("--scene", out.scene, "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field)")->type_name("NAME");
     auto* frames = cli.add_option("--frames", out.frames, "Stop after N frames")->type_name("N")->check(CLI::PositiveNumber);
-    auto* seconds = cli.add_option("--seconds", out.seconds, "Stop after S seconds of game time")
+    auto* seconds = cli.add_option("--seconds", out.seconds, "Stop after S seconds of real time (S x 60 frames headless)")
                         ->type_name("S")
                         ->check(CLI::PositiveNumber);
     frames->excludes(seconds);
