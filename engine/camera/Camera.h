@@ -16,9 +16,6 @@ public:
     // The camera tagged "MainCamera", else the first active camera; null when there is none.
     static Camera* main();
 
-    // The screen the camera projects onto is the one screen of the run (eng::Screen).
-    static int screenWidth() { return Screen::width(); }
-    static int screenHeight() { return Screen::height(); }
     // The renderer sets it each frame from the window.
 
     // Vertical field of view in degrees.

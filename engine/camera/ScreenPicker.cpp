@@ -7,10 +7,14 @@
 
 namespace eng {
 
-Collider* ScreenPicker::PickCollider(Vec2 screen, uint32_t mask, TriggerQuery triggers) {
+std::optional<RaycastHit> ScreenPicker::PickHit(Vec2 screen, uint32_t mask, TriggerQuery triggers) {
     Camera* cam = Camera::main();
-    if (!cam) return nullptr;
-    auto hit = PhysicsWorld::Get().Raycast(cam->ScreenPointToRay(screen), PhysicsWorld::kUnlimited, mask, triggers);
+    if (!cam) return std::nullopt;
+    return PhysicsWorld::Get().Raycast(cam->ScreenPointToRay(screen), PhysicsWorld::kUnlimited, mask, triggers);
+}
+
+Collider* ScreenPicker::PickCollider(Vec2 screen, uint32_t mask, TriggerQuery triggers) {
+    auto hit = PickHit(screen, mask, triggers);
     return hit ? hit->collider : nullptr;
 }
 
@@ -26,10 +30,7 @@ void ScreenPicker::InstallInEventSystem() {
     if (events.hasWorldPicker()) return;
     events.SetWorldPicker([](Vec2 screen) {
         std::vector<RaycastResult> hits;
-        Camera* cam = Camera::main();
-        if (!cam) return hits;
-        auto hit = PhysicsWorld::Get().Raycast(cam->ScreenPointToRay(screen), PhysicsWorld::kUnlimited,
-                                               PhysicsWorld::kAllLayers, TriggerQuery::Ignore);
+        auto hit = PickHit(screen);
         if (!hit || !hit->collider) return hits;
         RaycastResult r;
         r.gameObject = hit->collider->gameObject();

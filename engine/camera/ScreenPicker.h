@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/math/Vec2.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace eng {
 
@@ -14,6 +16,9 @@ class GameObject;
 // pointer entered or left them.
 class ScreenPicker {
 public:
+    // The whole hit: point, distance and collider (valid during the caller's call only).
+    static std::optional<RaycastHit> PickHit(Vec2 screen, uint32_t mask = PhysicsWorld::kAllLayers,
+                                             TriggerQuery triggers = TriggerQuery::Ignore);
     static Collider* PickCollider(Vec2 screen, uint32_t mask = PhysicsWorld::kAllLayers,
                                   TriggerQuery triggers = TriggerQuery::Ignore);
     // The object of that collider, or null.

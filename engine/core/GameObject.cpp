@@ -38,7 +38,7 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
-void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+void GameObject::OnParentChanged() {
     RefreshActive();
 }
 

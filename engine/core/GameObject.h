@@ -64,7 +64,7 @@ private:
     explicit GameObject(std::string name);
 
     void Attach(std::unique_ptr<Component> c);
-    void OnParentChanged(bool wasActiveInHierarchy);
+    void OnParentChanged();
     void RefreshActive();
     template <class T, class F> void VisitSubtree(bool includeInactive, F&& f) const;
 

@@ -37,10 +37,4 @@ private:
     ObjectId id_;
 };
 
-// A handle to a more derived type, or an empty one when the object is of another type.
-template <class To, class From>
-Ref<To> RefCast(const Ref<From>& r) {
-    return Ref<To>(dynamic_cast<To*>(r.Get()));
-}
-
 } // namespace eng

@@ -63,7 +63,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 worldPos = position();
     Quat worldRot = rotation();
     Vec3 worldScale = lossyScale();
-    bool wasActive = owner_.activeInHierarchy();
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
@@ -74,7 +73,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
-    owner_.OnParentChanged(wasActive);
+    owner_.OnParentChanged();
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -90,7 +90,6 @@ struct InputProbe : eng::Component {
 using InputScriptPlayerTest = EngineFixture;
 
 TEST_F(InputScriptPlayerTest, EventsReachTheInputOfTheirFrame) {
-    eng::Input::Reset();
     std::string error;
     std::istringstream in("0 key U\n0 key 7\n2 down 10 20\n3 move 30 40\n");
     auto script = app::InputScript::Parse(in, error);
@@ -107,6 +106,5 @@ TEST_F(InputScriptPlayerTest, EventsReachTheInputOfTheirFrame) {
                                                  {false, false, true, {10, 20}},
                                                  {false, false, true, {30, 40}}}));
     EXPECT_TRUE(player.finished());
-    eng::Input::Reset();
 }
 } // namespace

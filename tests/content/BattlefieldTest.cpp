@@ -7,10 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Template.h"
-#include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/scene3d/PrimitiveRenderer.h"
-#include "engine/tween/Tweens.h"
 #include "Gameplay/ResourceSpawner.h"
 #include "Levels/LevelConfig.h"
 #include "Levels/WorldConfig.h"
@@ -58,13 +55,9 @@ namespace {
 class BattleScene : public EngineFixture {
 protected:
     BattleScene() {
-        eng::Screen::Reset();
-        eng::Input::Reset();
-        eng::Tweens::Reset();
         MergeableObject::ResetStatics();
         content::RegisterAll(engine());
     }
-    ~BattleScene() override { eng::Tweens::Reset(); }
 };
 
 TEST_F(BattleScene, FoodFliesFromWhereTheCameraShowsTheDrop) {

@@ -16,8 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -58,15 +56,8 @@ TEST(MergeContent, EveryKindIsAChainWithItsSpawnIndices) {
 class MergeContentScene : public EngineFixture {
 protected:
     MergeContentScene() {
-        eng::Screen::Reset();
-        eng::Input::Reset();
-        eng::Tweens::Reset();
         MergeableObject::ResetStatics();
         content::RegisterAll(engine());
-    }
-    ~MergeContentScene() override {
-        eng::Tweens::Reset();
-        eng::Input::Reset();
     }
     void Tap(eng::Vec2 p) {
         eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, p);

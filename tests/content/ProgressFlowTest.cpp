@@ -12,7 +12,6 @@
 #include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradePoints.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,16 +22,11 @@ class ProgressFlow : public EngineFixture {
 protected:
     ProgressFlow() {
         ResetStatics();
-        eng::Input::Reset();
-        eng::Screen::Reset();
         content::RegisterAll(engine());
         engine().scenes().LoadNow("Menu");
         Frames(2);
     }
-    ~ProgressFlow() override {
-        ResetStatics();
-        eng::Input::Reset();
-    }
+    ~ProgressFlow() override { ResetStatics(); }
     static void ResetStatics() {
         SaveManager::ResetStatics();
         GameStartManager::ResetStatics();

@@ -8,7 +8,6 @@
 #include "Merge/MergeableObject.h"
 #include "Merge/Slot.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -48,7 +47,6 @@ void BuildItem(eng::GameObject& root, const MergeItemData& data) {
 
 MergeBoardFixture::MergeBoardFixture() : slotTemplate_("Slot", BuildSlot) {
     MergeableObject::ResetStatics();
-    eng::Tweens::Reset();
     struct Chain {
         ItemType type;
         int levels;
@@ -100,10 +98,7 @@ MergeBoardFixture::MergeBoardFixture() : slotTemplate_("Slot", BuildSlot) {
     });
 }
 
-MergeBoardFixture::~MergeBoardFixture() {
-    MergeableObject::ResetStatics();
-    eng::Tweens::Reset();
-}
+MergeBoardFixture::~MergeBoardFixture() { MergeableObject::ResetStatics(); }
 
 void MergeBoardFixture::BuildBoard(int lockedSlots) {
     grid->lockedSlotCount = lockedSlots;
