@@ -18,10 +18,10 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/WorldRenderPass.h"
-#include "engine/render/UiRenderPass.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiRenderPass.h"
+#include "engine/render/WorldRenderPass.h"
 
 namespace app {
 
@@ -99,7 +99,8 @@ int RunWindow(eng::Engine& engine, const Options& o, InputScriptPlayer* input) {
     }
     if (!o.screenshot.empty() && !shot) {
         std::cerr << "convoy: no screenshot was taken: the run ended before "
-                  << (o.atFrame ? "frame " + std::to_string(*o.atFrame) : std::string("its last frame (give --frames, --seconds or --at-frame)"))
+                  << (o.atFrame ? "frame " + std::to_string(*o.atFrame)
+                                : std::string("its last frame (give --frames, --seconds or --at-frame)"))
                   << "\n";
         status = 1;
     }

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-
 namespace app {
 
 namespace {
@@ -71,9 +70,9 @@ std::optional<eng::KeyCode> InputScript::KeyFromName(const std::string& name) {
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
     static const std::pair<const char*, KeyCode> named[] = {
-        {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space},          {"Return", KeyCode::Return},
-        {"Tab", KeyCode::Tab},       {"Backspace", KeyCode::Backspace},  {"Left", KeyCode::LeftArrow},
-        {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},       {"Down", KeyCode::DownArrow},
+        {"Escape", KeyCode::Escape},    {"Space", KeyCode::Space},         {"Return", KeyCode::Return},
+        {"Tab", KeyCode::Tab},          {"Backspace", KeyCode::Backspace}, {"Left", KeyCode::LeftArrow},
+        {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},          {"Down", KeyCode::DownArrow},
     };
     for (auto [n, code] : named)
         if (name == n) return code;

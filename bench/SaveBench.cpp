@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <random>
 
-#include "game/Gameplay/SaveManager.h"
-#include "game/Upgrades/UpgradeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/Upgrades/UpgradeManager.h"
 
 namespace {
 void BM_SaveWholeRecord(benchmark::State& state) {

@@ -6,11 +6,11 @@
 //   BM_NaiveAllPairs   the same begin/end lists from testing every pair of spheres
 #include <benchmark/benchmark.h>
 
-#include <btBulletDynamicsCommon.h>
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
@@ -84,9 +84,12 @@ bool Wrap(eng::Vec3& p) {
 void CountChanges(std::vector<uint64_t>& touching, std::vector<uint64_t>& next, long& begins, long& ends) {
     size_t i = 0, j = 0;
     while (i < touching.size() || j < next.size()) {
-        if (j == next.size() || (i < touching.size() && touching[i] < next[j])) ++ends, ++i;
-        else if (i == touching.size() || next[j] < touching[i]) ++begins, ++j;
-        else ++i, ++j;
+        if (j == next.size() || (i < touching.size() && touching[i] < next[j]))
+            ++ends, ++i;
+        else if (i == touching.size() || next[j] < touching[i])
+            ++begins, ++j;
+        else
+            ++i, ++j;
     }
     touching.swap(next);
 }
@@ -117,7 +120,8 @@ Layers MakeLayers() {
 
 // Ground pairs are masked out, as are gun range against gun range and bullet against bullet.
 std::vector<std::pair<int, int>> MaskedPairs(const Layers& l) {
-    return {{l.ground, l.enemy}, {l.ground, l.player}, {l.ground, l.bullet}, {l.player, l.player}, {l.bullet, l.bullet}};
+    return {
+        {l.ground, l.enemy}, {l.ground, l.player}, {l.ground, l.bullet}, {l.player, l.player}, {l.bullet, l.bullet}};
 }
 
 void BuildOurWorld(const Scenario& sc) {
@@ -237,7 +241,8 @@ struct RawWorld {
         Add(&groundShape, {0, -0.5f, 0}, l.ground, matrix[l.ground], false);
         for (eng::Vec3 p : sc.triggers) Add(&triggerShape, p, l.player, matrix[l.player], true);
         for (eng::Vec3 p : sc.agents)
-            agentObjects.push_back(Add(&agentShape, p + eng::Vec3{0, kAgentRadius, 0}, l.enemy, matrix[l.enemy], false));
+            agentObjects.push_back(
+                Add(&agentShape, p + eng::Vec3{0, kAgentRadius, 0}, l.enemy, matrix[l.enemy], false));
         for (size_t i = 0; i < sc.bullets.size(); ++i) {
             btVector3 inertia;
             bulletShape.calculateLocalInertia(1, inertia);
@@ -251,7 +256,7 @@ struct RawWorld {
             body->setLinearVelocity({v.x, v.y, v.z});
             btVector3 centre;
             btScalar r = 0;
-            bulletShape.getBoundingSphere(centre, r);  // continuous collision as ours sets it
+            bulletShape.getBoundingSphere(centre, r); // continuous collision as ours sets it
             body->setCcdMotionThreshold(r * 0.5f);
             body->setCcdSweptSphereRadius(r * 0.4f);
             body->setUserIndex(static_cast<int>(objects.size()));
@@ -317,7 +322,8 @@ struct RawWorld {
         for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
             bool touching = false;
-            for (int j = 0; j < m->getNumContacts() && !touching; ++j) touching = m->getContactPoint(j).getDistance() <= 0.001f;
+            for (int j = 0; j < m->getNumContacts() && !touching; ++j)
+                touching = m->getContactPoint(j).getDistance() <= 0.001f;
             if (!touching) continue;
             uint32_t a = static_cast<uint32_t>(m->getBody0()->getUserIndex());
             uint32_t b = static_cast<uint32_t>(m->getBody1()->getUserIndex());
@@ -329,7 +335,6 @@ struct RawWorld {
         detourSeconds += std::chrono::duration<double>(t1 - t0).count();
         bulletSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
-
 };
 
 void BM_RawLibraries(benchmark::State& state) {
@@ -353,12 +358,13 @@ void BM_NaiveAllPairs(benchmark::State& state) {
     struct Ball {
         eng::Vec3 p, v;
         float r;
-        int kind;  // 0 agent, 1 range, 2 bullet
+        int kind; // 0 agent, 1 range, 2 bullet
     };
     std::vector<Ball> balls;
     for (eng::Vec3 p : sc.agents) balls.push_back({p + eng::Vec3{0, kAgentRadius, 0}, {}, kAgentRadius, 0});
     for (eng::Vec3 p : sc.triggers) balls.push_back({p, {}, kTriggerRadius, 1});
-    for (size_t i = 0; i < sc.bullets.size(); ++i) balls.push_back({sc.bullets[i], sc.bulletVelocities[i], kBulletRadius, 2});
+    for (size_t i = 0; i < sc.bullets.size(); ++i)
+        balls.push_back({sc.bullets[i], sc.bulletVelocities[i], kBulletRadius, 2});
     const bool meets[3][3] = {{true, true, true}, {true, false, true}, {true, true, false}};
     std::vector<uint64_t> touching, next;
     long begins = 0, ends = 0;

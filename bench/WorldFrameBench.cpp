@@ -40,8 +40,7 @@ void BuildField(int units) {
         eng::Vec3 at{-90.0f + (i % 50) * 3.6f, 1, -60.0f + (i / 50) * 3.0f};
         auto* p = prim(at, i % 2 ? eng::PrimitiveShape::Capsule : eng::PrimitiveShape::Box, {0.8f, 1, 0.8f},
                        {0.9f, 0.15f, 0.12f});
-        if (i % 10 == 0)
-            p->gameObject()->AddComponent<eng::WorldBar>([](eng::WorldBar& b) { b.SetFill(0.5f); });
+        if (i % 10 == 0) p->gameObject()->AddComponent<eng::WorldBar>([](eng::WorldBar& b) { b.SetFill(0.5f); });
     }
     auto* line = eng::GameObject::Create("Route")->AddComponent<eng::LineRenderer>();
     line->SetPositions({{-30, 0.1f, -30}, {30, 0.1f, -30}, {30, 0.1f, 30}, {-30, 0.1f, 30}});

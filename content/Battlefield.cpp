@@ -18,7 +18,7 @@ constexpr float kFieldWidth = 40, kFieldDepth = 44;
 
 void Ground(GameObject& root, Color c) {
     GameObject* g = AddPrimitive("Ground", &root, {0, -0.5f, kFieldDepth / 2 - 8}, PrimitiveShape::Box,
-                          {kFieldWidth, 1, kFieldDepth}, c);
+                                 {kFieldWidth, 1, kFieldDepth}, c);
     g->SetLayer(Layers::NameToLayer("Ground"));
     g->GetComponent<PrimitiveRenderer>()->SetCastsShadow(false);
     g->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({kFieldWidth, 1, kFieldDepth}); });
@@ -32,7 +32,8 @@ void PlayerBaseBuilding(GameObject& root) {
 }
 
 void EnemyBase(GameObject& root, Vec3 at) {
-    GameObject* b = AddPrimitive("EnemyBaseBuilding", &root, at + Vec3{0, 2, 0}, PrimitiveShape::Box, {6, 4, 6}, kEnemySide);
+    GameObject* b =
+        AddPrimitive("EnemyBaseBuilding", &root, at + Vec3{0, 2, 0}, PrimitiveShape::Box, {6, 4, 6}, kEnemySide);
     AddPrimitive("Tower", b, {0, 3, 0}, PrimitiveShape::Cylinder, {2, 2, 2}, {0.6f, 0.1f, 0.08f});
     b->AddComponent<WorldBar>([](WorldBar& bar) {
         bar.SetFill(1);
@@ -43,7 +44,8 @@ void EnemyBase(GameObject& root, Vec3 at) {
 
 void Scenery(GameObject& root, Color c) {
     const Vec3 spots[] = {{-15, 0, 6}, {14, 0, 10}, {-12, 0, 20}, {16, 0, 24}, {-16, 0, 31}, {7, 0, 17}};
-    for (Vec3 p : spots) AddPrimitive("Rock", &root, p + Vec3{0, 0.6f, 0}, PrimitiveShape::Sphere, {2.4f, 1.4f, 2.0f}, c);
+    for (Vec3 p : spots)
+        AddPrimitive("Rock", &root, p + Vec3{0, 0.6f, 0}, PrimitiveShape::Sphere, {2.4f, 1.4f, 2.0f}, c);
 }
 
 void MainCamera(GameObject& root) {

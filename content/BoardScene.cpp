@@ -1,9 +1,5 @@
 #include "content/BoardScene.h"
 
-#include "Gameplay/CarManager.h"
-#include "Gameplay/PlayerBase.h"
-#include "Gameplay/ResourceSpawner.h"
-#include "Merge/GridManager.h"
 #include "content/CarTemplates.h"
 #include "content/ItemAssets.h"
 #include "content/ItemTemplates.h"
@@ -15,6 +11,10 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/PlayerBase.h"
+#include "game/Gameplay/ResourceSpawner.h"
+#include "game/Merge/GridManager.h"
 
 namespace content {
 
@@ -26,7 +26,9 @@ constexpr float kSpacing = 20;
 constexpr float kPadding = 30;
 constexpr float kBoardSize = 4 * ItemTemplates::kCell + 3 * kSpacing + 2 * kPadding;
 
-eng::RectTransform* BuildCanvas() { return kit::Canvas("MergeCanvas")->GetComponent<eng::RectTransform>(); }
+eng::RectTransform* BuildCanvas() {
+    return kit::Canvas("MergeCanvas")->GetComponent<eng::RectTransform>();
+}
 
 eng::RectTransform* BuildBoard(eng::GameObject& canvas) {
     auto* board = eng::RectTransform::Create("Board", &canvas);

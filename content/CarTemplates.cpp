@@ -24,12 +24,12 @@ eng::Template::Build CarRecipe(const CarLook& look) {
     return [look](eng::GameObject& root) {
         const eng::Vec3 b = look.body;
         AddPrimitive("Body", &root, {0, 0.45f + b.y / 2, 0}, PrimitiveShape::Box, b, look.paint);
-        AddPrimitive("Cabin", &root, {0, 0.45f + b.y + 0.3f, -b.z * 0.15f}, PrimitiveShape::Box, {b.x * 0.8f, 0.6f, b.z * 0.45f},
-             {0.85f, 0.9f, 1.0f});
+        AddPrimitive("Cabin", &root, {0, 0.45f + b.y + 0.3f, -b.z * 0.15f}, PrimitiveShape::Box,
+                     {b.x * 0.8f, 0.6f, b.z * 0.45f}, {0.85f, 0.9f, 1.0f});
         for (float sx : {-1.0f, 1.0f})
             for (float sz : {-1.0f, 1.0f})
-                AddPrimitive("Wheel", &root, {sx * b.x / 2, 0.4f, sz * b.z * 0.32f}, PrimitiveShape::Sphere, {0.5f, 0.8f, 0.8f},
-                     {0.12f, 0.12f, 0.14f});
+                AddPrimitive("Wheel", &root, {sx * b.x / 2, 0.4f, sz * b.z * 0.32f}, PrimitiveShape::Sphere,
+                             {0.5f, 0.8f, 0.8f}, {0.12f, 0.12f, 0.14f});
     };
 }
 

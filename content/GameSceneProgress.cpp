@@ -3,18 +3,18 @@
 #include "content/RunKeepers.h"
 #include "content/UiKit.h"
 #include "content/Worlds.h"
-#include "game/Gameplay/GameLoopManager.h"
-#include "game/Gameplay/LevelLoader.h"
-#include "game/Gameplay/RestartManager.h"
-#include "game/UI/GameStartManager.h"
-#include "game/UI/LevelNumber.h"
-#include "game/UI/ResultWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/LevelLoader.h"
+#include "game/Gameplay/RestartManager.h"
+#include "game/UI/GameStartManager.h"
+#include "game/UI/LevelNumber.h"
+#include "game/UI/ResultWindow.h"
 
 namespace content {
 
@@ -72,7 +72,8 @@ Window MakeResultWindow(const char* name, eng::GameObject* canvas, const char* t
         r._upgrade = upgradeLine;
         r._point = pointLine;
     });
-    Window w{window, MakeButton("MenuButton", body, {0, -220}, "MENU"), MakeButton("RestartButton", body, {0, -380}, "RESTART")};
+    Window w{window, MakeButton("MenuButton", body, {0, -220}, "MENU"),
+             MakeButton("RestartButton", body, {0, -380}, "RESTART")};
     auto* restart = w.restart->gameObject()->AddComponent<RestartManager>();
     w.restart->onClick.AddListener(restart, &RestartManager::LoadGameScene);
     window->SetActive(false);
@@ -89,8 +90,8 @@ void AddGameSceneProgress() {
                                   {54, false, eng::Color::White(), 3, eng::TextAnchor::MiddleLeft});
     level->gameObject()->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = level; });
     kit::Picture("MoneyIcon", canvas, {1, 1}, {-280, -24}, {80, 80}, "\xF0\x9F\x92\xB0");
-    eng::Text* moneyText =
-        kit::Label("MoneyText", canvas, {1, 1}, {-30, -24}, {240, 80}, "", {54, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
+    kit::Label("MoneyText", canvas, {1, 1}, {-30, -24}, {240, 80}, "",
+               {54, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
 
     Window win = MakeResultWindow("WinWindow", canvas, "VICTORY");
     Window lose = MakeResultWindow("LoseWindow", canvas, "DEFEAT");

@@ -35,7 +35,7 @@ const std::vector<Kind>& Kinds() {
 }
 
 struct Catalogue {
-    std::deque<MergeItemData> items;  // a deque keeps the addresses the chains point at
+    std::deque<MergeItemData> items; // a deque keeps the addresses the chains point at
     std::vector<const MergeItemData*> all;
 
     Catalogue() {
@@ -76,7 +76,9 @@ const MergeItemData& ItemAssets::Get(ItemType type, int level) {
     return *d;
 }
 
-const std::vector<const MergeItemData*>& ItemAssets::All() { return TheCatalogue().all; }
+const std::vector<const MergeItemData*>& ItemAssets::All() {
+    return TheCatalogue().all;
+}
 
 int ItemAssets::LevelsOf(ItemType type) {
     for (const Kind& kind : Kinds())

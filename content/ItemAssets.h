@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Merge/MergeItemData.h"
+#include "game/Merge/MergeItemData.h"
 
 namespace content {
 

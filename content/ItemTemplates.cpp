@@ -3,19 +3,19 @@
 #include <deque>
 #include <map>
 
-#include "content/UiKit.h"
-#include "Merge/ChestClickCount.h"
-#include "Merge/MergeRule.h"
-#include "Merge/MergeSpawner.h"
-#include "Merge/MergeableObject.h"
-#include "Merge/Slot.h"
 #include "content/ItemAssets.h"
+#include "content/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Merge/ChestClickCount.h"
+#include "game/Merge/MergeRule.h"
+#include "game/Merge/MergeSpawner.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
 
 namespace content {
 
@@ -122,8 +122,10 @@ struct Library {
         for (const MergeItemData* data : ItemAssets::All()) {
             const bool chest = data->type == ItemType::Chest;
             templates.emplace_back(data->name, [data, chest](eng::GameObject& root) {
-                if (chest) BuildChest(root, *data);
-                else BuildLevelledItem(root, *data);
+                if (chest)
+                    BuildChest(root, *data);
+                else
+                    BuildLevelledItem(root, *data);
             });
             byItem[data] = &templates.back();
         }
@@ -138,12 +140,20 @@ const Library& TheLibrary() {
 
 } // namespace
 
-const eng::Template& ItemTemplates::For(const MergeItemData& data) { return *TheLibrary().byItem.at(&data); }
+const eng::Template& ItemTemplates::For(const MergeItemData& data) {
+    return *TheLibrary().byItem.at(&data);
+}
 
-const eng::Template& ItemTemplates::For(ItemType type, int level) { return For(ItemAssets::Get(type, level)); }
+const eng::Template& ItemTemplates::For(ItemType type, int level) {
+    return For(ItemAssets::Get(type, level));
+}
 
-const eng::Template& ItemTemplates::Chest() { return For(ItemType::Chest, 1); }
+const eng::Template& ItemTemplates::Chest() {
+    return For(ItemType::Chest, 1);
+}
 
-const eng::Template& ItemTemplates::Slot() { return *TheLibrary().slot; }
+const eng::Template& ItemTemplates::Slot() {
+    return *TheLibrary().slot;
+}
 
 } // namespace content

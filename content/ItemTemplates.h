@@ -1,5 +1,5 @@
 #pragma once
-#include "Merge/MergeItemData.h"
+#include "game/Merge/MergeItemData.h"
 
 namespace eng {
 class Template;

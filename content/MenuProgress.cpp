@@ -4,7 +4,6 @@
 #include "content/RunKeepers.h"
 #include "content/UiKit.h"
 #include "content/Worlds.h"
-#include "game/UI/GameStartManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/UI/GameStartManager.h"
 
 namespace content {
 
@@ -21,7 +21,8 @@ constexpr eng::Color kLoot{0.98f, 0.78f, 0.2f, 1};
 // A balance in the menu's top corner: its picture and the number the keeper fills in.
 void Balance(eng::GameObject* canvas, const char* labelName, const char* emoji, float x) {
     kit::Picture(std::string(labelName) + "Icon", canvas, {0, 1}, {x, -24}, {80, 80}, emoji);
-    kit::Label(labelName, canvas, {0, 1}, {x + 96, -24}, {260, 80}, "", {52, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
+    kit::Label(labelName, canvas, {0, 1}, {x + 96, -24}, {260, 80}, "",
+               {52, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
 }
 } // namespace
 
@@ -33,8 +34,10 @@ void AddMenuProgress(const MenuLayout& layout) {
         g._worldText = layout.worldText;
         g._levelText = layout.levelText;
     });
-    if (layout.startButton) layout.startButton->onClick.AddListener(start, &GameStartManager::LoadGameScene);
-    else eng::Log::Error("Menu layout has no start control");
+    if (layout.startButton)
+        layout.startButton->onClick.AddListener(start, &GameStartManager::LoadGameScene);
+    else
+        eng::Log::Error("Menu layout has no start control");
     if (eng::Canvas* canvas = layout.canvas.Get()) {
         Balance(canvas->gameObject(), "MoneyText", "\xF0\x9F\x92\xB0", 90);
         Balance(canvas->gameObject(), "UpgradePointsText", "\xE2\xAD\x90", 560);

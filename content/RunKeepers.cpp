@@ -1,11 +1,11 @@
 #include "content/RunKeepers.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Analytics/AnalyticsInitializer.h"
 #include "game/Analytics/AnalyticsServiceActivator.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/Upgrades/UpgradeManager.h"
 #include "game/Upgrades/UpgradePoints.h"
-#include "engine/core/GameObject.h"
 
 namespace content {
 

@@ -32,8 +32,8 @@ eng::Image* Panel(const std::string& name, eng::GameObject* parent, eng::Vec2 an
     });
 }
 
-eng::Image* Picture(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 pos,
-                    eng::Vec2 size, const std::string& emoji) {
+eng::Image* Picture(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size,
+                    const std::string& emoji) {
     return Rect(name, parent, anchor, pos, size)->gameObject()->AddComponent<eng::Image>([&](eng::Image& i) {
         i.sprite = emoji;
         i.raycastTarget = false;

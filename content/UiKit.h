@@ -35,8 +35,8 @@ eng::RectTransform* Rect(const std::string& name, eng::GameObject* parent, eng::
 eng::Image* Panel(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size,
                   eng::Color color, float cornerRadius = 0);
 // A picture (an emoji) that lets the pointer through.
-eng::Image* Picture(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 pos,
-                    eng::Vec2 size, const std::string& emoji);
+eng::Image* Picture(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size,
+                    const std::string& emoji);
 eng::Text* Label(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size,
                  const std::string& text, const LabelStyle& style);
 

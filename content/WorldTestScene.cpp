@@ -117,7 +117,8 @@ void BuildWorldTestScene() {
     GameObject* base = Solid("PlayerBase", player, kBase + Vec3{0, 1, 0}, PrimitiveShape::Box, {5, 2, 5}, kPlayer);
     base->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({5, 2, 5}); });
     base->AddComponent<NavObstacle>([](NavObstacle& o) { o.SetSize({5, 2, 5}); });
-    GameObject* enemyBase = Solid("EnemyBase", enemy, kEnemyBase + Vec3{0, 1.5f, 0}, PrimitiveShape::Box, {6, 3, 6}, kEnemy);
+    GameObject* enemyBase =
+        Solid("EnemyBase", enemy, kEnemyBase + Vec3{0, 1.5f, 0}, PrimitiveShape::Box, {6, 3, 6}, kEnemy);
     enemyBase->AddComponent<NavObstacle>([](NavObstacle& o) { o.SetSize({6, 3, 6}); });
     enemyBase->AddComponent<WorldBar>([](WorldBar& b) {
         b.SetFill(0.7f);
@@ -128,8 +129,8 @@ void BuildWorldTestScene() {
     wall->AddComponent<NavObstacle>([](NavObstacle& o) { o.SetSize({14, 2, 1}); });
 
     for (int i = 0; i < 3; ++i) {
-        GameObject* gun = Solid("Gun", player, kBase + Vec3{-6.0f + i * 6, 0.6f, 4}, PrimitiveShape::Cylinder,
-                                {1, 1.2f, 1}, kPlayer);
+        GameObject* gun =
+            Solid("Gun", player, kBase + Vec3{-6.0f + i * 6, 0.6f, 4}, PrimitiveShape::Cylinder, {1, 1.2f, 1}, kPlayer);
         gun->AddComponent<SphereCollider>([](SphereCollider& s) {
             s.SetRadius(8);
             s.SetTrigger(true);

@@ -28,9 +28,13 @@ struct WorldDesign {
 
 // Rewards grow through a world so that later, harder levels pay for the upgrades they call for.
 const std::array<WorldDesign, 2> kWorlds = {{
-    {"Dust Flats", "\xF0\x9F\x8F\x9C", {{0.86f, 0.72f, 0.48f}, {0.62f, 0.45f, 0.3f}},
+    {"Dust Flats",
+     "\xF0\x9F\x8F\x9C",
+     {{0.86f, 0.72f, 0.48f}, {0.62f, 0.45f, 0.3f}},
      {{{100, 1}}, {{120, 1}}, {{150, 2}}}},
-    {"Frost Pass", "\xF0\x9F\x8F\x94", {{0.88f, 0.93f, 0.97f}, {0.55f, 0.62f, 0.7f}},
+    {"Frost Pass",
+     "\xF0\x9F\x8F\x94",
+     {{0.88f, 0.93f, 0.97f}, {0.55f, 0.62f, 0.7f}},
      {{{180, 2}}, {{210, 2}}, {{250, 3}}}},
 }};
 
@@ -68,7 +72,9 @@ const Catalogue& catalogue() {
 }
 } // namespace
 
-const std::vector<const WorldConfig*>& Worlds() { return catalogue().list; }
+const std::vector<const WorldConfig*>& Worlds() {
+    return catalogue().list;
+}
 
 LevelReward RewardOf(const LevelConfig* level) {
     for (const LevelEntry& e : catalogue().levels)

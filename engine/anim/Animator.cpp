@@ -31,7 +31,8 @@ void Animator::SetTarget(GameObject* target) {
 bool* Animator::Find(const std::string& name, Kind kind, const char* what) {
     const AnimatorController::Param* p = controller_ ? controller_->FindParam(name) : nullptr;
     if (!p || p->kind != kind) {
-        Log::Warning(std::string("Animator on '") + gameObject()->name() + "': no " + what + " parameter '" + name + "'");
+        Log::Warning(std::string("Animator on '") + gameObject()->name() + "': no " + what + " parameter '" + name +
+                     "'");
         return nullptr;
     }
     return &values_[name];

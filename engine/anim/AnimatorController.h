@@ -35,7 +35,7 @@ struct AnimatorController {
     };
 
     std::vector<Param> params;
-    std::vector<State> states;  // the first one is where every object starts
+    std::vector<State> states; // the first one is where every object starts
     std::vector<Transition> transitions;
 
     const State* FindState(const std::string& name) const;

@@ -8,7 +8,9 @@
 
 namespace eng {
 
-void LineRenderer::SetPositionCount(int count) { points_.resize(static_cast<size_t>(std::max(count, 0))); }
+void LineRenderer::SetPositionCount(int count) {
+    points_.resize(static_cast<size_t>(std::max(count, 0)));
+}
 
 void LineRenderer::SetPosition(int index, Vec3 point) {
     if (index < 0 || index >= positionCount()) {
@@ -27,8 +29,12 @@ Vec3 LineRenderer::GetPosition(int index) const {
     return points_[static_cast<size_t>(index)];
 }
 
-void LineRenderer::OnActivate() { ActiveSet<LineRenderer>::Add(this); }
+void LineRenderer::OnActivate() {
+    ActiveSet<LineRenderer>::Add(this);
+}
 
-void LineRenderer::OnDeactivate() { ActiveSet<LineRenderer>::Remove(this); }
+void LineRenderer::OnDeactivate() {
+    ActiveSet<LineRenderer>::Remove(this);
+}
 
 } // namespace eng

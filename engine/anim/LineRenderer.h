@@ -24,7 +24,10 @@ public:
     float startWidth() const { return startWidth_; }
     float endWidth() const { return endWidth_; }
     void SetWidth(float width) { startWidth_ = endWidth_ = width; }
-    void SetWidths(float start, float end) { startWidth_ = start; endWidth_ = end; }
+    void SetWidths(float start, float end) {
+        startWidth_ = start;
+        endWidth_ = end;
+    }
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
 

@@ -35,7 +35,9 @@ void ParticleEffect::Play() {
     if (settings_.burst > 0) Emit(settings_.burst);
 }
 
-void ParticleEffect::Stop() { playing_ = false; }
+void ParticleEffect::Stop() {
+    playing_ = false;
+}
 
 void ParticleEffect::Clear() {
     playing_ = false;
@@ -59,7 +61,9 @@ void ParticleEffect::OnActivate() {
     }
 }
 
-void ParticleEffect::OnDeactivate() { ActiveSet<ParticleEffect>::Remove(this); }
+void ParticleEffect::OnDeactivate() {
+    ActiveSet<ParticleEffect>::Remove(this);
+}
 
 void ParticleEffect::Emit(int count) {
     const Transform& t = transform();
@@ -95,14 +99,18 @@ void ParticleEffect::OnUpdate() {
         int n = static_cast<int>(owed_);
         owed_ -= n;
         Emit(n);
-        if (!settings_.looping && elapsed_ >= settings_.duration) playing_ = false;
-        else if (settings_.looping && elapsed_ >= settings_.duration) elapsed_ = std::fmod(elapsed_, settings_.duration);
+        if (!settings_.looping && elapsed_ >= settings_.duration)
+            playing_ = false;
+        else if (settings_.looping && elapsed_ >= settings_.duration)
+            elapsed_ = std::fmod(elapsed_, settings_.duration);
     }
     // A finished effect with nothing left on screen does what its template says.
     if (!playing_ && particles_.empty() && !finished_) {
         finished_ = true;
-        if (settings_.stopAction == StopAction::Destroy) Destroy(gameObject());
-        else if (settings_.stopAction == StopAction::Disable) gameObject()->SetActive(false);
+        if (settings_.stopAction == StopAction::Destroy)
+            Destroy(gameObject());
+        else if (settings_.stopAction == StopAction::Disable)
+            gameObject()->SetActive(false);
     }
 }
 

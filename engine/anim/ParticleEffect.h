@@ -12,17 +12,17 @@ namespace eng {
 enum class StopAction { None, Disable, Destroy };
 
 struct ParticleSettings {
-    float duration = 1;      // seconds of emission for one play
+    float duration = 1; // seconds of emission for one play
     bool looping = false;
-    bool playOnAwake = true;  // starts when the object first becomes active
+    bool playOnAwake = true; // starts when the object first becomes active
     float rate = 20;         // particles per second while emitting
     int burst = 0;           // particles at once when a play starts
     float lifetime = 0.8f;
     float speed = 3;
-    float spread = 25;  // degrees of the cone around the object's forward
+    float spread = 25; // degrees of the cone around the object's forward
     float startSize = 0.4f, endSize = 0.1f;
     Color startColor{1, 0.8f, 0.3f, 1}, endColor{1, 0.2f, 0.05f, 0};
-    float gravity = 0;  // downward pull, in units per second squared
+    float gravity = 0; // downward pull, in units per second squared
     StopAction stopAction = StopAction::None;
     int maxParticles = 200;
 };
@@ -69,9 +69,9 @@ private:
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool awoken_ = false;
-    bool finished_ = true;  // nothing to finish until a play starts
+    bool finished_ = true; // nothing to finish until a play starts
     float elapsed_ = 0;
-    float owed_ = 0;  // fractional particles carried to the next frame
+    float owed_ = 0; // fractional particles carried to the next frame
     uint32_t seed_ = 0;
 };
 

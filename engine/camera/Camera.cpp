@@ -17,7 +17,9 @@ Camera* Camera::main() {
     return all.empty() ? nullptr : all.front();
 }
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView_ = Mathf::Clamp(degrees, 1.0f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) {
+    fieldOfView_ = Mathf::Clamp(degrees, 1.0f, 179.0f);
+}
 
 void Camera::SetClipPlanes(float nearZ, float farZ) {
     near_ = std::max(nearZ, 1e-3f);
@@ -30,7 +32,9 @@ void Camera::OnActivate() {
     ScreenPicker::InstallInEventSystem();
 }
 
-void Camera::OnDeactivate() { ActiveSet<Camera>::Remove(this); }
+void Camera::OnDeactivate() {
+    ActiveSet<Camera>::Remove(this);
+}
 
 Mat4 Camera::viewMatrix() const {
     // Rows: right, up and backward, so the camera looks down -Z as GL expects while the
@@ -40,14 +44,28 @@ Mat4 Camera::viewMatrix() const {
     Vec3 r = q * Vec3::Right(), u = q * Vec3::Up(), b = -(q * Vec3::Forward());
     Vec3 e = t.position();
     Mat4 m;
-    m.m[0][0] = r.x; m.m[1][0] = r.y; m.m[2][0] = r.z; m.m[3][0] = -Vec3::Dot(r, e);
-    m.m[0][1] = u.x; m.m[1][1] = u.y; m.m[2][1] = u.z; m.m[3][1] = -Vec3::Dot(u, e);
-    m.m[0][2] = b.x; m.m[1][2] = b.y; m.m[2][2] = b.z; m.m[3][2] = -Vec3::Dot(b, e);
-    m.m[0][3] = 0;   m.m[1][3] = 0;   m.m[2][3] = 0;   m.m[3][3] = 1;
+    m.m[0][0] = r.x;
+    m.m[1][0] = r.y;
+    m.m[2][0] = r.z;
+    m.m[3][0] = -Vec3::Dot(r, e);
+    m.m[0][1] = u.x;
+    m.m[1][1] = u.y;
+    m.m[2][1] = u.z;
+    m.m[3][1] = -Vec3::Dot(u, e);
+    m.m[0][2] = b.x;
+    m.m[1][2] = b.y;
+    m.m[2][2] = b.z;
+    m.m[3][2] = -Vec3::Dot(b, e);
+    m.m[0][3] = 0;
+    m.m[1][3] = 0;
+    m.m[2][3] = 0;
+    m.m[3][3] = 1;
     return m;
 }
 
-Mat4 Camera::projectionMatrix() const { return Mat4::Perspective(fieldOfView_, aspect(), near_, far_); }
+Mat4 Camera::projectionMatrix() const {
+    return Mat4::Perspective(fieldOfView_, aspect(), near_, far_);
+}
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Transform& t = transform();

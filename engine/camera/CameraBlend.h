@@ -6,7 +6,7 @@ namespace eng {
 enum class BlendCurve { Cut, Linear, EaseIn, EaseOut, EaseInOut };
 
 struct CameraBlend {
-    float duration = 2.0f;  // seconds
+    float duration = 2.0f; // seconds
     BlendCurve curve = BlendCurve::EaseInOut;
 
     // The share of the way done after `elapsed` seconds, 0..1.

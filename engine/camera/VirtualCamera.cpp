@@ -20,6 +20,8 @@ void VirtualCamera::OnActivate() {
     ActiveSet<VirtualCamera>::Add(this);
 }
 
-void VirtualCamera::OnDeactivate() { ActiveSet<VirtualCamera>::Remove(this); }
+void VirtualCamera::OnDeactivate() {
+    ActiveSet<VirtualCamera>::Remove(this);
+}
 
 } // namespace eng

@@ -14,14 +14,18 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_ || !owner_->activeInHierarchy() || !created_) return;
-    if (enabled) RunActivate();
-    else RunDeactivate();
+    if (enabled)
+        RunActivate();
+    else
+        RunDeactivate();
 }
 
 std::string Component::TypeName() const {
@@ -41,9 +45,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return RoutineScheduler::Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    RoutineScheduler::Stop(handle);
+}
 
-void Component::StopAllRoutines() { RoutineScheduler::StopAllOf(*this); }
+void Component::StopAllRoutines() {
+    RoutineScheduler::StopAllOf(*this);
+}
 
 void Component::RunCreate() {
     if (created_) return;

@@ -29,7 +29,8 @@ public:
     // The component's class name without namespaces, as shown in state dumps.
     std::string TypeName() const;
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     // Timed routines run until they end, are stopped, the component is destroyed, or its object
     // is deactivated. The routine runs up to its first wait inside this call.
@@ -82,5 +83,8 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace eng {
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 } // namespace eng

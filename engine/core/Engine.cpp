@@ -39,7 +39,9 @@ Engine& Engine::Get() {
     return *current_;
 }
 
-void Engine::Register(std::unique_ptr<GameObject> object) { objects_.push_back(std::move(object)); }
+void Engine::Register(std::unique_ptr<GameObject> object) {
+    objects_.push_back(std::move(object));
+}
 
 void Engine::OnComponentAttached(Component* c) {
     components_.push_back(c);
@@ -52,9 +54,13 @@ void Engine::OnComponentAttached(Component* c) {
     c->RunActivate();
 }
 
-void Engine::ScheduleFirstFrame(Component* c) { firstFrames_.push_back(c); }
+void Engine::ScheduleFirstFrame(Component* c) {
+    firstFrames_.push_back(c);
+}
 
-Engine::CreationBatch::CreationBatch() { ++Engine::Get().batchDepth_; }
+Engine::CreationBatch::CreationBatch() {
+    ++Engine::Get().batchDepth_;
+}
 
 Engine::CreationBatch::~CreationBatch() {
     Engine& e = Engine::Get();
@@ -80,7 +86,8 @@ void Engine::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
-template <class F> void Engine::ForEachLiveComponent(F&& f) {
+template <class F>
+void Engine::ForEachLiveComponent(F&& f) {
     // Components added during the pass wait for the next one; none is deleted before the frame ends.
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -172,7 +179,9 @@ void Engine::Destroy(Component* component) {
     componentDestroyQueue_.emplace_back(component);
 }
 
-void Destroy(Component* component) { Engine::Get().Destroy(component); }
+void Destroy(Component* component) {
+    Engine::Get().Destroy(component);
+}
 
 void Engine::KeepAcrossLoads(GameObject* object) {
     if (!object) return;
@@ -185,8 +194,10 @@ void Engine::ProcessDelayedDestroys() {
     std::vector<Delayed> later;
     for (auto& d : delayed_) {
         if (!d.object) continue;
-        if (d.at <= now) Destroy(d.object.Get());
-        else later.push_back(d);
+        if (d.at <= now)
+            Destroy(d.object.Get());
+        else
+            later.push_back(d);
     }
     delayed_ = std::move(later);
 }

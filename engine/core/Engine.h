@@ -38,14 +38,17 @@ public:
     void RemoveSystem(EngineSystem* system);
     // A system the engine owns (physics, navigation): made and added on the first ask, kept
     // until the engine shuts down, and destroyed only after every scene object is gone.
-    template <class T> T& Service();
+    template <class T>
+    T& Service();
     SceneManager& scenes() { return scenes_; }
 
     // Lookups over the running scene, in creation order.
     GameObject* Find(std::string_view name) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
-    template <class T> std::vector<T*> FindAll() const;
-    template <class T> T* FindFirst() const;
+    template <class T>
+    std::vector<T*> FindAll() const;
+    template <class T>
+    T* FindFirst() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     // Requests destruction at the end of this frame, or `delay` game seconds from now.
@@ -79,7 +82,8 @@ private:
     void FlushCreations();
     void RunFixedSteps();
     void RunFirstFrames();
-    template <class F> void ForEachLiveComponent(F&& f);
+    template <class F>
+    void ForEachLiveComponent(F&& f);
     void ProcessDelayedDestroys();
     void DestroyPending();
     void DestroyObjectNow(GameObject* object);
@@ -113,7 +117,8 @@ private:
 
 namespace eng {
 
-template <class T> std::vector<T*> Engine::FindAll() const {
+template <class T>
+std::vector<T*> Engine::FindAll() const {
     std::vector<T*> out;
     for (Component* c : components_)
         if (c->isActiveAndEnabled())
@@ -121,7 +126,8 @@ template <class T> std::vector<T*> Engine::FindAll() const {
     return out;
 }
 
-template <class T> T& Engine::Service() {
+template <class T>
+T& Engine::Service() {
     for (auto& s : services_)
         if (auto* t = dynamic_cast<T*>(s.get())) return *t;
     auto owned = std::make_unique<T>();
@@ -131,7 +137,8 @@ template <class T> T& Engine::Service() {
     return made;
 }
 
-template <class T> T* Engine::FindFirst() const {
+template <class T>
+T* Engine::FindFirst() const {
     for (Component* c : components_)
         if (c->isActiveAndEnabled())
             if (auto* t = dynamic_cast<T*>(c)) return t;
@@ -139,7 +146,9 @@ template <class T> T* Engine::FindFirst() const {
 }
 
 // Short forms the game code uses everywhere.
-inline void Destroy(GameObject* object, float delay = 0) { Engine::Get().Destroy(object, delay); }
+inline void Destroy(GameObject* object, float delay = 0) {
+    Engine::Get().Destroy(object, delay);
+}
 void Destroy(Component* component);
 
 } // namespace eng

@@ -53,7 +53,8 @@ void GameObject::RefreshActive() {
     for (size_t i = 0; i < components_.size() && self; ++i) {
         Component* c = components_[i].get();
         if (now) {
-            if (engine.batchDepth_ > 0) engine.pendingCreation_.push_back(c);
+            if (engine.batchDepth_ > 0)
+                engine.pendingCreation_.push_back(c);
             else {
                 if (!c->created_) c->RunCreate();
                 if (c->enabled_ && activeInHierarchy_) c->RunActivate();

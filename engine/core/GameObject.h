@@ -50,11 +50,16 @@ public:
         Attach(std::move(owned));
         return raw;
     }
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
@@ -66,7 +71,8 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void OnParentChanged();
     void RefreshActive();
-    template <class T, class F> void VisitSubtree(bool includeInactive, F&& f) const;
+    template <class T, class F>
+    void VisitSubtree(bool includeInactive, F&& f) const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -80,26 +86,30 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T> T* GameObject::GetComponent() const {
+template <class T>
+T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponents() const {
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
 }
 
-template <class T, class F> void GameObject::VisitSubtree(bool includeInactive, F&& f) const {
+template <class T, class F>
+void GameObject::VisitSubtree(bool includeInactive, F&& f) const {
     if (!includeInactive && !activeInHierarchy_) return;
     f(*this);
     for (Transform* child : transform_.children()) child->gameObject().VisitSubtree<T>(includeInactive, f);
 }
 
-template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     VisitSubtree<T>(includeInactive, [&](const GameObject& g) {
         if (!found) found = g.GetComponent<T>();
@@ -107,7 +117,8 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
     return found;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     VisitSubtree<T>(includeInactive, [&](const GameObject& g) {
         for (T* t : g.GetComponents<T>()) out.push_back(t);
@@ -115,7 +126,8 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
     return out;
 }
 
-template <class T> T* GameObject::GetComponentInParent() const {
+template <class T>
+T* GameObject::GetComponentInParent() const {
     for (const GameObject* g = this; g; g = g->parent())
         if (T* t = g->GetComponent<T>()) return t;
     return nullptr;

@@ -41,14 +41,18 @@ void Log::SetFile(const std::filesystem::path& path) {
     if (!file().is_open()) Error("Cannot open the log file " + path.string());
 }
 
-LogCapture::LogCapture() { Log::captures_.push_back(&lines_); }
+LogCapture::LogCapture() {
+    Log::captures_.push_back(&lines_);
+}
 
 LogCapture::~LogCapture() {
     auto& c = Log::captures_;
     c.erase(std::remove(c.begin(), c.end(), &lines_), c.end());
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(),

@@ -53,6 +53,8 @@ Object* Object::Resolve(ObjectId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return registry().live; }
+std::size_t Object::LiveCount() {
+    return registry().live;
+}
 
 } // namespace eng

@@ -6,9 +6,13 @@ namespace eng {
 
 std::mt19937 Random::gen_{5489u};
 
-void Random::Seed(uint32_t seed) { gen_.seed(seed); }
+void Random::Seed(uint32_t seed) {
+    gen_.seed(seed);
+}
 
-uint32_t Random::Next() { return static_cast<uint32_t>(gen_()); }
+uint32_t Random::Next() {
+    return static_cast<uint32_t>(gen_());
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -18,9 +22,13 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(r % span));
 }
 
-float Random::Value() { return static_cast<float>(Next() / 4294967295.0); }
+float Random::Value() {
+    return static_cast<float>(Next() / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Vec2 Random::InsideUnitCircle() {
     // Uniform over the disc: radius from the square root of a uniform value.

@@ -10,17 +10,25 @@ namespace eng {
 struct RoutineWait {
     enum class Kind { Frame, GameSeconds, RealSeconds, Condition };
     Kind kind = Kind::Frame;
-    double until = 0;               // time to reach, for the two kinds of seconds
-    std::function<bool()> ready;    // for Condition
-    int64_t suspendedAtFrame = -1;  // a wait never ends in the frame it began
+    double until = 0;              // time to reach, for the two kinds of seconds
+    std::function<bool()> ready;   // for Condition
+    int64_t suspendedAtFrame = -1; // a wait never ends in the frame it began
 };
 
 // Awaitables for routines: co_await WaitSeconds{1.5f};
-struct WaitSeconds { float seconds; };
-struct WaitRealSeconds { float seconds; };
+struct WaitSeconds {
+    float seconds;
+};
+struct WaitRealSeconds {
+    float seconds;
+};
 struct NextFrame {};
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    std::function<bool()> condition;
+};
 
 // A routine's identity; stays safe to use after the routine has ended.
 struct RoutineHandle {

@@ -45,8 +45,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle h) {
 }
 
 size_t RoutineScheduler::Count() {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const Entry& e) { return !e.stopped && !e.handle.done(); }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped && !e.handle.done(); }));
 }
 
 bool RoutineScheduler::Ready(const Entry& e) {
@@ -81,7 +81,10 @@ void RoutineScheduler::Tick() {
         Entry& e = entries_[i];
         if (e.stopped || e.running) continue;
         auto* owner = static_cast<Component*>(Object::Resolve(e.owner));
-        if (!owner) { e.stopped = true; continue; }
+        if (!owner) {
+            e.stopped = true;
+            continue;
+        }
         if (!Ready(e)) continue;
         Resume(e);
     }
@@ -97,7 +100,6 @@ void RoutineScheduler::Compact() {
     entries_.erase(dead, entries_.end());
     for (auto h : frames) h.destroy();
 }
-
 
 void RoutineScheduler::Clear() {
     for (auto& e : entries_) e.stopped = true;

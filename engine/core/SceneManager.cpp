@@ -5,7 +5,9 @@
 
 namespace eng {
 
-void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    builders_[name] = std::move(builder);
+}
 
 std::vector<std::string> SceneManager::Names() const {
     std::vector<std::string> out;

@@ -22,6 +22,8 @@ void WallClock::Advance(double seconds) {
     if (simulated_) now_ += seconds;
 }
 
-void WallClock::UseSystemClock() { simulated_ = false; }
+void WallClock::UseSystemClock() {
+    simulated_ = false;
+}
 
 } // namespace eng

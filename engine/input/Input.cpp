@@ -25,7 +25,9 @@ State& S() {
     return s;
 }
 
-size_t KeyIndex(KeyCode k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
+size_t KeyIndex(KeyCode k) {
+    return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0;
+}
 
 void Take(const InputEvent& e) {
     State& s = S();
@@ -35,9 +37,7 @@ void Take(const InputEvent& e) {
         if (!s.held) s.down = true;
         s.held = true;
         break;
-    case InputEvent::Type::PointerMove:
-        s.position = e.position;
-        break;
+    case InputEvent::Type::PointerMove: s.position = e.position; break;
     case InputEvent::Type::PointerUp:
         s.position = e.position;
         if (s.held) s.up = true;
@@ -60,9 +60,13 @@ void Input::Inject(const InputEvent& e) {
     InputSystem::Attach();
 }
 
-void Input::InjectPointer(InputEvent::Type type, Vec2 p) { Inject({type, p, KeyCode::None}); }
+void Input::InjectPointer(InputEvent::Type type, Vec2 p) {
+    Inject({type, p, KeyCode::None});
+}
 
-void Input::InjectKey(InputEvent::Type type, KeyCode key) { Inject({type, {}, key}); }
+void Input::InjectKey(InputEvent::Type type, KeyCode key) {
+    Inject({type, {}, key});
+}
 
 const std::vector<InputEvent>& Input::FrameEvents() {
     State& s = S();
@@ -83,14 +87,30 @@ const std::vector<InputEvent>& Input::FrameEvents() {
     return s.frame;
 }
 
-Vec2 Input::mousePosition() { return FrameEvents(), S().position; }
-bool Input::GetMouseButton(int b) { return FrameEvents(), b == 0 && S().held; }
-bool Input::GetMouseButtonDown(int b) { return FrameEvents(), b == 0 && S().down; }
-bool Input::GetMouseButtonUp(int b) { return FrameEvents(), b == 0 && S().up; }
-bool Input::GetKey(KeyCode k) { return FrameEvents(), S().keyHeld[KeyIndex(k)]; }
-bool Input::GetKeyDown(KeyCode k) { return FrameEvents(), S().keyDown[KeyIndex(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return FrameEvents(), S().keyUp[KeyIndex(k)]; }
+Vec2 Input::mousePosition() {
+    return FrameEvents(), S().position;
+}
+bool Input::GetMouseButton(int b) {
+    return FrameEvents(), b == 0 && S().held;
+}
+bool Input::GetMouseButtonDown(int b) {
+    return FrameEvents(), b == 0 && S().down;
+}
+bool Input::GetMouseButtonUp(int b) {
+    return FrameEvents(), b == 0 && S().up;
+}
+bool Input::GetKey(KeyCode k) {
+    return FrameEvents(), S().keyHeld[KeyIndex(k)];
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return FrameEvents(), S().keyDown[KeyIndex(k)];
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return FrameEvents(), S().keyUp[KeyIndex(k)];
+}
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 } // namespace eng

@@ -14,6 +14,8 @@ void InputSystem::Attach() {
     if (Engine::Exists()) Engine::Get().AddSystem(&Instance());
 }
 
-void InputSystem::OnInput() { Input::FrameEvents(); }
+void InputSystem::OnInput() {
+    Input::FrameEvents();
+}
 
 } // namespace eng

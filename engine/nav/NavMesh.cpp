@@ -27,7 +27,9 @@ namespace {
 constexpr int kTilesPerFrame = 4;
 constexpr float kArrival = 0.1f;
 
-float Dist2D(const float* a, Vec3 b) { return std::hypot(a[0] - b.x, a[2] - b.z); }
+float Dist2D(const float* a, Vec3 b) {
+    return std::hypot(a[0] - b.x, a[2] - b.z);
+}
 
 } // namespace
 
@@ -51,7 +53,9 @@ NavMesh::~NavMesh() {
     dtFreeNavMeshQuery(query_);
 }
 
-NavMesh& NavMesh::Get() { return Engine::Get().Service<NavMesh>(); }
+NavMesh& NavMesh::Get() {
+    return Engine::Get().Service<NavMesh>();
+}
 
 void NavMesh::SetSettings(const NavMeshSettings& s) {
     settings_ = s;
@@ -227,9 +231,13 @@ void NavMesh::RequestTarget(NavMeshAgent& a) {
     Log::Warning("NavMeshAgent '" + a.gameObject()->name() + "': no walkable point near its destination");
 }
 
-void NavMesh::OnAnimate() { Step(std::min(Time::deltaTime(), 0.1f)); }
+void NavMesh::OnAnimate() {
+    Step(std::min(Time::deltaTime(), 0.1f));
+}
 
-void NavMesh::OnSceneUnload() { dirty_ = true; }
+void NavMesh::OnSceneUnload() {
+    dirty_ = true;
+}
 
 void NavMesh::Step(float dt) {
     if (dirty_) Build();

@@ -59,8 +59,10 @@ void NavMeshAgent::SetStopped(bool stopped) {
     NavMesh& nav = NavMesh::Get();
     nav.PushParams(*this);
     if (crowdIndex_ < 0 || !nav.crowd_) return;
-    if (stopped) nav.crowd_->resetMoveTarget(crowdIndex_);
-    else if (!arrived_) nav.RequestTarget(*this);
+    if (stopped)
+        nav.crowd_->resetMoveTarget(crowdIndex_);
+    else if (!arrived_)
+        nav.RequestTarget(*this);
 }
 
 bool NavMeshAgent::pathPending() const {
@@ -107,7 +109,9 @@ bool NavMeshAgent::Warp(Vec3 position) {
     return true;
 }
 
-void NavMeshAgent::OnActivate() { NavMesh::Get().AddAgent(*this); }
+void NavMeshAgent::OnActivate() {
+    NavMesh::Get().AddAgent(*this);
+}
 
 void NavMeshAgent::OnDeactivate() {
     if (registered_) NavMesh::Get().RemoveAgent(*this);

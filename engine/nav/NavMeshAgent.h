@@ -73,8 +73,8 @@ private:
     bool registered_ = false;
     Vec3 destination_;
     int crowdIndex_ = -1;
-    Vec3 written_;  // where the crowd last put the object, to see game code moving it
-    Vec3 pinned_;   // where a stopped agent stands
+    Vec3 written_; // where the crowd last put the object, to see game code moving it
+    Vec3 pinned_;  // where a stopped agent stands
 };
 
 } // namespace eng

@@ -10,11 +10,11 @@ struct NavMeshSettings {
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;
     float agentMaxClimb = 0.4f;
-    float agentMaxSlope = 45.0f;  // degrees
-    int tileSize = 48;            // cells along a tile's side
-    int maxObstacles = 2048;      // obstacles placed while the level runs
-    int avoidanceQuality = 1;     // 0..3: how finely agents search for a way round each other
-    int agentCapacity = 128;      // crowd size to start with; it doubles when full
+    float agentMaxSlope = 45.0f; // degrees
+    int tileSize = 48;           // cells along a tile's side
+    int maxObstacles = 2048;     // obstacles placed while the level runs
+    int avoidanceQuality = 1;    // 0..3: how finely agents search for a way round each other
+    int agentCapacity = 128;     // crowd size to start with; it doubles when full
 };
 
 } // namespace eng

@@ -14,7 +14,9 @@ void NavObstacle::SetCenter(Vec3 c) {
     if (registered_) NavMesh::Get().PlaceObstacle(*this);
 }
 
-void NavObstacle::OnActivate() { NavMesh::Get().AddObstacle(*this); }
+void NavObstacle::OnActivate() {
+    NavMesh::Get().AddObstacle(*this);
+}
 
 void NavObstacle::OnDeactivate() {
     if (registered_) NavMesh::Get().RemoveObstacle(*this);

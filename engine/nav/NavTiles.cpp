@@ -29,7 +29,8 @@ struct PlainCompressor final : dtTileCacheCompressor {
         *outSize = n;
         return DT_SUCCESS;
     }
-    dtStatus decompress(const unsigned char* in, const int n, unsigned char* out, const int max, int* outSize) override {
+    dtStatus decompress(const unsigned char* in, const int n, unsigned char* out, const int max,
+                        int* outSize) override {
         if (n > max) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
         std::memcpy(out, in, n);
         *outSize = n;
@@ -71,7 +72,9 @@ struct NavTiles::Impl {
 
 NavTiles::NavTiles() : impl_(std::make_unique<Impl>()) {}
 
-NavTiles::~NavTiles() { Clear(); }
+NavTiles::~NavTiles() {
+    Clear();
+}
 
 void NavTiles::Clear() {
     dtFreeTileCache(cache_);
@@ -179,11 +182,11 @@ bool NavTiles::BuildTileLayers(int tx, int ty, const std::vector<float>& verts, 
     rcFilterWalkableLowHeightSpans(&m.ctx, c.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, void (*)(rcCompactHeightfield*)> chf(rcAllocCompactHeightfield(),
-                                                                             rcFreeCompactHeightfield);
+                                                                               rcFreeCompactHeightfield);
     if (!rcBuildCompactHeightfield(&m.ctx, c.walkableHeight, c.walkableClimb, *solid, *chf)) return false;
     if (!rcErodeWalkableArea(&m.ctx, c.walkableRadius, *chf)) return false;
     std::unique_ptr<rcHeightfieldLayerSet, void (*)(rcHeightfieldLayerSet*)> lset(rcAllocHeightfieldLayerSet(),
-                                                                                rcFreeHeightfieldLayerSet);
+                                                                                  rcFreeHeightfieldLayerSet);
     if (!rcBuildHeightfieldLayers(&m.ctx, *chf, c.borderSize, c.walkableHeight, *lset)) return false;
 
     for (int i = 0; i < std::min(lset->nlayers, kLayersPerTile); ++i) {
@@ -206,7 +209,8 @@ bool NavTiles::BuildTileLayers(int tx, int ty, const std::vector<float>& verts, 
         h.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int size = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(&m.compressor, &h, layer.heights, layer.areas, layer.cons, &data, &size)))
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&m.compressor, &h, layer.heights, layer.areas, layer.cons, &data, &size)))
             return false;
         if (dtStatusFailed(cache_->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
             dtFree(data);
@@ -243,8 +247,7 @@ bool NavTiles::Update(int maxTiles) {
 }
 
 void NavTiles::Flush() {
-    while (!Update(64)) {
-    }
+    while (!Update(64)) {}
 }
 
 } // namespace eng

@@ -10,7 +10,9 @@ namespace eng {
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject() ? gameObject()->GetComponent<Rigidbody>() : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject() ? gameObject()->GetComponent<Rigidbody>() : nullptr;
+}
 
 void Collider::SetTrigger(bool trigger) {
     if (trigger_ == trigger) return;
@@ -27,7 +29,9 @@ void Collider::ShapeChanged() {
     if (world_) world_->Reinsert(*this);
 }
 
-void Collider::OnActivate() { PhysicsWorld::Get().Add(*this); }
+void Collider::OnActivate() {
+    PhysicsWorld::Get().Add(*this);
+}
 
 void Collider::OnDeactivate() {
     if (world_) world_->Remove(*this);

@@ -51,7 +51,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
-    btRigidBody* body_ = nullptr;  // object_ when it is a rigid body
+    btRigidBody* body_ = nullptr; // object_ when it is a rigid body
     bool dynamic_ = false;
     uint32_t serial_ = 0;
     int layerInWorld_ = 0;
@@ -59,7 +59,7 @@ private:
     // Where the Bullet object was last put or read, to see when game code moved the object.
     Vec3 lastPosition_;
     Quat lastRotation_;
-    Vec3 velocityBeforeStep_;  // what a collision reports: the speed of the impact
+    Vec3 velocityBeforeStep_; // what a collision reports: the speed of the impact
     bool trigger_ = false;
     Vec3 center_{};
 };

@@ -20,11 +20,11 @@ struct ContactPoint {
 // What a component hears when its object's collider starts touching another solid collider.
 // The pointers are valid during the callback only; keep a Ref to hold on to anything.
 struct Collision {
-    Collider* collider = nullptr;    // the other collider
-    GameObject* gameObject = nullptr;  // the other collider's object
-    Rigidbody* rigidbody = nullptr;    // the other object's rigid body, or null
-    Vec3 relativeVelocity;             // this body's velocity minus the other's
-    std::vector<ContactPoint> contacts;  // at least one
+    Collider* collider = nullptr;       // the other collider
+    GameObject* gameObject = nullptr;   // the other collider's object
+    Rigidbody* rigidbody = nullptr;     // the other object's rigid body, or null
+    Vec3 relativeVelocity;              // this body's velocity minus the other's
+    std::vector<ContactPoint> contacts; // at least one
 
     int contactCount() const { return static_cast<int>(contacts.size()); }
     const ContactPoint& GetContact(int index) const { return contacts.at(index); }

@@ -5,7 +5,9 @@
 namespace eng {
 
 namespace {
-bool ByKey(const ContactTracker::Pair& x, const ContactTracker::Pair& y) { return x.key < y.key; }
+bool ByKey(const ContactTracker::Pair& x, const ContactTracker::Pair& y) {
+    return x.key < y.key;
+}
 } // namespace
 
 uint64_t ContactTracker::Key(uint32_t a, uint32_t b) {

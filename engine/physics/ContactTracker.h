@@ -17,7 +17,7 @@ public:
         uint64_t key = 0;
         Collider* a = nullptr;
         Collider* b = nullptr;
-        ObjectId idA, idB;  // to see that neither collider has gone when the pair is told
+        ObjectId idA, idB; // to see that neither collider has gone when the pair is told
         bool trigger = false;
         // Contact points of a solid pair that begins, as a range in the step's point list.
         uint32_t firstPoint = 0;

@@ -19,15 +19,26 @@ namespace {
 // dropping them, and those must not count.
 constexpr float kTouching = 0.001f;
 
-btVector3 Bt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion Bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-Collider* ColliderOf(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
+btVector3 Bt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion Bt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quat FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+Collider* ColliderOf(const btCollisionObject* o) {
+    return static_cast<Collider*>(o->getUserPointer());
+}
 
 // Calls `f` on the components of `g` that should hear a contact. Ends reach components that are
 // switching off along with their object, so they can let go of what they held.
-template <class F> void Notify(GameObject* g, bool includeInactive, F&& f) {
+template <class F>
+void Notify(GameObject* g, bool includeInactive, F&& f) {
     const auto& list = g->components();
     for (size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
         Component* k = list[i].get();
@@ -35,7 +46,9 @@ template <class F> void Notify(GameObject* g, bool includeInactive, F&& f) {
     }
 }
 
-bool Alive(ObjectId id) { return Object::Resolve(id) != nullptr; }
+bool Alive(ObjectId id) {
+    return Object::Resolve(id) != nullptr;
+}
 } // namespace
 
 struct PhysicsWorld::Impl {
@@ -45,7 +58,7 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     uint32_t nextSerial = 0;
-    std::vector<ContactPoint> points;  // contact points of this step's begins
+    std::vector<ContactPoint> points; // contact points of this step's begins
     std::vector<ContactTracker::Event> events;
 };
 
@@ -67,23 +80,31 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Service<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Get() {
+    return Engine::Get().Service<PhysicsWorld>();
+}
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     a = Clamp(a);
     b = Clamp(b);
     auto set = [&](int row, int col) {
-        if (collide) matrix_[row] |= 1u << col;
-        else matrix_[row] &= ~(1u << col);
+        if (collide)
+            matrix_[row] |= 1u << col;
+        else
+            matrix_[row] &= ~(1u << col);
     };
     set(a, b);
     set(b, a);
     RefreshAllFilters();
 }
 
-bool PhysicsWorld::LayersCollide(int a, int b) const { return (matrix_[Clamp(a)] >> Clamp(b)) & 1u; }
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    return (matrix_[Clamp(a)] >> Clamp(b)) & 1u;
+}
 
-void PhysicsWorld::SetGravity(Vec3 g) { impl_->world.setGravity(Bt(g)); }
+void PhysicsWorld::SetGravity(Vec3 g) {
+    impl_->world.setGravity(Bt(g));
+}
 
 void PhysicsWorld::RefreshAllFilters() {
     for (Collider* c : std::vector<Collider*>(colliders_)) Reinsert(*c);
@@ -233,8 +254,8 @@ void PhysicsWorld::CollectContacts() {
         if (!touching) continue;
         Collider* a = ColliderOf(m->getBody0());
         Collider* b = ColliderOf(m->getBody1());
-        ContactTracker::Pair p{ContactTracker::Key(a->serial_, b->serial_), a, b, a->Id(), b->Id(),
-                               a->trigger_ || b->trigger_};
+        ContactTracker::Pair p{
+            ContactTracker::Key(a->serial_, b->serial_), a, b, a->Id(), b->Id(), a->trigger_ || b->trigger_};
         // Points are read now, for new solid pairs only: a callback may change the shapes later.
         if (!p.trigger && !tracker_.IsTouching(p.key)) {
             p.firstPoint = static_cast<uint32_t>(impl_->points.size());
@@ -269,9 +290,12 @@ void PhysicsWorld::OnFixedStep(float dt) {
             const bool ending = e.phase == Phase::End;
             auto tell = [&](Collider* self, Collider* other) {
                 Notify(self->gameObject(), ending, [&](Component& k) {
-                    if (e.phase == Phase::Begin) k.OnTriggerBegin(*other);
-                    else if (e.phase == Phase::Stay) k.OnTriggerStay(*other);
-                    else k.OnTriggerEnd(*other);
+                    if (e.phase == Phase::Begin)
+                        k.OnTriggerBegin(*other);
+                    else if (e.phase == Phase::Stay)
+                        k.OnTriggerStay(*other);
+                    else
+                        k.OnTriggerEnd(*other);
                 });
             };
             tell(p.a, p.b);

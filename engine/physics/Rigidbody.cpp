@@ -8,7 +8,9 @@
 
 namespace eng {
 
-Collider* Rigidbody::collider() const { return gameObject() ? gameObject()->GetComponent<Collider>() : nullptr; }
+Collider* Rigidbody::collider() const {
+    return gameObject() ? gameObject()->GetComponent<Collider>() : nullptr;
+}
 
 void Rigidbody::RebuildCollider() {
     Collider* c = collider();
@@ -57,8 +59,10 @@ void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
     Collider* c = collider();
     if (!c || !c->body_ || !c->dynamic_) {
         // Not simulated yet: the change waits in the kept velocity.
-        if (mode == ForceMode::VelocityChange) velocity_ += f;
-        else if (mode == ForceMode::Impulse && mass_ > 0) velocity_ += f / mass_;
+        if (mode == ForceMode::VelocityChange)
+            velocity_ += f;
+        else if (mode == ForceMode::Impulse && mass_ > 0)
+            velocity_ += f / mass_;
         return;
     }
     btVector3 v(f.x, f.y, f.z);
@@ -69,7 +73,9 @@ void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
     }
 }
 
-void Rigidbody::OnActivate() { RebuildCollider(); }
+void Rigidbody::OnActivate() {
+    RebuildCollider();
+}
 
 void Rigidbody::OnDeactivate() {
     // The collider stays in the scene as a plain shape; it keeps the body's last velocity here.

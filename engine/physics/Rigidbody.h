@@ -42,7 +42,7 @@ private:
     bool kinematic_ = false;
     bool gravity_ = true;
     bool freezeRotation_ = true;
-    Vec3 velocity_{};  // kept while the body is not in the scene
+    Vec3 velocity_{}; // kept while the body is not in the scene
 };
 
 } // namespace eng

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
-#include <cstring>
 #include "engine/core/AppFocus.h"
 #include "engine/input/Input.h"
+#include <cstdlib>
+#include <cstring>
 
 namespace eng {
 
@@ -60,7 +60,8 @@ void Window::Impl::Feed(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-        Input::InjectPointer(e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp, ToScreen(e.button.x, e.button.y));
+        Input::InjectPointer(e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
+                             ToScreen(e.button.x, e.button.y));
         return;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
@@ -87,14 +88,12 @@ void Window::Impl::Feed(const SDL_Event& e) {
         if (KeyCode k = ToKeyCode(e.key.keysym.sym); k != KeyCode::None)
             Input::InjectKey(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, k);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
 std::optional<std::string> Window::Open(const Options& o, std::unique_ptr<Window>& out) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return std::string("cannot open a window: ") + SDL_GetError();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("cannot open a window: ") + SDL_GetError();
     // Without a display SDL quietly falls back to a driver that shows nothing; that is only
     // wanted when asked for by name (screenshots in tests use SDL_VIDEODRIVER=offscreen).
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -161,7 +160,9 @@ void Window::BeginFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Window::EndFrame() { SDL_GL_SwapWindow(impl_->window); }
+void Window::EndFrame() {
+    SDL_GL_SwapWindow(impl_->window);
+}
 
 void Window::CapFrameRate(int fps) {
     if (fps <= 0) return;
@@ -171,8 +172,12 @@ void Window::CapFrameRate(int fps) {
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
 }
 
-int Window::width() const { return impl_->width; }
-int Window::height() const { return impl_->height; }
+int Window::width() const {
+    return impl_->width;
+}
+int Window::height() const {
+    return impl_->height;
+}
 
 float Window::TakeFrameDelta() {
     Uint64 now = SDL_GetPerformanceCounter();

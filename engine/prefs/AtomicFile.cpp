@@ -11,7 +11,9 @@
 namespace eng {
 
 namespace {
-std::string Reason(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string Reason(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;

@@ -19,7 +19,9 @@ std::optional<json>& store() {
     return s;
 }
 
-std::filesystem::path FilePath() { return DataFolder::File("prefs.json"); }
+std::filesystem::path FilePath() {
+    return DataFolder::File("prefs.json");
+}
 
 // A damaged file is kept aside for a person to look at; the store starts empty.
 void SetAsideDamaged(const std::filesystem::path& file, const std::string& why) {
@@ -46,7 +48,8 @@ json& Load() {
         json parsed = json::parse(*text);
         if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
         for (auto& [k, v] : parsed.items())
-            if (!v.is_string() && !v.is_number()) throw std::runtime_error("value of '" + k + "' is neither text nor a number");
+            if (!v.is_string() && !v.is_number())
+                throw std::runtime_error("value of '" + k + "' is neither text nor a number");
         *s = std::move(parsed);
     } catch (const std::exception& e) {
         SetAsideDamaged(file, e.what());
@@ -59,7 +62,9 @@ void Save() {
 }
 } // namespace
 
-bool Prefs::HasKey(const std::string& key) { return Load().contains(key); }
+bool Prefs::HasKey(const std::string& key) {
+    return Load().contains(key);
+}
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
     auto& s = Load();
@@ -98,6 +103,8 @@ void Prefs::DeleteKey(const std::string& key) {
     if (Load().erase(key) > 0) Save();
 }
 
-void Prefs::Reset() { store().reset(); }
+void Prefs::Reset() {
+    store().reset();
+}
 
 } // namespace eng

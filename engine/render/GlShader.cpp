@@ -66,8 +66,12 @@ GlShader& GlShader::operator=(GlShader&& o) noexcept {
     return *this;
 }
 
-void GlShader::Use() const { glUseProgram(program_); }
+void GlShader::Use() const {
+    glUseProgram(program_);
+}
 
-int GlShader::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int GlShader::Uniform(const char* name) const {
+    return glGetUniformLocation(program_, name);
+}
 
 } // namespace eng

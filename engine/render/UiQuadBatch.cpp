@@ -113,7 +113,8 @@ void UiQuadBatch::Begin(int width, int height) {
     vertices_.clear();
 }
 
-void UiQuadBatch::Quad(unsigned texture, const std::array<Vec2, 4>& c, Color color, float radius, const UiQuadFill& fill) {
+void UiQuadBatch::Quad(unsigned texture, const std::array<Vec2, 4>& c, Color color, float radius,
+                       const UiQuadFill& fill) {
     if (texture != texture_) {
         Flush();
         texture_ = texture;
@@ -122,9 +123,23 @@ void UiQuadBatch::Quad(unsigned texture, const std::array<Vec2, 4>& c, Color col
     const Vec2 local[4] = {{-hx, -hy}, {-hx, hy}, {hx, hy}, {hx, -hy}};
     const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     auto vertex = [&](int i) {
-        return Vertex{c[i].x, c[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a,
-                      local[i].x, local[i].y, hx, hy, radius, static_cast<float>(fill.method), fill.amount,
-                      static_cast<float>(fill.origin), fill.clockwise ? 1.0f : 0.0f};
+        return Vertex{c[i].x,
+                      c[i].y,
+                      uv[i].x,
+                      uv[i].y,
+                      color.r,
+                      color.g,
+                      color.b,
+                      color.a,
+                      local[i].x,
+                      local[i].y,
+                      hx,
+                      hy,
+                      radius,
+                      static_cast<float>(fill.method),
+                      fill.amount,
+                      static_cast<float>(fill.origin),
+                      fill.clockwise ? 1.0f : 0.0f};
     };
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(vertex(i));
 }

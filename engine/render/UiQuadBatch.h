@@ -13,7 +13,7 @@ namespace eng {
 // vertical, radial) so panels and bars need no textures of their own.
 // Which part of a quad is shown: all of it, or a fill by amount.
 struct UiQuadFill {
-    int method = 0;  // 0 none, 1 horizontal, 2 vertical, 3 radial
+    int method = 0; // 0 none, 1 horizontal, 2 vertical, 3 radial
     float amount = 1;
     int origin = 0;
     bool clockwise = true;

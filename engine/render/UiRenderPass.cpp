@@ -40,8 +40,7 @@ UiQuadFill FillOf(const UiDrawItem& item) {
 } // namespace
 
 UiRenderPass::UiRenderPass()
-    : batch_(std::make_unique<UiQuadBatch>()),
-      text_(std::make_unique<UiTextCache>()),
+    : batch_(std::make_unique<UiQuadBatch>()), text_(std::make_unique<UiTextCache>()),
       pictures_(std::make_unique<UiPictureCache>()) {
     UiTexture white = UiTexture::White();
     white_ = white.id;
@@ -62,12 +61,8 @@ void UiRenderPass::Draw(int width, int height) {
         case UiDrawItem::Kind::Panel:
             batch_->Quad(white_, item.corners, item.color, item.cornerRadius, FillOf(item));
             break;
-        case UiDrawItem::Kind::Picture:
-            DrawPicture(item);
-            break;
-        case UiDrawItem::Kind::Label:
-            DrawLabel(item);
-            break;
+        case UiDrawItem::Kind::Picture: DrawPicture(item); break;
+        case UiDrawItem::Kind::Label: DrawLabel(item); break;
         }
     }
     batch_->End();
@@ -83,8 +78,10 @@ void UiRenderPass::DrawPicture(const UiDrawItem& item) {
         // Fit the picture inside the rectangle, centred, at its own proportions.
         float aspect = static_cast<float>(tex.width) / static_cast<float>(tex.height);
         float w = f.width, h = f.height;
-        if (w / h > aspect) w = h * aspect;
-        else h = w / aspect;
+        if (w / h > aspect)
+            w = h * aspect;
+        else
+            h = w / aspect;
         corners = f.Sub((f.width - w) * 0.5f, (f.height - h) * 0.5f, w, h);
     }
     batch_->Quad(tex.id, corners, item.color, item.cornerRadius, FillOf(item));
@@ -107,11 +104,12 @@ void UiRenderPass::DrawLabel(const UiDrawItem& item) {
     }
     const int outline = static_cast<int>(std::lround(item.outlinePixels));
     if (outline > 0) {
-        const UiTexture& rim = text_->Get(item.content, pixels, item.bold, wrap > 0 ? wrap + 2 * outline : 0,
-                                          outline, item.alignment);
+        const UiTexture& rim =
+            text_->Get(item.content, pixels, item.bold, wrap > 0 ? wrap + 2 * outline : 0, outline, item.alignment);
         if (rim.valid()) {
             const float o = static_cast<float>(outline) * s;
-            batch_->Quad(rim.id, f.Sub(x - o, y - o, static_cast<float>(rim.width) * s, static_cast<float>(rim.height) * s),
+            batch_->Quad(rim.id,
+                         f.Sub(x - o, y - o, static_cast<float>(rim.width) * s, static_cast<float>(rim.height) * s),
                          item.outlineColor);
         }
     }

@@ -63,7 +63,8 @@ const UiTexture& UiTextCache::Get(const std::string& text, int pixels, bool bold
     if (TTF_Font* f = Font(pixels, bold, outline)) {
         TTF_SetFontWrappedAlign(f, WrappedAlign(alignment));
         SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(std::max(0, wrapPixels)));
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(std::max(0, wrapPixels)));
         entry.texture = UiTexture::FromSurface(s, false);
         if (s) SDL_FreeSurface(s);
     }

@@ -25,7 +25,7 @@ struct Builder {
     // inside out whatever order its generator visits the corners in.
     void Triangle(uint32_t a, uint32_t b, uint32_t c) {
         Vec3 face = Vec3::Cross(At(b) - At(a), At(c) - At(a));
-        if (face.SqrLength() < 1e-14f) return;  // degenerate at a pole
+        if (face.SqrLength() < 1e-14f) return; // degenerate at a pole
         if (Vec3::Dot(face, NormalAt(a) + NormalAt(b) + NormalAt(c)) < 0) std::swap(b, c);
         mesh.indices.insert(mesh.indices.end(), {a, b, c});
     }
@@ -58,7 +58,9 @@ struct Builder {
     }
 };
 
-Vec3 Around(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
+Vec3 Around(float angle, float radius, float y) {
+    return {radius * std::cos(angle), y, radius * std::sin(angle)};
+}
 } // namespace
 
 WorldMesh WorldMeshes::Make(PrimitiveShape shape) {
@@ -120,7 +122,7 @@ WorldMesh WorldMeshes::Capsule() {
     const int rings = kSegments / 2;
     b.Grid(kSegments, rings + 1, [&](float u, float v, Vec3& p, Vec3& n) {
         int j = static_cast<int>(std::lround(v * (rings + 1)));
-        int k = j <= rings / 2 ? j : j - 1;  // the extra row repeats the equator
+        int k = j <= rings / 2 ? j : j - 1; // the extra row repeats the equator
         float lat = Mathf::PI * (static_cast<float>(k) / rings - 0.5f), lon = 2 * Mathf::PI * u;
         n = Around(lon, std::cos(lat), std::sin(lat));
         p = n * 0.5f + Vec3{0, j <= rings / 2 ? -0.5f : 0.5f, 0};

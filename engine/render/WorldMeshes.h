@@ -10,7 +10,7 @@ namespace eng {
 // The unit primitives as triangle lists (position and normal per vertex), wound so that each
 // face's normal points out of the shape. Made on the CPU; the world pass uploads them once.
 struct WorldMesh {
-    std::vector<float> vertices;  // x, y, z, nx, ny, nz
+    std::vector<float> vertices; // x, y, z, nx, ny, nz
     std::vector<uint32_t> indices;
 };
 

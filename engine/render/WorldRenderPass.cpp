@@ -10,9 +10,9 @@
 #include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/camera/Camera.h"
-#include "engine/input/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/scene3d/ActiveSet.h"
 #include "engine/scene3d/PrimitiveRenderer.h"
 #include "engine/scene3d/WorldBar.h"
@@ -22,7 +22,7 @@ namespace eng {
 
 namespace {
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr int kFloatsPerInstance = 20;  // a 4 x 4 matrix and a colour
+constexpr int kFloatsPerInstance = 20; // a 4 x 4 matrix and a colour
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;

@@ -41,7 +41,7 @@ private:
         unsigned vao = 0, vbo = 0, ebo = 0;
         int indexCount = 0;
     };
-    struct Quad {  // one textured or flat billboard vertex
+    struct Quad { // one textured or flat billboard vertex
         float x, y, z, u, v, r, g, b, a;
     };
     struct Text {
@@ -53,8 +53,8 @@ private:
     void DrawPrimitives(const Mat4& viewProj, Vec3 eye);
     void DrawShadows(const Mat4& viewProj);
     void DrawOverlays(const Mat4& viewProj, const Camera& cam);
-    void AddBillboard(std::vector<Quad>& out, Vec3 center, Vec3 right, Vec3 up, float w, float h, Color c,
-                      float u0 = 0, float u1 = 1);
+    void AddBillboard(std::vector<Quad>& out, Vec3 center, Vec3 right, Vec3 up, float w, float h, Color c, float u0 = 0,
+                      float u1 = 1);
     void AddLines(std::vector<Quad>& out, Vec3 eye);
     void FlushQuads(const std::vector<Quad>& quads, const Mat4& viewProj, int mode, unsigned texture = 0);
     const Text* TextFor(const std::string& s);

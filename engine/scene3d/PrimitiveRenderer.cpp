@@ -10,8 +10,12 @@ Mat4 PrimitiveRenderer::WorldMatrix() const {
     return t.localToWorldMatrix() * Mat4::TRS(offset_, Quat::Identity(), size_);
 }
 
-void PrimitiveRenderer::OnActivate() { ActiveSet<PrimitiveRenderer>::Add(this); }
+void PrimitiveRenderer::OnActivate() {
+    ActiveSet<PrimitiveRenderer>::Add(this);
+}
 
-void PrimitiveRenderer::OnDeactivate() { ActiveSet<PrimitiveRenderer>::Remove(this); }
+void PrimitiveRenderer::OnDeactivate() {
+    ActiveSet<PrimitiveRenderer>::Remove(this);
+}
 
 } // namespace eng

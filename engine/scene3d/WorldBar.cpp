@@ -5,10 +5,16 @@
 
 namespace eng {
 
-void WorldBar::SetFill(float f) { fill_ = Mathf::Clamp01(f); }
+void WorldBar::SetFill(float f) {
+    fill_ = Mathf::Clamp01(f);
+}
 
-void WorldBar::OnActivate() { ActiveSet<WorldBar>::Add(this); }
+void WorldBar::OnActivate() {
+    ActiveSet<WorldBar>::Add(this);
+}
 
-void WorldBar::OnDeactivate() { ActiveSet<WorldBar>::Remove(this); }
+void WorldBar::OnDeactivate() {
+    ActiveSet<WorldBar>::Remove(this);
+}
 
 } // namespace eng

@@ -12,9 +12,9 @@ class WorldBar final : public Component {
 public:
     float fill() const { return fill_; }
     void SetFill(float f);
-    Vec2 size() const { return size_; }  // world units
+    Vec2 size() const { return size_; } // world units
     void SetSize(Vec2 s) { size_ = s; }
-    Vec3 offset() const { return offset_; }  // from the object's position, in world space
+    Vec3 offset() const { return offset_; } // from the object's position, in world space
     void SetOffset(Vec3 o) { offset_ = o; }
     Color fillColor() const { return fillColor_; }
     void SetFillColor(Color c) { fillColor_ = c; }

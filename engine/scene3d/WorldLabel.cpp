@@ -6,10 +6,16 @@
 
 namespace eng {
 
-void WorldLabel::DumpState(nlohmann::json& self) const { self["text"] = text_; }
+void WorldLabel::DumpState(nlohmann::json& self) const {
+    self["text"] = text_;
+}
 
-void WorldLabel::OnActivate() { ActiveSet<WorldLabel>::Add(this); }
+void WorldLabel::OnActivate() {
+    ActiveSet<WorldLabel>::Add(this);
+}
 
-void WorldLabel::OnDeactivate() { ActiveSet<WorldLabel>::Remove(this); }
+void WorldLabel::OnDeactivate() {
+    ActiveSet<WorldLabel>::Remove(this);
+}
 
 } // namespace eng

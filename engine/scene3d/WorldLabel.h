@@ -17,7 +17,7 @@ public:
     // Height of the letters in world units.
     float height() const { return height_; }
     void SetHeight(float h) { height_ = h; }
-    Vec3 offset() const { return offset_; }  // from the object's position, in world space
+    Vec3 offset() const { return offset_; } // from the object's position, in world space
     void SetOffset(Vec3 o) { offset_ = o; }
 
     void DumpState(nlohmann::json& self) const override;

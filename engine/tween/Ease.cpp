@@ -25,7 +25,10 @@ float OutElastic(float t) {
 }
 
 // The in-out form of any in curve: the in curve on the first half, mirrored on the second.
-template <class F> float InOut(float t, F in) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+template <class F>
+float InOut(float t, F in) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 } // namespace
 
 float Easing::Evaluate(Ease ease, float t) {

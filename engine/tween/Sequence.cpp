@@ -6,7 +6,9 @@
 
 namespace eng {
 
-SequenceCore* Sequence::sequence() const { return dynamic_cast<SequenceCore*>(core()); }
+SequenceCore* Sequence::sequence() const {
+    return dynamic_cast<SequenceCore*>(core());
+}
 
 void Sequence::Put(float at, Tween tween) {
     SequenceCore* s = sequence();

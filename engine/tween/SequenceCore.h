@@ -35,7 +35,7 @@ private:
         float at = 0;
         std::unique_ptr<TweenCore> tween;
         std::function<void()> callback;
-        float shownTime = -1;  // the tween time last shown, -1 before it started
+        float shownTime = -1; // the tween time last shown, -1 before it started
         bool fired = false;
     };
     void Rewind();

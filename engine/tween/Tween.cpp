@@ -6,7 +6,9 @@
 
 namespace eng {
 
-TweenCore* Tween::core() const { return id_ ? TweenSystem::Instance().Find(id_) : nullptr; }
+TweenCore* Tween::core() const {
+    return id_ ? TweenSystem::Instance().Find(id_) : nullptr;
+}
 
 bool Tween::IsActive() const {
     const TweenCore* c = core();

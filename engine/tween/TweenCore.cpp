@@ -10,7 +10,9 @@ float TweenCore::FullDuration() const {
     return duration * static_cast<float>(std::max(1, loops));
 }
 
-bool TweenCore::TargetAlive() const { return target.IsNull() || Object::Resolve(target) != nullptr; }
+bool TweenCore::TargetAlive() const {
+    return target.IsNull() || Object::Resolve(target) != nullptr;
+}
 
 bool TweenCore::Animates(ObjectId object, bool wholeObject) const {
     if (object.IsNull()) return false;

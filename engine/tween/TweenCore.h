@@ -9,8 +9,8 @@
 namespace eng {
 
 enum class LoopType {
-    Restart,  // every loop runs from the start value to the end value
-    Yoyo,     // loops run forwards and backwards in turn
+    Restart, // every loop runs from the start value to the end value
+    Yoyo,    // loops run forwards and backwards in turn
 };
 
 // The running state of one tween, owned by the tween system (or by the sequence it is part of).
@@ -22,7 +22,7 @@ public:
     uint64_t id = 0;
     float duration = 0;
     float delay = 0;
-    int loops = 1;  // -1: endless
+    int loops = 1; // -1: endless
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     bool realTime = false;
@@ -38,7 +38,7 @@ public:
     bool completed = false;
     bool killed = false;
     bool nested = false;
-    float elapsed = 0;  // since the tween was made, its delay included
+    float elapsed = 0; // since the tween was made, its delay included
 
     // Its whole length with every loop; infinite when endless.
     float FullDuration() const;

@@ -31,8 +31,10 @@ Vec3 Turned(Vec3 d, Vec3 mask, float degrees) {
     int axes = (mask.x != 0) + (mask.y != 0) + (mask.z != 0);
     if (axes < 2 || angle == 0) return back;
     Vec3 axis;
-    if (axes == 2) axis = {mask.x == 0 ? 1.0f : 0.0f, mask.y == 0 ? 1.0f : 0.0f, mask.z == 0 ? 1.0f : 0.0f};
-    else axis = Vec3::Cross(back, RandomDirection(mask)).Normalized();
+    if (axes == 2)
+        axis = {mask.x == 0 ? 1.0f : 0.0f, mask.y == 0 ? 1.0f : 0.0f, mask.z == 0 ? 1.0f : 0.0f};
+    else
+        axis = Vec3::Cross(back, RandomDirection(mask)).Normalized();
     if (axis.SqrLength() < 1e-6f) return back;
     return (Quat::AngleAxis(angle, axis) * back).Normalized();
 }

@@ -87,8 +87,8 @@ bool TweenSystem::IsTweening(const Object* target, bool whole) const {
 }
 
 size_t TweenSystem::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(running_.begin(), running_.end(),
-                                             [](auto& t) { return t && !t->killed && !t->completed; }));
+    return static_cast<size_t>(
+        std::count_if(running_.begin(), running_.end(), [](auto& t) { return t && !t->killed && !t->completed; }));
 }
 
 void TweenSystem::Finish(TweenCore& t, bool complete) {

@@ -17,11 +17,13 @@ namespace eng {
 
 namespace {
 // Reads and writes through a handle, so a tween never touches a component that is gone.
-template <class C, class T> std::function<T()> Getter(C& c, T (*read)(const C&)) {
+template <class C, class T>
+std::function<T()> Getter(C& c, T (*read)(const C&)) {
     Ref<C> ref(&c);
     return [ref, read] { return ref ? read(*ref.Get()) : T{}; };
 }
-template <class C, class T> std::function<void(T)> Setter(C& c, void (*write)(C&, T)) {
+template <class C, class T>
+std::function<void(T)> Setter(C& c, void (*write)(C&, T)) {
     Ref<C> ref(&c);
     return [ref, write](T v) {
         if (C* p = ref.Get()) write(*p, v);
@@ -65,27 +67,67 @@ std::vector<Vec2> Flat(const std::vector<Vec3>& v) {
     return out;
 }
 
-Vec3 Round(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
-Vec2 Round(Vec2 v) { return {std::round(v.x), std::round(v.y)}; }
+Vec3 Round(Vec3 v) {
+    return {std::round(v.x), std::round(v.y), std::round(v.z)};
+}
+Vec2 Round(Vec2 v) {
+    return {std::round(v.x), std::round(v.y)};
+}
 
-Vec3 Position(const Transform& t) { return t.position(); }
-void SetPosition(Transform& t, Vec3 v) { t.SetPosition(v); }
-Vec3 LocalPosition(const Transform& t) { return t.localPosition(); }
-void SetLocalPosition(Transform& t, Vec3 v) { t.SetLocalPosition(v); }
-Vec3 LocalScale(const Transform& t) { return t.localScale(); }
-void SetLocalScale(Transform& t, Vec3 v) { t.SetLocalScale(v); }
-Vec3 LocalEuler(const Transform& t) { return t.localRotation().EulerAngles(); }
-void SetLocalEuler(Transform& t, Vec3 v) { t.SetLocalRotation(Quat::Euler(v)); }
-Vec2 Anchored(const RectTransform& rt) { return rt.anchoredPosition(); }
-void SetAnchored(RectTransform& rt, Vec2 v) { rt.SetAnchoredPosition(v); }
-Color GraphicColor(const Graphic& g) { return g.color; }
-void SetGraphicColor(Graphic& g, Color c) { g.color = c; }
-float GraphicAlpha(const Graphic& g) { return g.color.a; }
-void SetGraphicAlpha(Graphic& g, float a) { g.color.a = a; }
-float GroupAlpha(const CanvasGroup& c) { return c.alpha(); }
-void SetGroupAlpha(CanvasGroup& c, float a) { c.SetAlpha(a); }
-float FillAmount(const Image& i) { return i.fillAmount(); }
-void SetFillAmount(Image& i, float a) { i.SetFillAmount(a); }
+Vec3 Position(const Transform& t) {
+    return t.position();
+}
+void SetPosition(Transform& t, Vec3 v) {
+    t.SetPosition(v);
+}
+Vec3 LocalPosition(const Transform& t) {
+    return t.localPosition();
+}
+void SetLocalPosition(Transform& t, Vec3 v) {
+    t.SetLocalPosition(v);
+}
+Vec3 LocalScale(const Transform& t) {
+    return t.localScale();
+}
+void SetLocalScale(Transform& t, Vec3 v) {
+    t.SetLocalScale(v);
+}
+Vec3 LocalEuler(const Transform& t) {
+    return t.localRotation().EulerAngles();
+}
+void SetLocalEuler(Transform& t, Vec3 v) {
+    t.SetLocalRotation(Quat::Euler(v));
+}
+Vec2 Anchored(const RectTransform& rt) {
+    return rt.anchoredPosition();
+}
+void SetAnchored(RectTransform& rt, Vec2 v) {
+    rt.SetAnchoredPosition(v);
+}
+Color GraphicColor(const Graphic& g) {
+    return g.color;
+}
+void SetGraphicColor(Graphic& g, Color c) {
+    g.color = c;
+}
+float GraphicAlpha(const Graphic& g) {
+    return g.color.a;
+}
+void SetGraphicAlpha(Graphic& g, float a) {
+    g.color.a = a;
+}
+float GroupAlpha(const CanvasGroup& c) {
+    return c.alpha();
+}
+void SetGroupAlpha(CanvasGroup& c, float a) {
+    c.SetAlpha(a);
+}
+float FillAmount(const Image& i) {
+    return i.fillAmount();
+}
+void SetFillAmount(Image& i, float a) {
+    i.SetFillAmount(a);
+}
 } // namespace
 
 Tween Tweens::Move(Transform& t, Vec3 to, float d) {
@@ -93,8 +135,7 @@ Tween Tweens::Move(Transform& t, Vec3 to, float d) {
 }
 
 Tween Tweens::MoveLocal(Transform& t, Vec3 to, float d) {
-    return Value<Vec3>(TransformGetter(t, LocalPosition), TransformSetter(t, SetLocalPosition), to, d,
-                       &t.gameObject());
+    return Value<Vec3>(TransformGetter(t, LocalPosition), TransformSetter(t, SetLocalPosition), to, d, &t.gameObject());
 }
 
 Tween Tweens::AnchorPos(RectTransform& rt, Vec2 to, float d) {
@@ -105,11 +146,12 @@ Tween Tweens::Scale(Transform& t, Vec3 to, float d) {
     return Value<Vec3>(TransformGetter(t, LocalScale), TransformSetter(t, SetLocalScale), to, d, &t.gameObject());
 }
 
-Tween Tweens::Scale(Transform& t, float to, float d) { return Scale(t, Vec3{to, to, to}, d); }
+Tween Tweens::Scale(Transform& t, float to, float d) {
+    return Scale(t, Vec3{to, to, to}, d);
+}
 
 Tween Tweens::Rotate(Transform& t, Vec3 eulerTo, float d) {
-    return Value<Vec3>(TransformGetter(t, LocalEuler), TransformSetter(t, SetLocalEuler), eulerTo, d,
-                       &t.gameObject());
+    return Value<Vec3>(TransformGetter(t, LocalEuler), TransformSetter(t, SetLocalEuler), eulerTo, d, &t.gameObject());
 }
 
 Tween Tweens::ColorTo(Graphic& g, Color to, float d) {
@@ -146,13 +188,15 @@ Tween Tweens::ShakePosition(Transform& t, float d, Vec3 strength, int vibrato, f
     auto offsets = [=] { return TweenPaths::Shake(d, strength, vibrato, randomness, fadeOut); };
     std::function<Vec3(Vec3)> snap;
     if (snapping) snap = [](Vec3 v) { return Round(v); };
-    return Keyframes<Vec3>(TransformGetter(t, Position), TransformSetter(t, SetPosition), offsets, d,
-                           &t.gameObject(), snap);
+    return Keyframes<Vec3>(TransformGetter(t, Position), TransformSetter(t, SetPosition), offsets, d, &t.gameObject(),
+                           snap);
 }
 
-Tween Tweens::ShakeAnchorPos(RectTransform& rt, float d, Vec2 strength, int vibrato, float randomness,
-                             bool snapping, bool fadeOut) {
-    auto offsets = [=] { return Flat(TweenPaths::Shake(d, {strength.x, strength.y, 0}, vibrato, randomness, fadeOut)); };
+Tween Tweens::ShakeAnchorPos(RectTransform& rt, float d, Vec2 strength, int vibrato, float randomness, bool snapping,
+                             bool fadeOut) {
+    auto offsets = [=] {
+        return Flat(TweenPaths::Shake(d, {strength.x, strength.y, 0}, vibrato, randomness, fadeOut));
+    };
     std::function<Vec2(Vec2)> snap;
     if (snapping) snap = [](Vec2 v) { return Round(v); };
     return Keyframes<Vec2>(Getter(rt, Anchored), Setter(rt, SetAnchored), offsets, d, rt.gameObject(), snap);
@@ -172,8 +216,7 @@ Tween Tweens::PunchScale(Transform& t, Vec3 punch, float d, int vibrato, float e
 
 Tween Tweens::PunchPosition(Transform& t, Vec3 punch, float d, int vibrato, float elasticity) {
     auto offsets = [=] { return TweenPaths::Punch(punch, d, vibrato, elasticity); };
-    return Keyframes<Vec3>(TransformGetter(t, Position), TransformSetter(t, SetPosition), offsets, d,
-                           &t.gameObject());
+    return Keyframes<Vec3>(TransformGetter(t, Position), TransformSetter(t, SetPosition), offsets, d, &t.gameObject());
 }
 
 Tween Tweens::PunchAnchorPos(RectTransform& rt, Vec2 punch, float d, int vibrato, float elasticity) {
@@ -181,7 +224,9 @@ Tween Tweens::PunchAnchorPos(RectTransform& rt, Vec2 punch, float d, int vibrato
     return Keyframes<Vec2>(Getter(rt, Anchored), Setter(rt, SetAnchored), offsets, d, rt.gameObject());
 }
 
-Sequence Tweens::NewSequence() { return Sequence(TweenSystem::Instance().Add(std::make_unique<SequenceCore>())); }
+Sequence Tweens::NewSequence() {
+    return Sequence(TweenSystem::Instance().Add(std::make_unique<SequenceCore>()));
+}
 
 namespace {
 // The target kills and queries look for, and whether it stands for its whole object.
@@ -201,15 +246,21 @@ int Tweens::Kill(const Transform& t, bool complete) {
     return TweenSystem::Instance().KillTarget(&t.gameObject(), false, complete);
 }
 
-void Tweens::KillAll(bool complete) { TweenSystem::Instance().KillAll(complete); }
+void Tweens::KillAll(bool complete) {
+    TweenSystem::Instance().KillAll(complete);
+}
 
 bool Tweens::IsTweening(const Object* target) {
     auto [key, whole] = KillKey(target);
     return TweenSystem::Instance().IsTweening(key, whole);
 }
 
-size_t Tweens::ActiveCount() { return TweenSystem::Instance().ActiveCount(); }
+size_t Tweens::ActiveCount() {
+    return TweenSystem::Instance().ActiveCount();
+}
 
-void Tweens::Reset() { TweenSystem::Instance().Reset(); }
+void Tweens::Reset() {
+    TweenSystem::Instance().Reset();
+}
 
 } // namespace eng

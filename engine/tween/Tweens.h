@@ -51,8 +51,7 @@ struct Tweens {
     // it swings past the start on the way back.
     static Tween PunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween PunchPosition(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween PunchAnchorPos(RectTransform& rt, Vec2 punch, float duration, int vibrato = 10,
-                                float elasticity = 1);
+    static Tween PunchAnchorPos(RectTransform& rt, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
 
     static Sequence NewSequence();
 

@@ -41,8 +41,7 @@ template <class T>
 class KeyframeTween final : public TweenCore {
 public:
     using Offsets = std::function<std::vector<T>()>;
-    KeyframeTween(std::function<T()> get, std::function<void(T)> set, Offsets offsets,
-                  std::function<T(T)> snap = {})
+    KeyframeTween(std::function<T()> get, std::function<void(T)> set, Offsets offsets, std::function<T(T)> snap = {})
         : get_(std::move(get)), set_(std::move(set)), makeOffsets_(std::move(offsets)), snap_(std::move(snap)) {}
 
 protected:

@@ -8,6 +8,8 @@ void Button::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();
 }
 
-void Button::DumpState(nlohmann::json& self) const { self["interactable"] = IsInteractable(); }
+void Button::DumpState(nlohmann::json& self) const {
+    self["interactable"] = IsInteractable();
+}
 
 } // namespace eng

@@ -56,9 +56,13 @@ int Canvas::EffectiveSortingOrder() const {
     return above ? above->EffectiveSortingOrder() : sortingOrder;
 }
 
-RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-void Canvas::ForceUpdateCanvases() { UiLayout::Update(); }
+void Canvas::ForceUpdateCanvases() {
+    UiLayout::Update();
+}
 
 void Canvas::FitToScreen(Vec2 screen) {
     RectTransform* rt = rectTransform();

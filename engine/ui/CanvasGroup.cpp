@@ -10,7 +10,8 @@ namespace eng {
 namespace {
 // Visits the enabled groups from the object up, stopping after one that ignores its parents;
 // the visitor returns false to stop early.
-template <class F> void ForEachGroupUp(const GameObject& object, F&& visit) {
+template <class F>
+void ForEachGroupUp(const GameObject& object, F&& visit) {
     for (const GameObject* g = &object; g; g = g->parent())
         for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;
@@ -19,7 +20,9 @@ template <class F> void ForEachGroupUp(const GameObject& object, F&& visit) {
 }
 } // namespace
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = Mathf::Clamp01(a);
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float a = 1;

@@ -13,7 +13,8 @@ namespace eng {
 namespace {
 // Calls `fn` on every active handler of type H on the object; true when there was one. The
 // components are taken as handles first, since a handler may destroy or add components.
-template <class H, class F> bool Execute(GameObject* g, F&& fn) {
+template <class H, class F>
+bool Execute(GameObject* g, F&& fn) {
     if (!g) return false;
     std::vector<Ref<Component>> handlers;
     for (auto& c : g->components())
@@ -23,21 +24,24 @@ template <class H, class F> bool Execute(GameObject* g, F&& fn) {
     return !handlers.empty();
 }
 
-template <class H> bool HasHandler(const GameObject& g) {
+template <class H>
+bool HasHandler(const GameObject& g) {
     for (auto& c : g.components())
         if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
     return false;
 }
 
 // The object itself or the nearest parent with a handler of type H.
-template <class H> GameObject* FindHandler(GameObject* g) {
+template <class H>
+GameObject* FindHandler(GameObject* g) {
     for (; g; g = g->parent())
         if (HasHandler<H>(*g)) return g;
     return nullptr;
 }
 
 // Sends to the first object up from `g` that handles H; returns that object.
-template <class H, class F> GameObject* ExecuteUp(GameObject* g, F&& fn) {
+template <class H, class F>
+GameObject* ExecuteUp(GameObject* g, F&& fn) {
     GameObject* target = FindHandler<H>(g);
     Execute<H>(target, fn);
     return target;

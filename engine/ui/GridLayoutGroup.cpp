@@ -10,12 +10,9 @@ namespace eng {
 int GridLayoutGroup::ColumnsFor(int n) const {
     const int count = std::max(1, constraintCount);
     switch (constraint) {
-    case Constraint::FixedColumnCount:
-        return count;
-    case Constraint::FixedRowCount:
-        return std::max(1, (n + count - 1) / count);
-    case Constraint::Flexible:
-        break;
+    case Constraint::FixedColumnCount: return count;
+    case Constraint::FixedRowCount: return std::max(1, (n + count - 1) / count);
+    case Constraint::Flexible: break;
     }
     const RectTransform* self = GetComponent<RectTransform>();
     float innerW = self ? self->rect().width - padding.left - padding.right : 0;

@@ -46,7 +46,8 @@ void HorizontalLayoutGroup::Arrange() {
         if (available >= sumPref)
             width[i] = w[i].preferred + (sumFlex > 0 ? (available - sumPref) * w[i].flexible / sumFlex : 0);
         else if (sumPref > sumMin)
-            width[i] = w[i].min + (w[i].preferred - w[i].min) * std::max(0.0f, (available - sumMin) / (sumPref - sumMin));
+            width[i] =
+                w[i].min + (w[i].preferred - w[i].min) * std::max(0.0f, (available - sumMin) / (sumPref - sumMin));
         else
             width[i] = w[i].min;
         used += width[i];

@@ -11,7 +11,9 @@
 
 namespace eng {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = Mathf::Clamp01(amount);
+}
 
 void Image::Populate(UiDrawList& list, Color drawColor) const {
     const RectTransform* rt = rectTransform();
@@ -28,7 +30,7 @@ void Image::Populate(UiDrawList& list, Color drawColor) const {
         if (fillAmount_ <= 0) return;
         item.fill = fillMethod == FillMethod::Horizontal ? UiDrawItem::Fill::Horizontal
                     : fillMethod == FillMethod::Vertical ? UiDrawItem::Fill::Vertical
-                                                          : UiDrawItem::Fill::Radial;
+                                                         : UiDrawItem::Fill::Radial;
         item.fillAmount = fillAmount_;
         item.fillOrigin = fillOrigin;
         item.fillClockwise = fillClockwise;

@@ -18,9 +18,9 @@ struct PointerEventData {
     bool eligibleForClick = false;
     int clickCount = 0;
 
-    Ref<GameObject> pointerEnter;  // the topmost object under the pointer
-    Ref<GameObject> pointerPress;  // the object that took the press
-    Ref<GameObject> pointerDrag;   // the object that is (or may start) being dragged
+    Ref<GameObject> pointerEnter; // the topmost object under the pointer
+    Ref<GameObject> pointerPress; // the object that took the press
+    Ref<GameObject> pointerDrag;  // the object that is (or may start) being dragged
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
 

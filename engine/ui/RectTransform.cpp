@@ -13,15 +13,21 @@ RectTransform* RectTransform::Create(std::string name, GameObject* parent) {
     return g->AddComponent<RectTransform>();
 }
 
-void RectTransform::OnCreate() { Apply(); }
+void RectTransform::OnCreate() {
+    Apply();
+}
 
 Vec2 RectTransform::anchoredPosition() const {
     Sync();
     return anchored_;
 }
 
-void RectTransform::SetAnchorMin(Vec2 a) { SetAnchors(a, anchorMax_); }
-void RectTransform::SetAnchorMax(Vec2 a) { SetAnchors(anchorMin_, a); }
+void RectTransform::SetAnchorMin(Vec2 a) {
+    SetAnchors(a, anchorMax_);
+}
+void RectTransform::SetAnchorMax(Vec2 a) {
+    SetAnchors(anchorMin_, a);
+}
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Sync();
@@ -75,8 +81,10 @@ Rect RectTransform::rect() const {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vec2 parent = ParentRect().size();
     Vec2 d = sizeDelta_;
-    if (axis == 0) d.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
-    else d.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+    if (axis == 0)
+        d.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+    else
+        d.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
     SetSizeDelta(d);
 }
 

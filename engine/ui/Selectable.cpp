@@ -26,9 +26,17 @@ Color Selectable::CurrentTint() const {
     return colors.normalColor;
 }
 
-void Selectable::OnPointerDown(PointerEventData&) { pressed_ = IsInteractable(); }
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
-void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
+void Selectable::OnPointerDown(PointerEventData&) {
+    pressed_ = IsInteractable();
+}
+void Selectable::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+}
+void Selectable::OnPointerEnter(PointerEventData&) {
+    hovered_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    hovered_ = false;
+}
 
 } // namespace eng

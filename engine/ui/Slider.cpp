@@ -23,12 +23,20 @@ void Slider::SetRange(float min, float max) {
     Set(value_, true);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
-float Slider::normalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }
+float Slider::normalizedValue() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
+}
 
-void Slider::SetNormalizedValue(float t) { SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(t))); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(t)));
+}
 
 float Slider::Clamped(float v) const {
     v = Mathf::Clamp(v, min_, max_);
@@ -48,12 +56,16 @@ void Slider::UpdateVisuals() {
     // Fill spans from the start edge to the value; the handle sits on the value.
     const float lo = reversed() ? 1 - t : 0, hi = reversed() ? 1 : t, at = reversed() ? 1 - t : t;
     if (RectTransform* fill = fillRect.Get()) {
-        if (horizontal()) fill->SetAnchors({lo, 0}, {hi, 1});
-        else fill->SetAnchors({0, lo}, {1, hi});
+        if (horizontal())
+            fill->SetAnchors({lo, 0}, {hi, 1});
+        else
+            fill->SetAnchors({0, lo}, {1, hi});
     }
     if (RectTransform* handle = handleRect.Get()) {
-        if (horizontal()) handle->SetAnchors({at, 0}, {at, 1});
-        else handle->SetAnchors({0, at}, {1, at});
+        if (horizontal())
+            handle->SetAnchors({at, 0}, {at, 1});
+        else
+            handle->SetAnchors({0, at}, {1, at});
     }
 }
 
@@ -70,8 +82,8 @@ void Slider::SetFromPointer(const PointerEventData& e) {
     if (!area) return;
     Rect r = area->rect();
     Vec2 local = area->ScreenPointToLocalPoint(e.position);
-    float t = horizontal() ? (r.width > 0 ? (local.x - r.x) / r.width : 0)
-                           : (r.height > 0 ? (local.y - r.y) / r.height : 0);
+    float t =
+        horizontal() ? (r.width > 0 ? (local.x - r.x) / r.width : 0) : (r.height > 0 ? (local.y - r.y) / r.height : 0);
     SetNormalizedValue(reversed() ? 1 - t : t);
 }
 
@@ -80,8 +92,12 @@ void Slider::OnPointerDown(PointerEventData& e) {
     SetFromPointer(e);
 }
 
-void Slider::OnDrag(PointerEventData& e) { SetFromPointer(e); }
+void Slider::OnDrag(PointerEventData& e) {
+    SetFromPointer(e);
+}
 
-void Slider::DumpState(nlohmann::json& self) const { self["value"] = value_; }
+void Slider::DumpState(nlohmann::json& self) const {
+    self["value"] = value_;
+}
 
 } // namespace eng

@@ -34,6 +34,8 @@ void Text::Populate(UiDrawList& list, Color drawColor) const {
     list.Add(std::move(item));
 }
 
-void Text::DumpState(nlohmann::json& self) const { self["text"] = Utf8::Sanitized(text); }
+void Text::DumpState(nlohmann::json& self) const {
+    self["text"] = Utf8::Sanitized(text);
+}
 
 } // namespace eng

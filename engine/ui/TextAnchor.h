@@ -5,9 +5,15 @@ namespace eng {
 
 // Where content sits inside a rectangle: text in a label, children in a layout group.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // The anchor as fractions of the rectangle: (0, 1) for the upper left, (0.5, 0.5) for the middle.

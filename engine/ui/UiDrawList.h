@@ -20,7 +20,7 @@ struct UiDrawItem {
     Color color;
     // The picture's name or the label's text.
     std::string content;
-    float cornerRadius = 0;  // pixels
+    float cornerRadius = 0; // pixels
     bool preserveAspect = false;
 
     Fill fill = Fill::None;
@@ -36,7 +36,7 @@ struct UiDrawItem {
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
-    float outlinePixels = 0;  // at the canvas scale, like fontPixels
+    float outlinePixels = 0; // at the canvas scale, like fontPixels
     Color outlineColor;
 };
 

@@ -13,9 +13,13 @@ class UiEvent {
 public:
     void AddListener(std::function<void(Args...)> fn) { event_.Add(nullptr, std::move(fn)); }
     template <class C, class R>
-    void AddListener(C* obj, R (C::*method)(Args...)) { event_.Add(obj, method); }
+    void AddListener(C* obj, R (C::*method)(Args...)) {
+        event_.Add(obj, method);
+    }
     template <class C, class R>
-    void RemoveListener(C* obj, R (C::*method)(Args...)) { event_.Remove(obj, method); }
+    void RemoveListener(C* obj, R (C::*method)(Args...)) {
+        event_.Remove(obj, method);
+    }
     void RemoveAllListeners() { event_.Clear(); }
     void Invoke(Args... args) const { event_.Raise(args...); }
     size_t listenerCount() const { return event_.Count(); }

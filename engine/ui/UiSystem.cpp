@@ -21,8 +21,12 @@ void UiSystem::OnInput() {
     for (const InputEvent& e : Input::FrameEvents()) EventSystem::current().Process(e);
 }
 
-void UiSystem::OnRender() { UiLayout::Update(); }
+void UiSystem::OnRender() {
+    UiLayout::Update();
+}
 
-void UiSystem::OnSceneUnload() { EventSystem::current().Reset(); }
+void UiSystem::OnSceneUnload() {
+    EventSystem::current().Reset();
+}
 
 } // namespace eng

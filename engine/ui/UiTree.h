@@ -12,10 +12,10 @@ class Graphic;
 struct UiTree {
     struct Entry {
         Graphic* graphic;
-        Canvas* canvas;  // the root canvas it is on
-        int order;       // the sorting order it is drawn with
-        float alpha;     // what the canvas groups above multiply its colour's alpha by
-        bool blocksRaycasts;  // false when a canvas group above lets the pointer through
+        Canvas* canvas;      // the root canvas it is on
+        int order;           // the sorting order it is drawn with
+        float alpha;         // what the canvas groups above multiply its colour's alpha by
+        bool blocksRaycasts; // false when a canvas group above lets the pointer through
     };
     static std::vector<Entry> GraphicsInDrawOrder();
 };

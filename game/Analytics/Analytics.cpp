@@ -1,4 +1,4 @@
-#include "Analytics/Analytics.h"
+#include "game/Analytics/Analytics.h"
 
 #include "engine/core/Log.h"
 

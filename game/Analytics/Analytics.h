@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Analytics/AnalyticsEventBuilder.h"
+#include "game/Analytics/AnalyticsEventBuilder.h"
 
 namespace Verdane::Analytics {
 

@@ -1,7 +1,7 @@
-#include "Analytics/AnalyticsEventBuilder.h"
+#include "game/Analytics/AnalyticsEventBuilder.h"
 
-#include "Analytics/Analytics.h"
-#include "Analytics/AnalyticsServices.h"
+#include "game/Analytics/Analytics.h"
+#include "game/Analytics/AnalyticsServices.h"
 
 namespace Verdane::Analytics {
 

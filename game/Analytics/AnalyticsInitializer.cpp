@@ -1,8 +1,8 @@
-#include "Analytics/AnalyticsInitializer.h"
+#include "game/Analytics/AnalyticsInitializer.h"
 
-#include "Analytics/SocialAnalytics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/Analytics/SocialAnalytics.h"
 
 namespace Verdane::Analytics::Helpers {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Analytics/AnalyticsConfig.h"
+#include "game/Analytics/AnalyticsConfig.h"
 
 namespace Verdane::Analytics {
 

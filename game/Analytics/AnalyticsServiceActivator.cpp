@@ -1,14 +1,16 @@
-#include "Analytics/AnalyticsServiceActivator.h"
+#include "game/Analytics/AnalyticsServiceActivator.h"
 
 #include <cctype>
 #include <string>
 
-#include "Analytics/AnalyticsServices.h"
 #include "engine/core/Log.h"
+#include "game/Analytics/AnalyticsServices.h"
 
 namespace Verdane::Analytics::Helpers {
 
-void AnalyticsServiceActivator::Activate() { Activate(CONVOY_ANALYTICS_API_KEY); }
+void AnalyticsServiceActivator::Activate() {
+    Activate(CONVOY_ANALYTICS_API_KEY);
+}
 
 void AnalyticsServiceActivator::Activate(std::string_view apiKey) {
     AnalyticsConfig config;

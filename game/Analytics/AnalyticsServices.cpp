@@ -1,7 +1,7 @@
-#include "Analytics/AnalyticsServices.h"
+#include "game/Analytics/AnalyticsServices.h"
 
-#include "Analytics/LocalAnalyticsService.h"
-#include "Analytics/LocalSocialService.h"
+#include "game/Analytics/LocalAnalyticsService.h"
+#include "game/Analytics/LocalSocialService.h"
 
 namespace Verdane::Analytics {
 
@@ -18,9 +18,13 @@ SocialService& AnalyticsServices::Social() {
     return *social_;
 }
 
-void AnalyticsServices::Use(std::unique_ptr<AnalyticsService> service) { analytics_ = std::move(service); }
+void AnalyticsServices::Use(std::unique_ptr<AnalyticsService> service) {
+    analytics_ = std::move(service);
+}
 
-void AnalyticsServices::Use(std::unique_ptr<SocialService> service) { social_ = std::move(service); }
+void AnalyticsServices::Use(std::unique_ptr<SocialService> service) {
+    social_ = std::move(service);
+}
 
 void AnalyticsServices::ResetStatics() {
     analytics_.reset();

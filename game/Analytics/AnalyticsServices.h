@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "Analytics/AnalyticsService.h"
-#include "Analytics/SocialService.h"
+#include "game/Analytics/AnalyticsService.h"
+#include "game/Analytics/SocialService.h"
 
 namespace Verdane::Analytics {
 

@@ -1,4 +1,4 @@
-#include "Analytics/LocalAnalyticsService.h"
+#include "game/Analytics/LocalAnalyticsService.h"
 
 #include <algorithm>
 #include <cmath>

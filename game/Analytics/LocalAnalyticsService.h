@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Analytics/AnalyticsService.h"
+#include "game/Analytics/AnalyticsService.h"
 
 namespace Verdane::Analytics {
 

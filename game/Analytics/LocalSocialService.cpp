@@ -1,4 +1,4 @@
-#include "Analytics/LocalSocialService.h"
+#include "game/Analytics/LocalSocialService.h"
 
 #include "engine/core/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Analytics/SocialService.h"
+#include "game/Analytics/SocialService.h"
 
 namespace Verdane::Analytics {
 

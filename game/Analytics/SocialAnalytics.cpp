@@ -1,16 +1,22 @@
-#include "Analytics/SocialAnalytics.h"
+#include "game/Analytics/SocialAnalytics.h"
 
-#include "Analytics/AnalyticsServices.h"
 #include "engine/core/AppFocus.h"
 #include "engine/core/Log.h"
+#include "game/Analytics/AnalyticsServices.h"
 
 namespace Verdane::Analytics {
 
-void SocialAnalytics::OnActivate() { eng::AppFocus::Changed().Add(this, &SocialAnalytics::OnApplicationFocus); }
+void SocialAnalytics::OnActivate() {
+    eng::AppFocus::Changed().Add(this, &SocialAnalytics::OnApplicationFocus);
+}
 
-void SocialAnalytics::OnDeactivate() { eng::AppFocus::Changed().Remove(this, &SocialAnalytics::OnApplicationFocus); }
+void SocialAnalytics::OnDeactivate() {
+    eng::AppFocus::Changed().Remove(this, &SocialAnalytics::OnApplicationFocus);
+}
 
-void SocialAnalytics::OnFirstFrame() { ReportActivation(); }
+void SocialAnalytics::OnFirstFrame() {
+    ReportActivation();
+}
 
 void SocialAnalytics::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) ReportActivation();
@@ -25,8 +31,10 @@ void SocialAnalytics::ReportActivation() {
     // The callback may come later; it reaches the service, never this component.
     social.Init([] {
         SocialService& s = AnalyticsServices::Social();
-        if (s.IsInitialized()) s.ActivateApp();
-        else eng::Log::Info("Failed to initialize the social SDK");
+        if (s.IsInitialized())
+            s.ActivateApp();
+        else
+            eng::Log::Info("Failed to initialize the social SDK");
     });
 }
 

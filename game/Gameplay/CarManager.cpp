@@ -1,13 +1,13 @@
-#include "Gameplay/CarManager.h"
+#include "game/Gameplay/CarManager.h"
 
 #include <string>
 
-#include "Gameplay/PlayerBase.h"
 #include "engine/core/Log.h"
+#include "game/Gameplay/PlayerBase.h"
 
-eng::Ref<CarManager> CarManager::Instance;
-
-void CarManager::OnCreate() { Instance = this; }
+void CarManager::OnCreate() {
+    RegisterKeeper(this);
+}
 
 void CarManager::SpawnCar(int carIndex, int weaponIndex) {
     eng::Log::Error("Car: " + std::to_string(carIndex) + " gun: " + std::to_string(weaponIndex));

@@ -1,16 +1,14 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
 
 class PlayerBase;
 
 // The battle's car keeper. The merge board asks it for cars; it hands each request to the
 // player's base, which makes the car.
-class CarManager : public eng::Component {
+class CarManager : public eng::Component, public eng::SceneKeeper<CarManager> {
 public:
-    // The car keeper of the current level; the last one created wins.
-    static eng::Ref<CarManager> Instance;
-
     eng::Ref<PlayerBase> _playerBase;
 
     // A car of template `carIndex` with gun `weaponIndex`; every such request leaves a trace line.

@@ -1,4 +1,4 @@
-#include "Gameplay/EncryptionKeys.h"
+#include "game/Gameplay/EncryptionKeys.h"
 
 #include <optional>
 #include <stdexcept>
@@ -21,7 +21,8 @@ std::string EncodeBase64(const std::vector<unsigned char>& bytes) {
 std::optional<std::vector<unsigned char>> DecodeBase64(const std::string& text) {
     if (text.empty() || text.size() % 4 != 0) return std::nullopt;
     std::vector<unsigned char> out(text.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    int n =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     size_t padding = text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0;
     out.resize(static_cast<size_t>(n) - padding);
@@ -29,9 +30,13 @@ std::optional<std::vector<unsigned char>> DecodeBase64(const std::string& text) 
 }
 } // namespace
 
-std::vector<unsigned char> EncryptionKeys::GetKey() { return GetOrCreate(KeyPref, 32); }
+std::vector<unsigned char> EncryptionKeys::GetKey() {
+    return GetOrCreate(KeyPref, 32);
+}
 
-std::vector<unsigned char> EncryptionKeys::GetIV() { return GetOrCreate(IVPref, 16); }
+std::vector<unsigned char> EncryptionKeys::GetIV() {
+    return GetOrCreate(IVPref, 16);
+}
 
 std::vector<unsigned char> EncryptionKeys::GetOrCreate(const char* pref, std::size_t length) {
     if (eng::Prefs::HasKey(pref)) {

@@ -1,24 +1,28 @@
-#include "Gameplay/GameLoopManager.h"
+#include "game/Gameplay/GameLoopManager.h"
 
 #include <nlohmann/json.hpp>
 
-#include "Analytics/Analytics.h"
-#include "Gameplay/SaveManager.h"
-#include "Shop/PlayerMoney.h"
-#include "UI/ResultWindow.h"
-#include "Upgrades/UpgradePoints.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/Analytics/Analytics.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/Shop/PlayerMoney.h"
+#include "game/UI/ResultWindow.h"
+#include "game/Upgrades/UpgradePoints.h"
 
-eng::Ref<GameLoopManager> GameLoopManager::instance_;
+void GameLoopManager::OnCreate() {
+    RegisterKeeper(this);
+}
 
-void GameLoopManager::OnCreate() { instance_ = this; }
-
-void GameLoopManager::AddOnLevel(int count) { _pointsOnLevel += count; }
+void GameLoopManager::AddOnLevel(int count) {
+    _pointsOnLevel += count;
+}
 
 void GameLoopManager::ShowWindow(const eng::Ref<eng::GameObject>& window) {
-    if (window) window->SetActive(true);
-    else eng::Log::Error("GameLoopManager: a result window is missing");
+    if (window)
+        window->SetActive(true);
+    else
+        eng::Log::Error("GameLoopManager: a result window is missing");
 }
 
 void GameLoopManager::Win() {
@@ -26,25 +30,31 @@ void GameLoopManager::Win() {
     if (ResultWindow* res = _winUI ? _winUI->GetComponent<ResultWindow>() : nullptr)
         res->ShowResWin(upgradePoints, _pointsOnLevel + money);
     SendLevelProgress(true);
-    if (PlayerMoney* wallet = PlayerMoney::Instance()) wallet->AddMoney(money);
-    else eng::Log::Error("Win: no money keeper; the level's money is not paid");
-    if (UpgradePoints* points = UpgradePoints::Instance()) points->AddPoints(upgradePoints);
-    else eng::Log::Error("Win: no upgrade points keeper; the level's points are not paid");
+    if (PlayerMoney* wallet = PlayerMoney::Instance())
+        wallet->AddMoney(money);
+    else
+        eng::Log::Error("Win: no money keeper; the level's money is not paid");
+    if (UpgradePoints* points = UpgradePoints::Instance())
+        points->AddPoints(upgradePoints);
+    else
+        eng::Log::Error("Win: no upgrade points keeper; the level's points are not paid");
     SaveManager::AdvanceLevel();
 }
 
 void GameLoopManager::Lose() {
     ShowWindow(_loseUI);
     if (ResultWindow* res = _loseUI ? _loseUI->GetComponent<ResultWindow>() : nullptr) res->ShowResLose(_pointsOnLevel);
-    if (PlayerMoney* wallet = PlayerMoney::Instance()) wallet->SaveMoney();
-    else eng::Log::Error("Lose: no money keeper; the level's earnings are not saved");
+    if (PlayerMoney* wallet = PlayerMoney::Instance())
+        wallet->SaveMoney();
+    else
+        eng::Log::Error("Lose: no money keeper; the level's earnings are not saved");
     SendLevelProgress(false);
 }
 
 void GameLoopManager::SendLevelProgress(bool won) const {
     const GameSaveData& d = SaveManager::SaveData();
-    std::string name = std::to_string(d.worldIndex + 1) + "_" + std::to_string(d.levelIndex + 1) + "_" +
-                       (won ? "True" : "False");
+    std::string name =
+        std::to_string(d.worldIndex + 1) + "_" + std::to_string(d.levelIndex + 1) + "_" + (won ? "True" : "False");
     Verdane::Analytics::Analytics::Key("level_progress").Param(name, "None").Send();
 }
 

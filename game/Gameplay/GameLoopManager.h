@@ -1,15 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
 
 // The end of a level: opens the win or lose window, pays the rewards, reports the outcome and,
 // on a win, moves the save on to the next level. Also adds up the money contracts earn.
-class GameLoopManager : public eng::Component {
+class GameLoopManager : public eng::Component, public eng::SceneKeeper<GameLoopManager> {
 public:
-    // The current level's keeper; the last one created.
-    static GameLoopManager* Instance() { return instance_.Get(); }
-
     // Money earned in the level, shown in the result window.
     void AddOnLevel(int count);
     void Win();
@@ -33,7 +31,5 @@ protected:
 private:
     void SendLevelProgress(bool won) const;
     static void ShowWindow(const eng::Ref<eng::GameObject>& window);
-
-    static eng::Ref<GameLoopManager> instance_;
     int _pointsOnLevel = 0;
 };

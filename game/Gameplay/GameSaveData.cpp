@@ -1,4 +1,4 @@
-#include "Gameplay/GameSaveData.h"
+#include "game/Gameplay/GameSaveData.h"
 
 #include <stdexcept>
 

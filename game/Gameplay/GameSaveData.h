@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Gameplay/UpgradeEntry.h"
+#include "game/Gameplay/UpgradeEntry.h"
 
 // Everything the player has achieved, as one record. Other parts change its fields directly and
 // then ask SaveManager to write the whole record.

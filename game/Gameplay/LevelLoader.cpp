@@ -1,9 +1,9 @@
-#include "Gameplay/LevelLoader.h"
+#include "game/Gameplay/LevelLoader.h"
 
-#include "Levels/LevelConfig.h"
-#include "UI/GameStartManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "game/Levels/LevelConfig.h"
+#include "game/UI/GameStartManager.h"
 
 void LevelLoader::OnFirstFrame() {
     const LevelConfig* level = GameStartManager::SelectedLevelConfig();

@@ -1,4 +1,4 @@
-#include "Gameplay/PlayerBase.h"
+#include "game/Gameplay/PlayerBase.h"
 
 #include <string>
 

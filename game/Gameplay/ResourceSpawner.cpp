@@ -1,16 +1,10 @@
-#include "Gameplay/ResourceSpawner.h"
+#include "game/Gameplay/ResourceSpawner.h"
 
 #include <charconv>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "Contracts/TaskRequirement.h"
-#include "Merge/GridManager.h"
-#include "Merge/MergeItemData.h"
-#include "Merge/MergeSpawner.h"
-#include "Merge/MergeableObject.h"
-#include "Merge/Slot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +12,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Contracts/TaskRequirement.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeItemData.h"
+#include "game/Merge/MergeSpawner.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
 
 namespace {
 constexpr float kFlightSeconds = 0.4f;
@@ -33,9 +33,9 @@ bool IsBeingDragged(const eng::GameObject* object) {
 }
 } // namespace
 
-eng::Ref<ResourceSpawner> ResourceSpawner::Instance;
-
-void ResourceSpawner::OnCreate() { Instance = this; }
+void ResourceSpawner::OnCreate() {
+    RegisterKeeper(this);
+}
 
 void ResourceSpawner::SpawnChest(eng::Vec3 spawnPosition) {
     TrySpawn(chests, spawnPosition);
@@ -95,11 +95,14 @@ void ResourceSpawner::Place(eng::GameObject& object, MergeableObject& mergeable)
     if (IsChest(mergeable)) {
         if (Slot* slot = FindSlotForChest()) MoveToSlotChest(rect, mergeable, *slot);
         // With neither a chest nor a free slot the chest waits like any other item.
-        else pendingObjects.push_back(&object);
+        else
+            pendingObjects.push_back(&object);
         return;
     }
-    if (Slot* slot = FindFirstFreeSlot()) MoveToSlot(rect, mergeable, *slot);
-    else pendingObjects.push_back(&object);
+    if (Slot* slot = FindFirstFreeSlot())
+        MoveToSlot(rect, mergeable, *slot);
+    else
+        pendingObjects.push_back(&object);
 }
 
 Slot* ResourceSpawner::FindFirstFreeSlot() const {
@@ -130,8 +133,10 @@ eng::Routine ResourceSpawner::CheckPending() {
             if (!slot) continue;
             pendingObjects.erase(pendingObjects.begin() + i);
             auto* rect = object->GetComponent<eng::RectTransform>();
-            if (chest) MoveToSlotChest(rect, *mergeable, *slot);
-            else MoveToSlot(rect, *mergeable, *slot);
+            if (chest)
+                MoveToSlotChest(rect, *mergeable, *slot);
+            else
+                MoveToSlot(rect, *mergeable, *slot);
         }
         co_await eng::WaitSeconds{checkInterval};
     }
@@ -150,11 +155,13 @@ void ResourceSpawner::MoveToSlot(eng::RectTransform* objRect, MergeableObject& m
     eng::Ref<MergeableObject> item(&mergeable);
     eng::Ref<Slot> home(&slot);
     eng::Transform& t = objRect ? objRect->transform() : mergeable.transform();
-    eng::Tweens::Move(t, slot.transform().position(), kFlightSeconds).SetEase(eng::Ease::OutBack).OnComplete([item, home] {
-        if (!item || !home) return;
-        item->transform().SetParent(&home->transform(), false);
-        item->transform().SetLocalPosition({});
-    });
+    eng::Tweens::Move(t, slot.transform().position(), kFlightSeconds)
+        .SetEase(eng::Ease::OutBack)
+        .OnComplete([item, home] {
+            if (!item || !home) return;
+            item->transform().SetParent(&home->transform(), false);
+            item->transform().SetLocalPosition({});
+        });
     MergeableObject::TriggerSetted();
 }
 

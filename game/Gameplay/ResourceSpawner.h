@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -23,11 +24,8 @@ class TaskRequirement;
 // battle object is on the screen and flies into a slot. A chest flies onto a chest already on
 // the board and pours its taps in, or else into the first free slot; an item that finds no slot
 // waits in a pending list and is placed by a retry every `checkInterval` seconds.
-class ResourceSpawner : public eng::Component {
+class ResourceSpawner : public eng::Component, public eng::SceneKeeper<ResourceSpawner> {
 public:
-    // The level's resource spawner; the last one created wins.
-    static eng::Ref<ResourceSpawner> Instance;
-
     const eng::Template* chests = nullptr;
     const eng::Template* food = nullptr;
     // Items made by construct contracts, by number from 1.

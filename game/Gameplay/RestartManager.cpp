@@ -1,5 +1,7 @@
-#include "Gameplay/RestartManager.h"
+#include "game/Gameplay/RestartManager.h"
 
 #include "engine/core/Engine.h"
 
-void RestartManager::LoadGameScene() { eng::Engine::Get().scenes().Load("GameScene"); }
+void RestartManager::LoadGameScene() {
+    eng::Engine::Get().scenes().Load("GameScene");
+}

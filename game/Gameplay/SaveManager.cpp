@@ -1,4 +1,4 @@
-#include "Gameplay/SaveManager.h"
+#include "game/Gameplay/SaveManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,30 +6,38 @@
 
 #include <openssl/evp.h>
 
-#include "Gameplay/EncryptionKeys.h"
-#include "Levels/LevelConfig.h"
-#include "Levels/WorldConfig.h"
-#include "UI/GameStartManager.h"
-#include "Upgrades/UpgradeManager.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataFolder.h"
+#include "game/Gameplay/EncryptionKeys.h"
+#include "game/Levels/LevelConfig.h"
+#include "game/Levels/WorldConfig.h"
+#include "game/UI/GameStartManager.h"
+#include "game/Upgrades/UpgradeManager.h"
 
 GameSaveData SaveManager::saveData_;
 
 namespace {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-CipherContext NewContext() { return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free); }
+CipherContext NewContext() {
+    return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+}
 
-int NumberOfLevels(const WorldConfig* world) { return world ? static_cast<int>(world->levelsLists.size()) : 0; }
+int NumberOfLevels(const WorldConfig* world) {
+    return world ? static_cast<int>(world->levelsLists.size()) : 0;
+}
 } // namespace
 
-std::filesystem::path SaveManager::SaveFilePath() { return eng::DataFolder::File("save.dat"); }
+std::filesystem::path SaveManager::SaveFilePath() {
+    return eng::DataFolder::File("save.dat");
+}
 
 void SaveManager::Save() {
-    if (UpgradeManager* store = UpgradeManager::Instance()) saveData_.upgrades = store->GetSaveData();
-    else eng::Log::Error("Save: no upgrade store; the record keeps the upgrade levels it had");
+    if (UpgradeManager* store = UpgradeManager::Instance())
+        saveData_.upgrades = store->GetSaveData();
+    else
+        eng::Log::Error("Save: no upgrade store; the record keeps the upgrade levels it had");
 
     // Replacing bad UTF-8 keeps a save from failing over one odd contract name.
     std::string text = saveData_.ToJson().dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -53,8 +61,10 @@ void SaveManager::Load() {
     std::error_code ec;
     if (std::filesystem::exists(SaveFilePath(), ec)) {
         std::string whyNot;
-        if (auto record = ReadFile(whyNot)) saveData_ = std::move(*record);
-        else SetAsideDamaged(whyNot);
+        if (auto record = ReadFile(whyNot))
+            saveData_ = std::move(*record);
+        else
+            SetAsideDamaged(whyNot);
     } else {
         saveData_ = GameSaveData{};
     }
@@ -104,8 +114,10 @@ void SaveManager::SetAsideDamaged(const std::string& why) {
 }
 
 void SaveManager::HandUpgradesToStore() {
-    if (UpgradeManager* store = UpgradeManager::Instance()) store->LoadFromSaveData(&saveData_.upgrades);
-    else eng::Log::Error("Load: no upgrade store to hand the upgrade levels to");
+    if (UpgradeManager* store = UpgradeManager::Instance())
+        store->LoadFromSaveData(&saveData_.upgrades);
+    else
+        eng::Log::Error("Load: no upgrade store to hand the upgrade levels to");
 }
 
 void SaveManager::Reset() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Gameplay/GameSaveData.h"
+#include "game/Gameplay/GameSaveData.h"
 
 // The one live save record and its encrypted file "save.dat" in the data folder: the AES-256-CBC
 // ciphertext (PKCS#7) of the record's indented JSON text, nothing else.

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "Levels/LevelConfig.h"
 #include "engine/ui/Sprite.h"
+#include "game/Levels/LevelConfig.h"
 
 // One world: its levels in playing order, and the picture and name the menu shows for it.
 struct WorldConfig {

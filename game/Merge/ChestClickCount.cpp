@@ -1,9 +1,9 @@
-#include "Merge/ChestClickCount.h"
+#include "game/Merge/ChestClickCount.h"
 
 #include <string>
 
-#include "Merge/MergeSpawner.h"
 #include "engine/ui/Text.h"
+#include "game/Merge/MergeSpawner.h"
 
 void ChestClickCount::OnActivate() {
     if (MergeSpawner* chest = _mergeSpawner.Get()) chest->OnClickUpdate.Add(this, &ChestClickCount::Refresh);

@@ -1,31 +1,29 @@
-#include "Merge/GridManager.h"
+#include "game/Merge/GridManager.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "Merge/MergeItemData.h"
-#include "Merge/MergeSpawner.h"
-#include "Merge/MergeableObject.h"
-#include "Merge/Slot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
-
-eng::Ref<GridManager> GridManager::instance_;
+#include "game/Merge/MergeItemData.h"
+#include "game/Merge/MergeSpawner.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
 
 void GridManager::OnCreate() {
-    // A second keeper while the first lives removes itself; the first keeps the board.
-    if (GridManager* existing = instance_.Get(); existing && existing != this) {
+    // A second board keeper while the first lives removes itself; the first keeps the board.
+    if (GridManager* existing = Instance(); existing && existing != this) {
         eng::Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    RegisterKeeper(this);
 }
 
 void GridManager::OnFirstFrame() {
-    if (instance_.Get() != this) return;
+    if (!IsInstance()) return;
     GenerateGrid(_rows, _columns);
 }
 
@@ -60,7 +58,9 @@ int GridManager::FreeSlotCount() const {
     return free;
 }
 
-void GridManager::UnlockSlots(int count) { lockedSlotCount = std::max(0, lockedSlotCount - count); }
+void GridManager::UnlockSlots(int count) {
+    lockedSlotCount = std::max(0, lockedSlotCount - count);
+}
 
 namespace {
 nlohmann::json ItemState(const MergeableObject& item) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,11 +14,8 @@ class Slot;
 
 // The board keeper of a level: builds the grid of slots on its first frame and lists them in
 // board order. Everything that scans the board walks Slots() in that order.
-class GridManager : public eng::Component {
+class GridManager : public eng::Component, public eng::SceneKeeper<GridManager> {
 public:
-    // The board keeper of the current level.
-    static GridManager* Instance() { return instance_.Get(); }
-
     // Parent of the slots; its layout arranges them in creation order.
     eng::Ref<eng::RectTransform> _slotRoot;
     const eng::Template* _slotTemplate = nullptr;
@@ -48,6 +46,5 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    static eng::Ref<GridManager> instance_;
     std::vector<eng::Ref<Slot>> _slots;
 };

@@ -1,9 +1,9 @@
-#include "Merge/MergeItemData.h"
+#include "game/Merge/MergeItemData.h"
 
 #include <array>
 
 namespace {
-constexpr std::array<const char*, 10> kTypeNames{"None", "Rubber", "Metal", "Fuel",  "Food",
+constexpr std::array<const char*, 10> kTypeNames{"None", "Rubber", "Metal",  "Fuel", "Food",
                                                  "Ammo", "Water",  "Weapon", "Auto", "Chest"};
 }
 

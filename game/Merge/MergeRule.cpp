@@ -1,11 +1,13 @@
-#include "Merge/MergeRule.h"
+#include "game/Merge/MergeRule.h"
 
-#include "Merge/MergeItemData.h"
+#include "game/Merge/MergeItemData.h"
 
 using ItemType = MergeItemData::ItemType;
 
 namespace {
-bool Is(const MergeItemData* d, ItemType t) { return d && d->type == t; }
+bool Is(const MergeItemData* d, ItemType t) {
+    return d && d->type == t;
+}
 } // namespace
 
 bool MergeRule::IsTwoGunCar(const MergeItemData* data) {

@@ -1,10 +1,7 @@
-#include "Merge/MergeSpawner.h"
+#include "game/Merge/MergeSpawner.h"
 
 #include <nlohmann/json.hpp>
 
-#include "Merge/GridManager.h"
-#include "Merge/MergeableObject.h"
-#include "Merge/Slot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,6 +9,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
 
 namespace {
 constexpr float kFlightSeconds = 0.4f;
@@ -44,7 +44,9 @@ Slot* MergeSpawner::FindFirstFreeSlot() const {
     return grid ? grid->FirstFreeSlot() : nullptr;
 }
 
-const SpawnableItem* MergeSpawner::GetRandomItemFromPool() const { return SpawnableItem::Draw(_spawnPool); }
+const SpawnableItem* MergeSpawner::GetRandomItemFromPool() const {
+    return SpawnableItem::Draw(_spawnPool);
+}
 
 void MergeSpawner::UpdateVisual() {
     eng::Image* icon = _icon.Get();
@@ -78,7 +80,9 @@ eng::Routine MergeSpawner::SpawnMultipleObjects() {
     if (_clickCount <= 0) eng::Destroy(gameObject());
 }
 
-void MergeSpawner::DumpState(nlohmann::json& self) const { self["taps"] = _clickCount; }
+void MergeSpawner::DumpState(nlohmann::json& self) const {
+    self["taps"] = _clickCount;
+}
 
 void MergeSpawner::PlayFailedSpawnAnimation() {
     eng::Tweens::Kill(gameObject());
@@ -95,8 +99,9 @@ void MergeSpawner::SpawnOne(const SpawnableItem& entry, Slot& slot) {
     eng::GameObject* copy = entry.Template->Instantiate(parent->gameObject());
     auto* rect = copy->GetComponent<eng::RectTransform>();
     const eng::Vec3 chest = transform().position();
-    if (rect) rect->SetAnchoredPosition(GetComponent<eng::RectTransform>() ? parent->ScreenPointToLocalPoint({chest.x, chest.y})
-                                                                           : eng::Vec2{});
+    if (rect)
+        rect->SetAnchoredPosition(
+            GetComponent<eng::RectTransform>() ? parent->ScreenPointToLocalPoint({chest.x, chest.y}) : eng::Vec2{});
     copy->transform().SetLocalScale({1, 1, 1});
     MergeableObject* item = copy->GetComponent<MergeableObject>();
     if (!item) return;

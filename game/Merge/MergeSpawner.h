@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "Merge/SpawnableItem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Sprite.h"
+#include "game/Merge/SpawnableItem.h"
 
 namespace eng {
 class Image;

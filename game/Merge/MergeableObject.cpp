@@ -1,24 +1,24 @@
-#include "Merge/MergeableObject.h"
+#include "game/Merge/MergeableObject.h"
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "Gameplay/CarManager.h"
-#include "Merge/GridManager.h"
-#include "Merge/MergeItemData.h"
-#include "Merge/MergeRule.h"
-#include "Merge/Slot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/CarManager.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeItemData.h"
+#include "game/Merge/MergeRule.h"
+#include "game/Merge/Slot.h"
 
 eng::Event<> MergeableObject::IsSetted;
 eng::Event<MergeableObject*> MergeableObject::OnMergeableObjectChanged;
@@ -48,7 +48,9 @@ void MergeableObject::Initialize(const MergeItemData* data) {
     UpdateVisual();
 }
 
-eng::Image* MergeableObject::MainImage() const { return gameObject()->GetComponentInChildren<eng::Image>(true); }
+eng::Image* MergeableObject::MainImage() const {
+    return gameObject()->GetComponentInChildren<eng::Image>(true);
+}
 
 void MergeableObject::UpdateVisual() {
     if (!_itemData) return;
@@ -64,13 +66,17 @@ void MergeableObject::SetSlot(Slot* slot) {
     if (slot) slot->SetCurrentObject(this);
 }
 
-Slot* MergeableObject::CurrentSlot() const { return _currentSlot.Get(); }
+Slot* MergeableObject::CurrentSlot() const {
+    return _currentSlot.Get();
+}
 
 bool MergeableObject::CanAcceptMoreWeapons() const {
     return _itemData && _itemData->type == MergeItemData::ItemType::Auto && _storedWeaponIndices.size() < 2;
 }
 
-void MergeableObject::AddWeapon(int weaponIndex) { _storedWeaponIndices.push_back(weaponIndex); }
+void MergeableObject::AddWeapon(int weaponIndex) {
+    _storedWeaponIndices.push_back(weaponIndex);
+}
 
 void MergeableObject::OnBeginDrag(eng::PointerEventData&) {
     OnDragStart.Raise();
@@ -78,8 +84,10 @@ void MergeableObject::OnBeginDrag(eng::PointerEventData&) {
     KillTweens();
     // Starting from the slot ends a slide back that was still running. An item without a slot
     // (one waiting for room) starts where it is, unless it was sliding back to where it waited.
-    if (Slot* slot = _currentSlot.Get()) transform().SetPosition(slot->transform().position());
-    else if (sliding) transform().SetPosition(_startPosition);
+    if (Slot* slot = _currentSlot.Get())
+        transform().SetPosition(slot->transform().position());
+    else if (sliding)
+        transform().SetPosition(_startPosition);
     eng::GameObject* parent = gameObject()->parent();
     if (Slot* slot = parent ? parent->GetComponent<Slot>() : nullptr) _currentSlot = slot;
     // Caught again while sliding back it is still under the drag root; its home is its slot.
@@ -92,7 +100,9 @@ void MergeableObject::OnBeginDrag(eng::PointerEventData&) {
     if (eng::CanvasGroup* group = _canvasGroup.Get()) group->blocksRaycasts = false;
 }
 
-void MergeableObject::OnDrag(eng::PointerEventData& e) { transform().SetPosition({e.position.x, e.position.y, 0}); }
+void MergeableObject::OnDrag(eng::PointerEventData& e) {
+    transform().SetPosition({e.position.x, e.position.y, 0});
+}
 
 void MergeableObject::OnEndDrag(eng::PointerEventData& e) {
     if (eng::CanvasGroup* group = _canvasGroup.Get()) group->blocksRaycasts = true;
@@ -136,8 +146,10 @@ void MergeableObject::MergeWith(MergeableObject& target) {
         return MergeItemData::TypeName(m._itemData ? m._itemData->type : MergeItemData::ItemType::None);
     };
     eng::Log::Info(std::string("Checking combo: ") + kind(*this) + " + " + kind(target));
-    if (MergeRule::IsGunAndCar(_itemData, target._itemData)) MakeCarWithGun(target);
-    else ReturnToStart();
+    if (MergeRule::IsGunAndCar(_itemData, target._itemData))
+        MakeCarWithGun(target);
+    else
+        ReturnToStart();
 }
 
 void MergeableObject::Merge(MergeableObject& target) {
@@ -155,15 +167,15 @@ void MergeableObject::LoadTwoGunCar(MergeableObject& target) {
     MergeableObject& car = carIsDragged ? *this : target;
     MergeableObject& gun = carIsDragged ? target : *this;
     const bool completes = car._storedWeaponIndices.size() + 1 >= 2;
-    if (completes && !CarManager::Instance) {
+    if (completes && !CarManager::Instance()) {
         eng::Log::Error("MergeableObject: no car keeper to make the car; the items stay");
         ReturnToStart();
         return;
     }
     car.AddWeapon(gun._itemData->spawnIndex);
     if (car._storedWeaponIndices.size() >= 2) {
-        CarManager::Instance->SpawnCar(car._itemData->spawnIndex, car._storedWeaponIndices[0],
-                                       car._storedWeaponIndices[1]);
+        CarManager::Instance()->SpawnCar(car._itemData->spawnIndex, car._storedWeaponIndices[0],
+                                         car._storedWeaponIndices[1]);
         eng::Destroy(car.gameObject());
     }
     OnMergeableObjectChanged.Raise(&gun);
@@ -176,7 +188,7 @@ void MergeableObject::LoadTwoGunCar(MergeableObject& target) {
 }
 
 void MergeableObject::MakeCarWithGun(MergeableObject& target) {
-    if (!CarManager::Instance) {
+    if (!CarManager::Instance()) {
         eng::Log::Error("MergeableObject: no car keeper to make the car; the items stay");
         ReturnToStart();
         return;
@@ -185,7 +197,7 @@ void MergeableObject::MakeCarWithGun(MergeableObject& target) {
     MergeableObject& gun = gunIsDragged ? *this : target;
     MergeableObject& car = gunIsDragged ? target : *this;
     OnMergeableObjectChanged.Raise(&gun);
-    CarManager::Instance->SpawnCar(car._itemData->spawnIndex, gun._itemData->spawnIndex);
+    CarManager::Instance()->SpawnCar(car._itemData->spawnIndex, gun._itemData->spawnIndex);
     eng::Destroy(target.gameObject());
     eng::Destroy(gameObject());
     IsSetted.Raise();
@@ -204,9 +216,13 @@ constexpr float kSlideSeconds = 0.25f;
 constexpr float kPunchSeconds = 0.3f;
 } // namespace
 
-void MergeableObject::KillTweens() { eng::Tweens::Kill(gameObject()); }
+void MergeableObject::KillTweens() {
+    eng::Tweens::Kill(gameObject());
+}
 
-void MergeableObject::PunchScale() { eng::Tweens::PunchScale(transform(), {0.2f, 0.2f, 0.2f}, kPunchSeconds, 10, 1); }
+void MergeableObject::PunchScale() {
+    eng::Tweens::PunchScale(transform(), {0.2f, 0.2f, 0.2f}, kPunchSeconds, 10, 1);
+}
 
 void MergeableObject::ReturnToStart() {
     KillTweens();

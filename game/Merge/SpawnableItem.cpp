@@ -1,4 +1,4 @@
-#include "Merge/SpawnableItem.h"
+#include "game/Merge/SpawnableItem.h"
 
 #include <algorithm>
 
@@ -6,7 +6,9 @@
 
 namespace {
 // Weights below zero would make the running sum step backwards; they count as no weight.
-int64_t Weight(const SpawnableItem& item) { return std::max<int64_t>(0, item.SpawnChance); }
+int64_t Weight(const SpawnableItem& item) {
+    return std::max<int64_t>(0, item.SpawnChance);
+}
 } // namespace
 
 const SpawnableItem* SpawnableItem::Draw(const std::vector<SpawnableItem>& pool) {

@@ -1,23 +1,25 @@
-#include "Shop/PlayerMoney.h"
+#include "game/Shop/PlayerMoney.h"
 
 #include <nlohmann/json.hpp>
 
-#include "Gameplay/SaveManager.h"
-#include "UI/FindActiveLabel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Keeper.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/UI/FindActiveLabel.h"
 
-eng::Ref<PlayerMoney> PlayerMoney::instance_;
-
-void PlayerMoney::OnCreate() { eng::ClaimKeeper(instance_, this); }
+void PlayerMoney::OnCreate() {
+    ClaimKeeper(this);
+}
 
 void PlayerMoney::OnActivate() {
     if (!IsInstance()) return;
     eng::Engine::Get().scenes().loaded.Add(this, &PlayerMoney::OnSceneLoaded);
 }
 
-void PlayerMoney::OnDeactivate() { eng::Engine::Get().scenes().loaded.Remove(this, &PlayerMoney::OnSceneLoaded); }
+void PlayerMoney::OnDeactivate() {
+    eng::Engine::Get().scenes().loaded.Remove(this, &PlayerMoney::OnSceneLoaded);
+}
 
 void PlayerMoney::OnFirstFrame() {
     if (!IsInstance()) return;

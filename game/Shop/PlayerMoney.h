@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
@@ -12,10 +13,8 @@ class Text;
 // The money balance of the whole run. Read from the save once, on the first frame; money earned
 // in a level is added at once but saved only when the level ends. Shown on the active label
 // named "MoneyText", found again after each scene load and when the battle starts.
-class PlayerMoney : public eng::Component {
+class PlayerMoney : public eng::Component, public eng::RunKeeper<PlayerMoney> {
 public:
-    static PlayerMoney* Instance() { return instance_.Get(); }
-
     int CurrentMoney() const { return currentMoney_; }
     // After every change of the balance, and once after loading it.
     eng::Event<> OnMoneyChange;
@@ -41,13 +40,10 @@ protected:
     void OnDeactivate() override;
 
 private:
-    bool IsInstance() const { return instance_ == this; }
     void OnSceneLoaded(const std::string& scene);
     void FindMoneyText();
     void UpdateText();
     void Changed();
-
-    static eng::Ref<PlayerMoney> instance_;
     int currentMoney_ = 0;
     // Found by name, never set by hand; reads as empty once its scene is gone.
     eng::Ref<eng::Text> text;

@@ -1,4 +1,4 @@
-#include "UI/FindActiveLabel.h"
+#include "game/UI/FindActiveLabel.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

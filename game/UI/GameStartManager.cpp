@@ -1,12 +1,12 @@
-#include "UI/GameStartManager.h"
+#include "game/UI/GameStartManager.h"
 
 #include <nlohmann/json.hpp>
 
-#include "Gameplay/SaveManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/SaveManager.h"
 
 std::vector<const WorldConfig*> GameStartManager::worlds_;
 const WorldConfig* GameStartManager::selectedWorld_ = nullptr;
@@ -43,7 +43,9 @@ bool GameStartManager::IsValidIndex(int worldIdx, int levelIdx) const {
     return world && levelIdx >= 0 && levelIdx < static_cast<int>(world->levelsLists.size());
 }
 
-void GameStartManager::LoadGameScene() { eng::Engine::Get().scenes().Load("GameScene"); }
+void GameStartManager::LoadGameScene() {
+    eng::Engine::Get().scenes().Load("GameScene");
+}
 
 // A label the layout lacks is skipped: the rest still shows.
 void GameStartManager::ShowWorld(const WorldConfig& world, int levelIdx) {

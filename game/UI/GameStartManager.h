@@ -2,15 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "Levels/LevelConfig.h"
-#include "Levels/WorldConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/Levels/LevelConfig.h"
+#include "game/Levels/WorldConfig.h"
 
 namespace eng {
 class Image;
 class Text;
-}
+} // namespace eng
 
 // The menu start: loads the save, selects the saved world and level for the whole run and
 // shows them; its start control enters the battle.

@@ -1,8 +1,8 @@
-#include "UI/LevelNumber.h"
+#include "game/UI/LevelNumber.h"
 
-#include "Gameplay/SaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/SaveManager.h"
 
 void LevelNumber::OnCreate() {
     if (!_levelNumber) {

@@ -1,4 +1,4 @@
-#include "UI/ResultWindow.h"
+#include "game/UI/ResultWindow.h"
 
 #include "engine/ui/Text.h"
 

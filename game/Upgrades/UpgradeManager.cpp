@@ -1,13 +1,13 @@
-#include "Upgrades/UpgradeManager.h"
+#include "game/Upgrades/UpgradeManager.h"
 
 #include <nlohmann/json.hpp>
 
-#include "Gameplay/SaveManager.h"
 #include "engine/core/Keeper.h"
+#include "game/Gameplay/SaveManager.h"
 
-eng::Ref<UpgradeManager> UpgradeManager::instance_;
-
-void UpgradeManager::OnCreate() { eng::ClaimKeeper(instance_, this); }
+void UpgradeManager::OnCreate() {
+    ClaimKeeper(this);
+}
 
 float* UpgradeManager::Find(Table& table, const std::string& name) {
     for (auto& [key, value] : table)
@@ -20,8 +20,10 @@ const float* UpgradeManager::Find(const Table& table, const std::string& name) {
 }
 
 void UpgradeManager::AddParameter(const std::string& name, float amount) {
-    if (float* v = Find(_parameters, name)) *v += amount;
-    else _parameters.emplace_back(name, amount);
+    if (float* v = Find(_parameters, name))
+        *v += amount;
+    else
+        _parameters.emplace_back(name, amount);
 }
 
 float UpgradeManager::GetParameter(const std::string& name) const {
@@ -39,14 +41,18 @@ void UpgradeManager::LoadFromSaveData(const std::vector<UpgradeEntry>* savedUpgr
     _parameters.clear();
     if (!savedUpgrades) return;
     for (const auto& e : *savedUpgrades) {
-        if (float* v = Find(_parameters, e.key)) *v = e.value;
-        else _parameters.emplace_back(e.key, e.value);
+        if (float* v = Find(_parameters, e.key))
+            *v = e.value;
+        else
+            _parameters.emplace_back(e.key, e.value);
     }
 }
 
 void UpgradeManager::SetStep(const std::string& name, float step) {
-    if (float* v = Find(_steps, name)) *v = step;
-    else _steps.emplace_back(name, step);
+    if (float* v = Find(_steps, name))
+        *v = step;
+    else
+        _steps.emplace_back(name, step);
 }
 
 float UpgradeManager::GetAppliedValue(const std::string& name) const {

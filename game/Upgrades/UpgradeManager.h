@@ -3,16 +3,15 @@
 #include <utility>
 #include <vector>
 
-#include "Gameplay/UpgradeEntry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
+#include "game/Gameplay/UpgradeEntry.h"
 
 // The bought level of every upgrade key, kept for the whole run. The save file asks it for its
 // levels before each write and hands it the loaded ones after each load.
-class UpgradeManager : public eng::Component {
+class UpgradeManager : public eng::Component, public eng::RunKeeper<UpgradeManager> {
 public:
-    static UpgradeManager* Instance() { return instance_.Get(); }
-
     void AddParameter(const std::string& name, float amount);
     // 0 for a key never bought.
     float GetParameter(const std::string& name) const;
@@ -36,8 +35,6 @@ private:
     using Table = std::vector<std::pair<std::string, float>>;
     static float* Find(Table& table, const std::string& name);
     static const float* Find(const Table& table, const std::string& name);
-
-    static eng::Ref<UpgradeManager> instance_;
     Table _parameters;
     Table _steps;
 };

@@ -1,23 +1,25 @@
-#include "Upgrades/UpgradePoints.h"
+#include "game/Upgrades/UpgradePoints.h"
 
 #include <nlohmann/json.hpp>
 
-#include "Gameplay/SaveManager.h"
-#include "UI/FindActiveLabel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Keeper.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/UI/FindActiveLabel.h"
 
-eng::Ref<UpgradePoints> UpgradePoints::instance_;
-
-void UpgradePoints::OnCreate() { eng::ClaimKeeper(instance_, this); }
+void UpgradePoints::OnCreate() {
+    ClaimKeeper(this);
+}
 
 void UpgradePoints::OnActivate() {
     if (!IsInstance()) return;
     eng::Engine::Get().scenes().loaded.Add(this, &UpgradePoints::OnSceneLoaded);
 }
 
-void UpgradePoints::OnDeactivate() { eng::Engine::Get().scenes().loaded.Remove(this, &UpgradePoints::OnSceneLoaded); }
+void UpgradePoints::OnDeactivate() {
+    eng::Engine::Get().scenes().loaded.Remove(this, &UpgradePoints::OnSceneLoaded);
+}
 
 void UpgradePoints::OnFirstFrame() {
     if (!IsInstance()) return;

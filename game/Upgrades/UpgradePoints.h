@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
@@ -11,10 +12,8 @@ class Text;
 
 // The upgrade-point balance of the whole run. Read from the save once, on the first frame, and
 // written back at every change; shown on the label named "UpgradePointsText" of each scene.
-class UpgradePoints : public eng::Component {
+class UpgradePoints : public eng::Component, public eng::RunKeeper<UpgradePoints> {
 public:
-    static UpgradePoints* Instance() { return instance_.Get(); }
-
     // After the balance was loaded or changed.
     eng::Event<> OnPointChange;
     int CurrentPoints() const { return currentPoints_; }
@@ -34,12 +33,9 @@ protected:
     void OnDeactivate() override;
 
 private:
-    bool IsInstance() const { return instance_ == this; }
     void OnSceneLoaded(const std::string& scene);
     void SaveAndShow();
     void UpdateText();
-
-    static eng::Ref<UpgradePoints> instance_;
     int currentPoints_ = 0;
     // The label of the current scene; reads as empty once its scene is gone.
     eng::Ref<eng::Text> text;

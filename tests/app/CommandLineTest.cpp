@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/RunConvoy.h"
+#include "tests/support/RunConvoy.h"
 
 namespace {
 std::filesystem::path TempPath(const std::string& name) {
@@ -40,7 +40,8 @@ TEST(CommandLine, BadArgumentsExitTwoNamingTheProblem) {
 TEST(CommandLine, HeadlessRunWritesStateDumpAndLog) {
     auto dir = TempPath("data");
     auto dump = TempPath("dump.json");
-    auto run = RunConvoy("--headless --frames 120 --seed 3 --data-dir " + dir.string() + " --dump-state " + dump.string());
+    auto run =
+        RunConvoy("--headless --frames 120 --seed 3 --data-dir " + dir.string() + " --dump-state " + dump.string());
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(dump);
     auto j = nlohmann::json::parse(in);
@@ -64,7 +65,8 @@ TEST(CommandLine, UnusableDataFolderIsAClearError) {
 
 TEST(CommandLine, WindowModeWithoutDisplayNamesTheHeadlessForm) {
     auto dir = TempPath("nodisplay");
-    auto run = RunConvoy("--frames 1 --data-dir " + dir.string() + " </dev/null", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    auto run = RunConvoy("--frames 1 --data-dir " + dir.string() + " </dev/null",
+                         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("needs a display"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/RunConvoy.h"
+#include "tests/support/RunConvoy.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ protected:
         ConvoyRun run = Run(extra + " --dump-state '" + Path("state.json") + "'");
         EXPECT_EQ(run.status, 0) << run.output;
         std::ifstream in(Path("state.json"));
-        return nlohmann::json::parse(in, nullptr, false).value("board", nlohmann::json{}).value("slots", nlohmann::json::array());
+        return nlohmann::json::parse(in, nullptr, false)
+            .value("board", nlohmann::json{})
+            .value("slots", nlohmann::json::array());
     }
 
 private:
@@ -44,11 +46,20 @@ TEST_F(InputReplayTest, DraggingAnItemOntoAnEqualOneMergesThem) {
                std::to_string(before[slot]["center"][1].get<float>());
     };
     Write("drag.txt", "# the item in slot 1 onto its twin in slot 2\n"
-                      "5 down " + at(1) + "\n"
-                      "6 move " + at(1) + "\n"
-                      "7 move " + at(2) + "  # past the drag threshold at once\n"
-                      "8 move " + at(2) + "\n"
-                      "9 up " + at(2) + "\n");
+                      "5 down " +
+                          at(1) +
+                          "\n"
+                          "6 move " +
+                          at(1) +
+                          "\n"
+                          "7 move " +
+                          at(2) +
+                          "  # past the drag threshold at once\n"
+                          "8 move " +
+                          at(2) +
+                          "\n"
+                          "9 up " +
+                          at(2) + "\n");
     nlohmann::json after = Board("--frames 40 --input '" + Path("drag.txt") + "'");
     ASSERT_EQ(after.size(), before.size());
     EXPECT_TRUE(after[1]["item"].is_null());
@@ -72,7 +83,8 @@ namespace {
 // Two runs with the same seed and the same input must end in the same state, down to the bytes
 // of the dump: the update order and the one random generator are deterministic.
 TEST(Determinism, SameSeedAndInputGiveTheSameState) {
-    auto base = std::filesystem::temp_directory_path() / ("convoy-determinism-" + std::to_string(std::random_device{}()));
+    auto base =
+        std::filesystem::temp_directory_path() / ("convoy-determinism-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(base);
     // Taps on the chest (top left slot) draw random items; then one drag.
     std::ofstream(base / "taps.txt") << "5 down 90 475\n6 up 90 475\n20 down 90 475\n21 up 90 475\n"
@@ -82,8 +94,9 @@ TEST(Determinism, SameSeedAndInputGiveTheSameState) {
     for (int i = 0; i < 2; ++i) {
         auto data = base / ("data" + std::to_string(i));
         auto dump = base / ("dump" + std::to_string(i) + ".json");
-        auto run = RunConvoy("--headless --scene GameScene --seed 11 --frames 150 --input '" + (base / "taps.txt").string() +
-                             "' --data-dir '" + data.string() + "' --dump-state '" + dump.string() + "'");
+        auto run =
+            RunConvoy("--headless --scene GameScene --seed 11 --frames 150 --input '" + (base / "taps.txt").string() +
+                      "' --data-dir '" + data.string() + "' --dump-state '" + dump.string() + "'");
         ASSERT_EQ(run.status, 0) << run.output;
         std::ifstream in(dump);
         dumps[i].assign(std::istreambuf_iterator<char>(in), {});

@@ -70,7 +70,7 @@ TEST(InputScript, MissingFileIsAnError) {
 #include "app/InputScriptPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 // What game code sees of the input in each frame's update.
@@ -102,9 +102,9 @@ TEST_F(InputScriptPlayerTest, EventsReachTheInputOfTheirFrame) {
     }
     using Seen = InputProbe::Seen;
     EXPECT_EQ(probe->frames, (std::vector<Seen>{{true, true, false, {}},
-                                                 {false, false, false, {}},
-                                                 {false, false, true, {10, 20}},
-                                                 {false, false, true, {30, 40}}}));
+                                                {false, false, false, {}},
+                                                {false, false, true, {10, 20}},
+                                                {false, false, true, {30, 40}}}));
     EXPECT_TRUE(player.finished());
 }
 } // namespace

@@ -8,11 +8,11 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Template.h"
 #include "engine/scene3d/PrimitiveRenderer.h"
-#include "Gameplay/ResourceSpawner.h"
-#include "Levels/LevelConfig.h"
-#include "Levels/WorldConfig.h"
-#include "Merge/MergeableObject.h"
-#include "support/EngineFixture.h"
+#include "game/Gameplay/ResourceSpawner.h"
+#include "game/Levels/LevelConfig.h"
+#include "game/Levels/WorldConfig.h"
+#include "game/Merge/MergeableObject.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 class Battlefields : public EngineFixture {};
@@ -32,7 +32,8 @@ TEST_F(Battlefields, EveryLevelHasGroundCameraAndItsEnemyBases) {
             eng::Transform* ground = level->transform().Find("Ground");
             ASSERT_NE(ground, nullptr);
             EXPECT_EQ(ground->gameObject().layer(), eng::Layers::NameToLayer("Ground"));
-            EXPECT_EQ(CountNamed(*level, "EnemyBaseBuilding"), static_cast<int>(l) + 1) << "later levels hold more bases";
+            EXPECT_EQ(CountNamed(*level, "EnemyBaseBuilding"), static_cast<int>(l) + 1)
+                << "later levels hold more bases";
             eng::Destroy(level);
             Frames(1);
         }
@@ -66,12 +67,12 @@ TEST_F(BattleScene, FoodFliesFromWhereTheCameraShowsTheDrop) {
     engine().scenes().Load("GameScene");
     Frames(2);
     ASSERT_NE(eng::Camera::main(), nullptr);
-    ASSERT_TRUE(ResourceSpawner::Instance);
+    ASSERT_TRUE(ResourceSpawner::Instance());
     const eng::Vec3 drop{6, 0, 20};
     eng::Vec3 expected = eng::Camera::main()->WorldToScreenPoint(drop);
     eng::Transform* dragRoot = engine().Find("DragRoot") ? &engine().Find("DragRoot")->transform() : nullptr;
     ASSERT_NE(dragRoot, nullptr);
-    ResourceSpawner::Instance->SpawnFood(drop);
+    ResourceSpawner::Instance()->SpawnFood(drop);
     ASSERT_GT(dragRoot->childCount(), 0);
     eng::Vec3 start = dragRoot->GetChild(dragRoot->childCount() - 1)->position();
     EXPECT_NEAR(start.x, expected.x, 1.0f);

@@ -2,13 +2,6 @@
 
 #include <set>
 
-#include "Gameplay/CarManager.h"
-#include "Gameplay/ResourceSpawner.h"
-#include "Merge/GridManager.h"
-#include "Merge/MergeRule.h"
-#include "Merge/MergeSpawner.h"
-#include "Merge/MergeableObject.h"
-#include "Merge/Slot.h"
 #include "content/Content.h"
 #include "content/ItemAssets.h"
 #include "content/ItemTemplates.h"
@@ -19,7 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/ResourceSpawner.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeRule.h"
+#include "game/Merge/MergeSpawner.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ TEST(MergeContent, EveryKindIsAChainWithItsSpawnIndices) {
     struct Case {
         ItemType type;
         int levels;
-    } cases[] = {{ItemType::Rubber, 5}, {ItemType::Metal, 5}, {ItemType::Fuel, 5},  {ItemType::Food, 5},
-                 {ItemType::Ammo, 5},   {ItemType::Water, 5}, {ItemType::Weapon, 4}, {ItemType::Auto, 3},
-                 {ItemType::Chest, 1}};
+    } cases[] = {{ItemType::Rubber, 5}, {ItemType::Metal, 5}, {ItemType::Fuel, 5},
+                 {ItemType::Food, 5},   {ItemType::Ammo, 5},  {ItemType::Water, 5},
+                 {ItemType::Weapon, 4}, {ItemType::Auto, 3},  {ItemType::Chest, 1}};
     std::set<std::string> names;
     for (const auto& c : cases) {
         SCOPED_TRACE(MergeItemData::TypeName(c.type));
@@ -86,7 +86,8 @@ TEST_F(MergeContentScene, ItemTemplatesShowTheirPictureAndLevel) {
             int total = 0;
             for (const auto& e : chest->_spawnPool) total += e.SpawnChance;
             EXPECT_GT(total, 0);
-            EXPECT_EQ(copy->transform().Find("TapBadge")->Find("Taps")->gameObject().GetComponent<eng::Text>()->text, "3");
+            EXPECT_EQ(copy->transform().Find("TapBadge")->Find("Taps")->gameObject().GetComponent<eng::Text>()->text,
+                      "3");
         } else {
             EXPECT_EQ(copy->transform().Find("Level")->gameObject().GetComponent<eng::Text>()->text,
                       std::to_string(data->level));
@@ -105,8 +106,8 @@ TEST_F(MergeContentScene, GameSceneOpensWithAPlayableBoard) {
     GridManager* grid = GridManager::Instance();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->Slots().size(), 16u);
-    EXPECT_NE(ResourceSpawner::Instance.Get(), nullptr);
-    EXPECT_NE(CarManager::Instance.Get(), nullptr);
+    EXPECT_NE(ResourceSpawner::Instance(), nullptr);
+    EXPECT_NE(CarManager::Instance(), nullptr);
     int locked = 0, chests = 0;
     std::vector<const MergeItemData*> items;
     int chestSlot = -1;
@@ -125,7 +126,8 @@ TEST_F(MergeContentScene, GameSceneOpensWithAPlayableBoard) {
     EXPECT_EQ(chests, 1);
     bool twins = false;
     for (size_t i = 0; i < items.size(); ++i)
-        for (size_t j = i + 1; j < items.size(); ++j) twins |= items[i]->IsSameItem(*items[j]) && items[i]->nextLevelData;
+        for (size_t j = i + 1; j < items.size(); ++j)
+            twins |= items[i]->IsSameItem(*items[j]) && items[i]->nextLevelData;
     EXPECT_TRUE(twins) << "two equal items can be merged at once";
     for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 

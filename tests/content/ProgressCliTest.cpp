@@ -8,8 +8,8 @@
 
 #include "content/Worlds.h"
 #include "game/Gameplay/EncryptionKeys.h"
-#include "support/EngineFixture.h"
-#include "support/OpenSsl.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/OpenSsl.h"
 
 namespace fs = std::filesystem;
 

@@ -5,17 +5,17 @@
 
 #include "content/Content.h"
 #include "content/Worlds.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Analytics/AnalyticsServices.h"
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradePoints.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 class ProgressFlow : public EngineFixture {

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/LineRenderer.h"
@@ -63,7 +63,7 @@ TEST_F(AnimationTest, BoolsPickTheStateAndClipEventsFireAtTheirTimes) {
     animator->SetBool("Attack", true);
     Frames(1);
     EXPECT_EQ(animator->currentState(), "Attack");
-    Frames(149);  // 2.5 s in the looping attack: events at 0.3, 1.3 and 2.3 s
+    Frames(149); // 2.5 s in the looping attack: events at 0.3, 1.3 and 2.3 s
     EXPECT_EQ(events, (std::vector<std::string>{"OnAttack", "OnAttack", "OnAttack"}));
     EXPECT_GT(model->transform().localPosition().z, 0.0f) << "the lunge moves the model, not the unit";
     EXPECT_EQ(unit->transform().position(), Vec3{});

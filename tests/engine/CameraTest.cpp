@@ -1,16 +1,16 @@
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/input/Input.h"
-#include "engine/ui/PointerHandlers.h"
-#include "engine/input/Screen.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/ScreenPicker.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/PointerHandlers.h"
 
 using namespace eng;
 
@@ -94,8 +94,9 @@ TEST_F(CameraTest, RayThroughScreenPointHitsGroundPastMaskedOutLayer) {
 }
 
 TEST_F(CameraTest, BrainBlendsToTheLiveVirtualCamera) {
-    auto* brain = cam->gameObject()->AddComponent<CameraBrain>(
-        [](CameraBrain& b) { b.SetDefaultBlend({1.0f, BlendCurve::Linear}); });
+    auto* brain = cam->gameObject()->AddComponent<CameraBrain>([](CameraBrain& b) {
+        b.SetDefaultBlend({1.0f, BlendCurve::Linear});
+    });
     auto makeVirtual = [](const char* name, Vec3 at, Vec3 lookAt, float fov, bool active) {
         GameObject* g = GameObject::Create(name);
         g->transform().SetPosition(at);

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "support/EngineFixture.h"
-#include "support/Recorder.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/Recorder.h"
 
 using eng::GameObject;
 using eng::Ref;

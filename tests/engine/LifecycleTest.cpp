@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
-#include "support/EngineFixture.h"
-#include "support/Recorder.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/Recorder.h"
 
 using eng::GameObject;
 
@@ -62,8 +62,7 @@ TEST_F(Lifecycle, ActivationPropagatesThroughTheSubtree) {
     child->SetActive(true);
     EXPECT_TRUE(grandchild->activeInHierarchy());
     EXPECT_EQ(journal, (std::vector<std::string>{"root:create", "root:activate", "gc:create", "gc:activate",
-                                                 "gc:deactivate", "root:deactivate", "root:activate",
-                                                 "gc:activate"}));
+                                                 "gc:deactivate", "root:deactivate", "root:activate", "gc:activate"}));
 }
 
 TEST_F(Lifecycle, DisabledComponentSkipsUpdatesButStaysCreated) {

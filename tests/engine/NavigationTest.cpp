@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
@@ -47,7 +47,7 @@ protected:
 TEST_F(Navigation, AgentWalksAroundWallToItsDestination) {
     struct Case {
         const char* when;
-        int framesBeforeWall;  // -1: the wall stands before the level starts
+        int framesBeforeWall; // -1: the wall stands before the level starts
         float yaw;
     };
     for (Case c : {Case{"wall there from the start", -1, 0.0f}, Case{"slanting wall", -1, 30.0f},
@@ -59,7 +59,7 @@ TEST_F(Navigation, AgentWalksAroundWallToItsDestination) {
         a->SetDestination({10, 0, 0});
         Frames(std::max(c.framesBeforeWall, 1));
         if (!wall) wall = Wall({0, 1.5f, 0}, wallSize, c.yaw);
-        Frames(2);  // the cut reaches its tiles
+        Frames(2); // the cut reaches its tiles
         EXPECT_FALSE(WalkAndWatch(a, 60 * 15, wall)) << "never through the wall";
         Vec3 end = a->transform().position();
         EXPECT_LT(Vec3::Distance(end, {10, 0, 0}), 0.3f);
@@ -95,7 +95,7 @@ TEST_F(Navigation, StoppedAgentStaysPutWhenPushedAndResumes) {
 TEST_F(Navigation, StoppingDistanceAndAnyPriority) {
     NavMeshAgent* a = Walker("Car", {-10, 0, -10});
     a->SetStoppingDistance(3);
-    a->SetAvoidancePriority(1'000'000);  // counts that only grow must be taken
+    a->SetAvoidancePriority(1'000'000); // counts that only grow must be taken
     NavMeshAgent* b = Walker("Zombie", {10, 0, -10});
     b->SetAvoidancePriority(-7);
     a->SetDestination({10, 0, 10});
@@ -117,7 +117,7 @@ TEST_F(Navigation, ManyAgentsJoinAndReachTheBase) {
         a->SetStoppingDistance(6);
         crowd.push_back(a);
     }
-    Wall({12, 1.5f, 12}, {4, 3, 4});  // the base
+    Wall({12, 1.5f, 12}, {4, 3, 4}); // the base
     Frames(1);
     for (auto* a : crowd) a->SetDestination({12, 0, 12});
     Frames(60 * 20);

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -69,7 +69,7 @@ TEST_F(PhysicsContacts, LeavingColliderEndsItsContactsAtOnce) {
     struct Case {
         const char* how;
         void (*leave)(GameObject&);
-        int framesToEnd;  // destruction happens at the end of the frame
+        int framesToEnd; // destruction happens at the end of the frame
     };
     const Case cases[] = {
         {"disable collider", [](GameObject& g) { g.GetComponent<SphereCollider>()->SetEnabled(false); }, 0},
@@ -138,7 +138,8 @@ TEST_F(PhysicsContacts, OverlapSphereListsCollidersInsideOnMaskedLayers) {
     auto& world = PhysicsWorld::Get();
     EXPECT_EQ(names(world.OverlapSphere({0, 0, 0}, 3.2f)), (std::vector<std::string>{"Near", "NearEnemy"}))
         << "solid colliders only; the zone is a trigger";
-    EXPECT_EQ(names(world.OverlapSphere({0, 0, 0}, 3.2f, Layers::Mask("Enemy"))), (std::vector<std::string>{"NearEnemy"}));
+    EXPECT_EQ(names(world.OverlapSphere({0, 0, 0}, 3.2f, Layers::Mask("Enemy"))),
+              (std::vector<std::string>{"NearEnemy"}));
     EXPECT_EQ(names(world.OverlapSphere({0, 0, 0}, 3.2f, PhysicsWorld::kAllLayers, TriggerQuery::Collide)),
               (std::vector<std::string>{"Near", "NearEnemy", "Zone"}));
     (void)near;
@@ -164,7 +165,7 @@ TEST_F(PhysicsContacts, FallingBodyHitsGroundOnceWithContactPoint) {
     GameObject* ball = Ball("Ball", {0, 3, 20}, 0.25f, false);
     ball->AddComponent<Rigidbody>();
     Frames(120);
-    auto& log = unitLog();  // untouched bystander
+    auto& log = unitLog(); // untouched bystander
     EXPECT_TRUE(log.lines.empty());
     auto& ballLog = *ball->GetComponent<ContactLog>();
     ASSERT_EQ(ballLog.Count("hit:Ground"), 1) << "resting on the ground is one collision";

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using eng::Prefs;
 
@@ -58,8 +58,7 @@ TEST_F(PrefsStore, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 TEST_F(PrefsStore, NoTemporaryFileIsLeftBehind) {
     Prefs::SetInt("a", 1);
     Prefs::SetInt("b", 2);
-    for (auto& e : std::filesystem::directory_iterator(dataDir()))
-        EXPECT_EQ(e.path().extension(), ".json") << e.path();
+    for (auto& e : std::filesystem::directory_iterator(dataDir())) EXPECT_EQ(e.path().extension(), ".json") << e.path();
 }
 
 TEST(DataFolderTest, UnwritableFolderIsAClearError) {
@@ -84,5 +83,6 @@ TEST(DataFolderTest, DefaultFollowsXdgDataHome) {
     EXPECT_EQ(eng::DataFolder::Default("merge-convoy"), std::filesystem::path("/tmp/xdg-test/merge-convoy"));
     unsetenv("XDG_DATA_HOME");
     setenv("HOME", "/home/someone", 1);
-    EXPECT_EQ(eng::DataFolder::Default("merge-convoy"), std::filesystem::path("/home/someone/.local/share/merge-convoy"));
+    EXPECT_EQ(eng::DataFolder::Default("merge-convoy"),
+              std::filesystem::path("/home/someone/.local/share/merge-convoy"));
 }

@@ -1,26 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Keeper.h"
-#include "support/EngineFixture.h"
+#include "engine/core/Log.h"
+#include "tests/support/EngineFixture.h"
 
 using eng::GameObject;
 using eng::Ref;
 
 namespace {
-struct Single : eng::Component {
-    static Ref<Single> Instance;
+struct Single : eng::Component, eng::RunKeeper<Single> {
     bool claimed = false;
-    void OnCreate() override { claimed = eng::ClaimKeeper(Instance, this); }
+    void OnCreate() override { claimed = ClaimKeeper(this); }
 };
-Ref<Single> Single::Instance;
 } // namespace
 
 class Scenes : public EngineFixture {
 protected:
     void SetUp() override {
-        Single::Instance.Reset();
         engine().scenes().Register("A", [] {
             GameObject::Create("fromA");
             GameObject::Create("keeper")->AddComponent<Single>();
@@ -44,14 +41,14 @@ TEST_F(Scenes, LoadReplacesTheSceneAtTheEndOfTheFrame) {
 
 TEST_F(Scenes, KeeperSurvivesLoadsAndLaterCopiesDestroyThemselves) {
     engine().scenes().LoadNow("A");
-    Ref<Single> first = Single::Instance;
+    Ref<Single> first = Single::Instance();
     ASSERT_TRUE(first);
     engine().scenes().Load("B");
     Frames(1);
     EXPECT_TRUE(first) << "the keeper stays across a load";
     engine().scenes().Load("A");
     Frames(1);
-    EXPECT_EQ(Single::Instance, first);
+    EXPECT_EQ(Single::Instance(), first.Get());
     EXPECT_EQ(engine().FindAll<Single>().size(), 1u) << "the second copy destroyed itself";
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using eng::GameObject;
 using eng::Quat;
@@ -59,7 +59,8 @@ TEST_F(Transforms, LookAtAndLookRotationAgree) {
     ExpectNear(a->transform().forward(), {0, 0, 1});
     a->transform().LookAt({-3, 0, 1});
     ExpectNear(a->transform().forward(), {-1, 0, 0});
-    ExpectNear(Quat::Euler(Quat::Euler(30, 45, 10).EulerAngles()) * Vec3{1, 2, 3}, Quat::Euler(30, 45, 10) * Vec3{1, 2, 3});
+    ExpectNear(Quat::Euler(Quat::Euler(30, 45, 10).EulerAngles()) * Vec3{1, 2, 3},
+               Quat::Euler(30, 45, 10) * Vec3{1, 2, 3});
 }
 
 TEST_F(Transforms, ComponentLookupInChildrenAndParents) {

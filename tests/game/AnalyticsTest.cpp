@@ -2,18 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Analytics/Analytics.h"
-#include "Analytics/AnalyticsInitializer.h"
-#include "Analytics/AnalyticsServiceActivator.h"
-#include "Analytics/AnalyticsServices.h"
-#include "Analytics/LocalAnalyticsService.h"
-#include "Analytics/LocalSocialService.h"
-#include "Analytics/SocialAnalytics.h"
-#include "ProgressFixture.h"
-#include "engine/core/AppFocus.h"
 #include "engine/core/AppFocus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/Analytics/Analytics.h"
+#include "game/Analytics/AnalyticsInitializer.h"
+#include "game/Analytics/AnalyticsServiceActivator.h"
+#include "game/Analytics/AnalyticsServices.h"
+#include "game/Analytics/LocalAnalyticsService.h"
+#include "game/Analytics/LocalSocialService.h"
+#include "game/Analytics/SocialAnalytics.h"
+#include "tests/game/ProgressFixture.h"
 
 using namespace Verdane::Analytics;
 using Helpers::AnalyticsInitializer;
@@ -63,9 +62,10 @@ TEST_F(AnalyticsLayer, AKeyOutsideGuidFormIsRefusedAndTheServiceStaysLocal) {
         const char* key;
         bool kept;
     };
-    for (const Case& c : {Case{"0f8fad5b-d9cb-469f-a165-70867728950e", true}, Case{"0F8FAD5B-D9CB-469F-A165-70867728950E", true},
-                          Case{"0f8fad5bd9cb469fa16570867728950e", false}, Case{"0f8fad5b-d9cb-469f-a165-70867728950z", false},
-                          Case{"not-a-key", false}}) {
+    for (const Case& c :
+         {Case{"0f8fad5b-d9cb-469f-a165-70867728950e", true}, Case{"0F8FAD5B-D9CB-469F-A165-70867728950E", true},
+          Case{"0f8fad5bd9cb469fa16570867728950e", false}, Case{"0f8fad5b-d9cb-469f-a165-70867728950z", false},
+          Case{"not-a-key", false}}) {
         SCOPED_TRACE(c.key);
         AnalyticsServices::ResetStatics();
         eng::LogCapture log;

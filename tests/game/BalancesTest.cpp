@@ -1,11 +1,11 @@
-#include "Gameplay/SaveManager.h"
-#include "ProgressFixture.h"
-#include "Shop/PlayerMoney.h"
-#include "UI/GameStartManager.h"
-#include "Upgrades/UpgradePoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/Shop/PlayerMoney.h"
+#include "game/UI/GameStartManager.h"
+#include "game/Upgrades/UpgradePoints.h"
+#include "tests/game/ProgressFixture.h"
 
 namespace {
 class Balances : public ProgressFixture {

@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Analytics/AnalyticsServiceActivator.h"
-#include "Gameplay/GameLoopManager.h"
-#include "Gameplay/SaveManager.h"
-#include "ProgressFixture.h"
-#include "Shop/PlayerMoney.h"
-#include "UI/GameStartManager.h"
-#include "UI/ResultWindow.h"
-#include "Upgrades/UpgradePoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/Analytics/AnalyticsServiceActivator.h"
+#include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/Shop/PlayerMoney.h"
+#include "game/UI/GameStartManager.h"
+#include "game/UI/ResultWindow.h"
+#include "game/Upgrades/UpgradePoints.h"
+#include "tests/game/ProgressFixture.h"
 
 namespace {
 // A battle keeper with both windows, each with its two lines, all hidden.

@@ -1,13 +1,13 @@
-#include "Gameplay/LevelLoader.h"
-#include "Gameplay/RestartManager.h"
-#include "Gameplay/SaveManager.h"
-#include "ProgressFixture.h"
-#include "UI/GameStartManager.h"
 #include "engine/core/GameObject.h"
-#include "UI/LevelNumber.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/LevelLoader.h"
+#include "game/Gameplay/RestartManager.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/UI/GameStartManager.h"
+#include "game/UI/LevelNumber.h"
+#include "tests/game/ProgressFixture.h"
 
 namespace {
 class LevelSelection : public ProgressFixture {

@@ -1,24 +1,26 @@
-#include "ProgressFixture.h"
+#include "tests/game/ProgressFixture.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "Analytics/AnalyticsServices.h"
-#include "Gameplay/SaveManager.h"
-#include "Shop/PlayerMoney.h"
-#include "UI/GameStartManager.h"
-#include "Upgrades/UpgradeManager.h"
-#include "Upgrades/UpgradePoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Analytics/AnalyticsServices.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/Shop/PlayerMoney.h"
+#include "game/UI/GameStartManager.h"
+#include "game/Upgrades/UpgradeManager.h"
+#include "game/Upgrades/UpgradePoints.h"
 
 ProgressFixture::ProgressFixture() {
     ResetStatics();
     MakeKeepers();
 }
 
-ProgressFixture::~ProgressFixture() { ResetStatics(); }
+ProgressFixture::~ProgressFixture() {
+    ResetStatics();
+}
 
 void ProgressFixture::ResetStatics() {
     SaveManager::ResetStatics();
@@ -99,6 +101,12 @@ std::vector<nlohmann::json> ProgressFixture::AnalyticsLines() const {
     return out;
 }
 
-UpgradeManager* ProgressFixture::upgrades() const { return UpgradeManager::Instance(); }
-PlayerMoney* ProgressFixture::money() const { return PlayerMoney::Instance(); }
-UpgradePoints* ProgressFixture::points() const { return UpgradePoints::Instance(); }
+UpgradeManager* ProgressFixture::upgrades() const {
+    return UpgradeManager::Instance();
+}
+PlayerMoney* ProgressFixture::money() const {
+    return PlayerMoney::Instance();
+}
+UpgradePoints* ProgressFixture::points() const {
+    return UpgradePoints::Instance();
+}

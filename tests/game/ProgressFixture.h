@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Levels/LevelConfig.h"
-#include "Levels/WorldConfig.h"
 #include "engine/core/Template.h"
-#include "support/EngineFixture.h"
+#include "game/Levels/LevelConfig.h"
+#include "game/Levels/WorldConfig.h"
+#include "tests/support/EngineFixture.h"
 
 namespace eng {
 class Image;

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Gameplay/EncryptionKeys.h"
-#include "Gameplay/SaveManager.h"
-#include "ProgressFixture.h"
-#include "Upgrades/UpgradeManager.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "support/OpenSsl.h"
+#include "game/Gameplay/EncryptionKeys.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/Upgrades/UpgradeManager.h"
+#include "tests/game/ProgressFixture.h"
+#include "tests/support/OpenSsl.h"
 
 namespace fs = std::filesystem;
 
@@ -74,9 +74,9 @@ TEST_F(SaveFile, OpensslDecryptsTheFileToTheIndentedRecord) {
     auto json = nlohmann::ordered_json::parse(text);
     std::vector<std::string> names;
     for (auto& [k, v] : json.items()) names.push_back(k);
-    EXPECT_EQ(names, (std::vector<std::string>{"worldIndex", "levelIndex", "playerMoney", "upgradePoints",
-                                               "boughtTaskNames", "upgrades", "tutorialCompleted",
-                                               "contractTutorialCompleted"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"worldIndex", "levelIndex", "playerMoney", "upgradePoints", "boughtTaskNames",
+                                        "upgrades", "tutorialCompleted", "contractTutorialCompleted"}));
     EXPECT_NE(text.find("\n    \"worldIndex\": 1"), std::string::npos) << text;
     EXPECT_EQ(json["upgrades"][0]["key"], "TurretDamageUpgradeParam");
     EXPECT_EQ(json["boughtTaskNames"][2], "Bumper");
@@ -99,7 +99,7 @@ TEST_F(SaveFile, ATextEncryptedByOpensslLoadsInAnyOrderWithDefaultsForMissingMem
 TEST_F(SaveFile, ADamagedFileIsSetAsideAndTheRecordStays) {
     struct Case {
         const char* what;
-        std::string plain;  // encrypted with the game's key when `encrypt`
+        std::string plain; // encrypted with the game's key when `encrypt`
         bool encrypt;
         const char* reason;
     };
@@ -184,10 +184,9 @@ TEST_F(SaveFile, AdvanceLevelMovesThroughWorldsAndWraps) {
         int world, level, wantWorld, wantLevel;
     };
     const std::vector<Case> cases = {
-        {{3, 3}, 0, 0, 0, 1},
-        {{3, 3}, 0, 2, 1, 0},  // last level of a world: the next world's first
-        {{3, 3}, 1, 2, 0, 1},  // last level of the last world: the first world's second level
-        {{1, 3}, 1, 2, 0, 0},  // a first world of one level has no second: its only level
+        {{3, 3}, 0, 0, 0, 1}, {{3, 3}, 0, 2, 1, 0}, // last level of a world: the next world's first
+        {{3, 3}, 1, 2, 0, 1},                       // last level of the last world: the first world's second level
+        {{1, 3}, 1, 2, 0, 0},                       // a first world of one level has no second: its only level
         {{1}, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {

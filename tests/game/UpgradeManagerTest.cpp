@@ -1,6 +1,6 @@
-#include "ProgressFixture.h"
-#include "Upgrades/UpgradeManager.h"
+#include "game/Upgrades/UpgradeManager.h"
 #include "engine/core/GameObject.h"
+#include "tests/game/ProgressFixture.h"
 
 using UpgradeStore = ProgressFixture;
 

@@ -1,4 +1,4 @@
-#include "support/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <stb_image.h>
 
@@ -23,7 +23,9 @@
 // Mesa keeps driver memory to the end of a process with a GL context and unloads the code that
 // made it, so it cannot be suppressed by name: leak checks are off in GL test processes only
 // (the sanitizers' other checks stay on). The executable run by a test gets the same setting.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace {
 struct Rgb {
@@ -39,7 +41,8 @@ struct Picture {
         return {rgba[i], rgba[i + 1], rgba[i + 2]};
     }
     // How many pixels of the box (x0..x1, y0..y1) pass the test.
-    template <class F> int Count(int x0, int y0, int x1, int y1, F&& test) const {
+    template <class F>
+    int Count(int x0, int y0, int x1, int y1, F&& test) const {
         int n = 0;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) n += test(At(x, y)) ? 1 : 0;
@@ -56,14 +59,15 @@ void UseOffscreenVideoWithoutADisplay() {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 }
 
-const Rgb kClear{135, 189, 219};  // the window's clear colour
+const Rgb kClear{135, 189, 219}; // the window's clear colour
 } // namespace
 
 class UiRenderTest : public UiFixture {
 protected:
     void SetUp() override {
         UseOffscreenVideoWithoutADisplay();
-        if (auto why = eng::Window::Open({"UiRenderTest", 540, 960}, window_)) GTEST_SKIP() << "no GL context: " << *why;
+        if (auto why = eng::Window::Open({"UiRenderTest", 540, 960}, window_))
+            GTEST_SKIP() << "no GL context: " << *why;
         renderer_ = std::make_unique<eng::Renderer>(*window_);
         pass_ = std::make_unique<eng::UiRenderPass>();
         renderer_->AddPass(pass_.get());
@@ -94,16 +98,16 @@ protected:
 TEST_F(UiRenderTest, PanelsCornersFillsAndFadesShowWhereTheyShould) {
     ASSERT_EQ(window_->width(), 540);
     // Screen centre (270, 480); half a pixel per canvas unit.
-    Colored("Red", {-300, 600}, {200, 200}, {1, 0, 0});                   // (70..170, 730..830)
-    Colored("Round", {300, 600}, {300, 300}, {0, 1, 0})->cornerRadius = 75;  // (345..495, 705..855)
-    eng::Image* bar = Colored("Bar", {0, 0}, {800, 100}, {0, 0, 1});     // (70..470, 455..505)
+    Colored("Red", {-300, 600}, {200, 200}, {1, 0, 0});                     // (70..170, 730..830)
+    Colored("Round", {300, 600}, {300, 300}, {0, 1, 0})->cornerRadius = 75; // (345..495, 705..855)
+    eng::Image* bar = Colored("Bar", {0, 0}, {800, 100}, {0, 0, 1});        // (70..470, 455..505)
     bar->type = eng::Image::Type::Filled;
     bar->SetFillAmount(0.25f);
-    eng::Image* dial = Colored("Dial", {-300, -500}, {200, 200}, {1, 1, 0});  // centre (120, 230)
+    eng::Image* dial = Colored("Dial", {-300, -500}, {200, 200}, {1, 1, 0}); // centre (120, 230)
     dial->type = eng::Image::Type::Filled;
     dial->fillMethod = eng::Image::FillMethod::Radial360;
-    dial->SetFillAmount(0.25f);  // from the bottom, clockwise: the lower-left quarter
-    Colored("Black", {300, -500}, {200, 200}, {0, 0, 0});                // centre (420, 230)
+    dial->SetFillAmount(0.25f);                           // from the bottom, clockwise: the lower-left quarter
+    Colored("Black", {300, -500}, {200, 200}, {0, 0, 0}); // centre (420, 230)
     eng::Image* faded = Colored("Faded", {300, -500}, {100, 100}, {1, 1, 1});
     faded->gameObject()->AddComponent<eng::CanvasGroup>()->SetAlpha(0.5f);
 
@@ -124,18 +128,19 @@ TEST_F(UiRenderTest, PanelsCornersFillsAndFadesShowWhereTheyShould) {
 TEST_F(UiRenderTest, LabelsAndPicturesAreDrawnFromTheFonts) {
     Colored("Back", {0, 0}, {1080, 1920}, {0, 0, 0});
     auto* label = eng::RectTransform::Create("Label", canvas().gameObject());
-    label->Place({0.5f, 0.5f}, {0, 300}, {800, 200});  // (70..470, 580..680)
+    label->Place({0.5f, 0.5f}, {0, 300}, {800, 200}); // (70..470, 580..680)
     auto* text = label->gameObject()->AddComponent<eng::Text>();
     text->text = "Жук 42";
     text->fontSize = 120;
-    eng::Image* car = Panel("Car", {0, -300}, {200, 200});  // (220..320, 280..380)
+    eng::Image* car = Panel("Car", {0, -300}, {200, 200}); // (220..320, 280..380)
     car->sprite = "🚗";
 
     Picture p = Draw();
     int white = p.Count(70, 580, 470, 680, [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; });
     EXPECT_GT(white, 500) << "the label's glyphs";
     EXPECT_EQ(p.Count(20, 580, 60, 680, [](Rgb c) { return c.r > 50; }), 0) << "nothing outside its rectangle";
-    int colourful = p.Count(220, 280, 320, 380, [](Rgb c) { return std::abs(c.r - c.b) > 80 || std::abs(c.g - c.b) > 80; });
+    int colourful =
+        p.Count(220, 280, 320, 380, [](Rgb c) { return std::abs(c.r - c.b) > 80 || std::abs(c.g - c.b) > 80; });
     EXPECT_GT(colourful, 1000) << "the emoji picture in colour";
 }
 

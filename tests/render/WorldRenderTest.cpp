@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleEffect.h"
@@ -76,12 +76,13 @@ TEST_F(WorldRender, BattlefieldShowsLitPrimitivesLineAndParticles) {
     cam->AddComponent<Camera>();
 
     const Color grass{0.35f, 0.62f, 0.3f}, blue{0.2f, 0.4f, 0.95f}, red{0.9f, 0.15f, 0.12f}, gold{0.95f, 0.75f, 0.2f};
-    Prim("Ground", PrimitiveShape::Plane, {0, 0, 0}, {40, 1, 40}, grass)->GetComponent<PrimitiveRenderer>()->SetCastsShadow(false);
+    Prim("Ground", PrimitiveShape::Plane, {0, 0, 0}, {40, 1, 40}, grass)
+        ->GetComponent<PrimitiveRenderer>()
+        ->SetCastsShadow(false);
     Prim("Base", PrimitiveShape::Box, {0, 1, -6}, {4, 2, 4}, blue);
     Prim("Tower", PrimitiveShape::Cylinder, {-5, 1.5f, -6}, {1.5f, 3, 1.5f}, blue);
     Prim("EnemyBase", PrimitiveShape::Box, {0, 1.5f, 12}, {5, 3, 5}, red);
-    for (int i = 0; i < 6; ++i)
-        Prim("Zombie", PrimitiveShape::Capsule, {-6.0f + i * 2.4f, 1, 6}, {0.8f, 1, 0.8f}, red);
+    for (int i = 0; i < 6; ++i) Prim("Zombie", PrimitiveShape::Capsule, {-6.0f + i * 2.4f, 1, 6}, {0.8f, 1, 0.8f}, red);
     Prim("Loot", PrimitiveShape::Sphere, {6, 0.6f, 0}, {1.2f, 1.2f, 1.2f}, gold);
     Prim("Tyre", PrimitiveShape::Torus, {-6, 0.3f, 0}, {2, 2, 2}, {0.15f, 0.15f, 0.15f});
 
@@ -126,8 +127,8 @@ TEST_F(WorldRender, BattlefieldShowsLitPrimitivesLineAndParticles) {
         return std::fabs(c.r - want.r) < tol && std::fabs(c.g - want.g) < tol && std::fabs(c.b - want.b) < tol;
     };
     Color sky = shot.At(270, 955);
-    Color base = ColorAt(shot, {0, 2, -6});  // the top face
-    Color enemy = ColorAt(shot, {0, 1.5f, 9.5f});  // the face towards the camera
+    Color base = ColorAt(shot, {0, 2, -6});       // the top face
+    Color enemy = ColorAt(shot, {0, 1.5f, 9.5f}); // the face towards the camera
     Color ground = ColorAt(shot, {8, 0, -8});
     Color route = ColorAt(shot, {0, 0.1f, -2});
     Color fire = ColorAt(shot, {2.5f, 1, -2.5f});

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include "content/Content.h"
 #include "engine/camera/Camera.h"
@@ -21,7 +21,7 @@ using namespace eng;
 TEST_F(EngineFixture, WorldTestSceneRunsAndDraws) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-        dlopen(lib, RTLD_NOW | RTLD_NODELETE);  // see WorldRenderTest
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE); // see WorldRenderTest
     std::unique_ptr<Window> window;
     if (auto why = Window::Open({"World", 540, 960}, window)) GTEST_SKIP() << "no GL here: " << *why;
     {

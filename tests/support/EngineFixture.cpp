@@ -1,4 +1,4 @@
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <random>
 
@@ -9,10 +9,10 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 // Input, the screen, the pointer and the tweens are process-wide; each test starts them clean.

@@ -1,4 +1,4 @@
-#include "support/OpenSsl.h"
+#include "tests/support/OpenSsl.h"
 
 #include <cstdio>
 #include <cstdlib>

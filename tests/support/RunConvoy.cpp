@@ -1,4 +1,4 @@
-#include "support/RunConvoy.h"
+#include "tests/support/RunConvoy.h"
 
 #include <sys/wait.h>
 

@@ -1,4 +1,4 @@
-#include "support/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include "engine/math/Vec2.h"
 

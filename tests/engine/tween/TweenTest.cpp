@@ -1,4 +1,4 @@
-#include "support/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <cmath>
 #include <string>
@@ -37,7 +37,7 @@ TEST_F(TweenTest, MovesToTheEndAndCompletesOnce) {
     EXPECT_FALSE(t.IsActive());
     Frames(10);
     EXPECT_EQ(completed, 1);
-    t.Kill();  // a finished tween's handle is harmless
+    t.Kill(); // a finished tween's handle is harmless
 }
 
 TEST_F(TweenTest, StartsFromWhereTheValueIsAfterTheDelay) {
@@ -59,11 +59,11 @@ TEST_F(TweenTest, YoyoLoopsRunBackAndForth) {
     Frames(60);
     EXPECT_NEAR(X(), 60, 1e-2f);
     Frames(30);
-    EXPECT_NEAR(X(), 30, 1e-2f);  // on its way back
+    EXPECT_NEAR(X(), 30, 1e-2f); // on its way back
     Frames(30);
     EXPECT_NEAR(X(), 0, 1e-2f);
     Frames(30);
-    EXPECT_NEAR(X(), 30, 1e-2f);  // the third loop goes forward again
+    EXPECT_NEAR(X(), 30, 1e-2f); // the third loop goes forward again
     Frames(31);
     EXPECT_FLOAT_EQ(X(), 60);
     EXPECT_FALSE(t.IsActive());
@@ -124,9 +124,9 @@ TEST_F(TweenTest, KillByTargetReachesTheObjectsComponentsAndSequences) {
     EXPECT_EQ(Tweens::Kill(icon), 1);
     EXPECT_TRUE(Tweens::IsTweening(group));
     // The rectangle stands for its object's transform, the object for everything on it.
-    EXPECT_EQ(Tweens::Kill(icon->rectTransform()), 2);  // the anchored position and the sequence
+    EXPECT_EQ(Tweens::Kill(icon->rectTransform()), 2); // the anchored position and the sequence
     EXPECT_FALSE(seq.IsActive());
-    EXPECT_EQ(Tweens::Kill(icon->gameObject()), 1);  // the group's fade
+    EXPECT_EQ(Tweens::Kill(icon->gameObject()), 1); // the group's fade
     EXPECT_TRUE(kept.IsActive());
     EXPECT_EQ(Tweens::ActiveCount(), 1u);
 }
@@ -175,10 +175,10 @@ TEST_F(TweenTest, ShakesAndPunchesComeBackToTheirStart) {
     EXPECT_EQ(box->transform().localScale(), Vec3(1, 1, 1));
     EXPECT_GT(maxDx, 5);
     EXPECT_LE(maxDx, 20 + 1e-3f);
-    EXPECT_FLOAT_EQ(maxDy, 0);  // no strength on y: no movement on y
+    EXPECT_FLOAT_EQ(maxDy, 0); // no strength on y: no movement on y
     EXPECT_GT(maxScale, 1.1f);
     EXPECT_LE(maxScale, 1.2f + 1e-4f);
-    EXPECT_LT(minScale, 0.95f);  // elasticity 1 swings behind the start too
+    EXPECT_LT(minScale, 0.95f); // elasticity 1 swings behind the start too
 }
 
 TEST_F(TweenTest, SnappedShakesMoveByWholeUnitsAndElasticityZeroNeverGoesBehind) {
@@ -208,7 +208,7 @@ TEST_F(TweenTest, SequencesAppendJoinAndCallInOrder) {
     EXPECT_NEAR(pulse.Duration(), 0.4f, 1e-5f);
     Frames(9);
     EXPECT_NEAR(box->transform().localScale().x, 1.2f, 1e-3f);
-    EXPECT_FLOAT_EQ(X(), 0);  // the joined move waits for the second scale
+    EXPECT_FLOAT_EQ(X(), 0); // the joined move waits for the second scale
     Frames(9);
     EXPECT_NEAR(box->transform().localScale().x, 1.0f, 1e-3f);
     EXPECT_NEAR(X(), 30, 1e-3f);
@@ -229,7 +229,7 @@ TEST_F(TweenTest, LoopingRealTimeSequencesRestartFromTheirFirstValues) {
     eng::Time::SetTimeScale(0);
     Frames(60);
     EXPECT_NEAR(X(), 100, 1e-2f);
-    Frames(15);  // a quarter into the second loop: back on the first stretch
+    Frames(15); // a quarter into the second loop: back on the first stretch
     EXPECT_NEAR(X(), 50, 0.5f);
     EXPECT_NEAR(box->transform().position().y, 0, 1e-3f);
     eng::Time::SetTimeScale(1);

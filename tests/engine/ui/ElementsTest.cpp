@@ -1,4 +1,4 @@
-#include "support/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <string>
 #include <vector>
@@ -57,7 +57,7 @@ TEST_F(ElementsTest, DrawListFollowsHierarchyOrder) {
     auto items = eng::UiDrawList::Collect().items();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].kind, eng::UiDrawItem::Kind::Panel);
-    EXPECT_FLOAT_EQ(items[0].cornerRadius, 12.0f);  // half a pixel per canvas unit
+    EXPECT_FLOAT_EQ(items[0].cornerRadius, 12.0f); // half a pixel per canvas unit
     EXPECT_EQ(items[1].kind, eng::UiDrawItem::Kind::Label);
     EXPECT_EQ(items[1].content, "Привет");
     EXPECT_FLOAT_EQ(items[1].fontPixels, 30.0f);
@@ -119,6 +119,9 @@ TEST(Utf8Test, DamagedTextIsRepairedNotPassedOn) {
     EXPECT_TRUE(eng::Utf8::IsValid("AREA 3/5 Привет 🚗"));
     EXPECT_EQ(eng::Utf8::Length("Привет"), 6u);
     EXPECT_FALSE(eng::Utf8::IsValid("bad \xC3"));
-    EXPECT_EQ(eng::Utf8::Sanitized("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
-    EXPECT_FALSE(eng::Utf8::IsValid("\xC0\xAF"));  // overlong slash
+    EXPECT_EQ(eng::Utf8::Sanitized("a\xFF"
+                                   "b"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_FALSE(eng::Utf8::IsValid("\xC0\xAF")); // overlong slash
 }

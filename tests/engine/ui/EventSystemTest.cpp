@@ -1,4 +1,4 @@
-#include "support/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <string>
 #include <vector>
@@ -75,7 +75,7 @@ TEST_F(EventSystemTest, HitsAreListedTopmostFirst) {
     Panel("Child", {}, {200, 200}, back->gameObject());
     eng::Image* front = Panel("Front", {}, {300, 300});
     EXPECT_EQ(NamesAt({270, 480}), (Names{"Front", "Child", "Back"}));
-    EXPECT_EQ(NamesAt({270 + 90, 480}), (Names{"Back"}));  // 180 units out: only the big one
+    EXPECT_EQ(NamesAt({270 + 90, 480}), (Names{"Back"})); // 180 units out: only the big one
     EXPECT_TRUE(NamesAt({10, 10}).empty());
 
     // A canvas with a higher order lies over this one, whenever it was made.
@@ -160,13 +160,13 @@ TEST_F(EventSystemTest, TapClicksTheButtonUnderALabel) {
 
 TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndDropsOnWhatLiesBelow) {
     eng::Image* slot = Panel("Slot", {300, 0}, {200, 200});  // screen centre (420, 480)
-    eng::Image* item = Panel("Item", {-300, 0}, {150, 150});  // screen centre (120, 480)
+    eng::Image* item = Panel("Item", {-300, 0}, {150, 150}); // screen centre (120, 480)
     item->gameObject()->AddComponent<eng::CanvasGroup>();
     Record(slot);
     Record(item)->hideWhileDragged = true;
 
     Press({120, 480});
-    MoveTo({125, 480});  // 5 px: under the threshold
+    MoveTo({125, 480}); // 5 px: under the threshold
     EXPECT_EQ(log, (Names{"Item:enter", "Item:down"}));
     EXPECT_FALSE(eng::EventSystem::current().pointer().dragging);
 
@@ -176,8 +176,8 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndDropsOnWhatLiesBelow) {
     Release({420, 480});
     // The pointer leaves the item before the item follows it; the item lets the pointer through,
     // so the slot under it gets the drop.
-    EXPECT_EQ(log, (Names{"Item:enter", "Item:down", "Item:exit", "Item:begin", "Item:drag", "Slot:enter",
-                          "Item:drag", "Item:up", "Slot:drop", "Item:end"}));
+    EXPECT_EQ(log, (Names{"Item:enter", "Item:down", "Item:exit", "Item:begin", "Item:drag", "Slot:enter", "Item:drag",
+                          "Item:up", "Slot:drop", "Item:end"}));
     eng::Vec3 p = item->transform().position();
     EXPECT_FLOAT_EQ(p.x, 420);
 
@@ -206,8 +206,8 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheHierarchy) {
     eng::Image* icon = Panel("Icon", {100, 0}, {100, 100}, window->gameObject());
     Record(window);
     Record(icon);
-    MoveTo({270, 480});  // the window only
-    MoveTo({320, 480});  // the icon, still inside the window
+    MoveTo({270, 480}); // the window only
+    MoveTo({320, 480}); // the icon, still inside the window
     MoveTo({270, 480});
     MoveTo({10, 10});
     EXPECT_EQ(log, (Names{"Window:enter", "Icon:enter", "Icon:exit", "Window:exit"}));
@@ -221,7 +221,7 @@ TEST_F(EventSystemTest, WorldObjectsAreHitBelowTheInterface) {
         if (crate && p.x < 100) hits.push_back({crate, p, true, {1, 0, 2}, 7});
         return hits;
     });
-    Panel("Button", {-400, 0}, {100, 100});  // screen x 45..95 covers the crate's part
+    Panel("Button", {-400, 0}, {100, 100}); // screen x 45..95 covers the crate's part
     EXPECT_EQ(NamesAt({50, 480}), (Names{"Button", "Crate"}));
     MoveTo({20, 480});
     Tap({20, 480});

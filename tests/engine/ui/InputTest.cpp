@@ -1,4 +1,4 @@
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <vector>
 
@@ -42,7 +42,7 @@ TEST_F(InputTest, InjectedEventsArriveInTheNextFrameInOrder) {
     Frames(1);
 
     ASSERT_EQ(w->frames.size(), 4u);
-    EXPECT_FALSE(w->frames[0].down);  // the first frame runs before anything was injected
+    EXPECT_FALSE(w->frames[0].down); // the first frame runs before anything was injected
     EXPECT_TRUE(w->frames[1].down && w->frames[1].held && w->frames[1].keyDown && w->frames[1].key);
     EXPECT_EQ(w->frames[1].position, (eng::Vec2{10, 20}));
     EXPECT_TRUE(!w->frames[2].down && w->frames[2].held && !w->frames[2].keyDown && w->frames[2].key);

@@ -1,4 +1,4 @@
-#include "support/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -33,7 +33,7 @@ TEST_F(LayoutTest, GridPutsChildrenInCreationOrderRowByRow) {
     });
     std::vector<RectTransform*> slots;
     for (int i = 0; i < 7; ++i) slots.push_back(Rect("Slot" + std::to_string(i), {}, {50, 50}, board->gameObject()));
-    slots[5]->gameObject()->SetActive(false);  // hidden slots take no cell
+    slots[5]->gameObject()->SetActive(false); // hidden slots take no cell
     eng::UiLayout::Update();
 
     const Vec2 expected[] = {{10, 30}, {230, 30}, {450, 30}, {670, 30}, {10, 190}, {}, {230, 190}};
@@ -53,7 +53,7 @@ TEST_F(LayoutTest, GridPutsChildrenInCreationOrderRowByRow) {
     EXPECT_NEAR(Offset(*board, *slots[0]).x, 10 + (980 - 1300) * 0.5f, 1e-3f);
     EXPECT_EQ(grid->ColumnsFor(6), 8);
     grid->constraint = eng::GridLayoutGroup::Constraint::Flexible;
-    EXPECT_EQ(grid->ColumnsFor(6), 4);  // (980 + 20) / 220
+    EXPECT_EQ(grid->ColumnsFor(6), 4); // (980 + 20) / 220
 }
 
 TEST_F(LayoutTest, TabBarWidensTheTabWithAPreferredWidth) {

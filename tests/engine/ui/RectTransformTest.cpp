@@ -1,4 +1,4 @@
-#include "support/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
@@ -41,7 +41,15 @@ TEST_F(RectTransformTest, AnchorsAndPivotsPlaceTheRectangleOnTheScreen) {
         {"upper right", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {200, 100}, {535, 950}, {435, 900}, {535, 950}},
         {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -200}, {270, 480}, {25, 50}, {515, 910}},
         {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {0, 200}, {270, 935}, {0, 835}, {540, 935}},
-        {"pivot off centre", {0.5f, 0}, {0.5f, 0}, {0.25f, 0.75f}, {40, 400}, {400, 200}, {290, 200}, {240, 125}, {440, 225}},
+        {"pivot off centre",
+         {0.5f, 0},
+         {0.5f, 0},
+         {0.25f, 0.75f},
+         {40, 400},
+         {400, 200},
+         {290, 200},
+         {240, 125},
+         {440, 225}},
     };
     for (const Case& c : cases) {
         RectTransform* rt = Rect(c.name, {}, {});

@@ -1,4 +1,4 @@
-#include "support/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <vector>
 
@@ -32,7 +32,7 @@ TEST_F(SliderTest, PressAndDragSetTheValueAlongTheTrack) {
     slider->SetValue(3.6f);
     EXPECT_FLOAT_EQ(slider->value(), 4.0f);
     size_t before = changes.size();
-    slider->SetValue(4.2f);  // rounds to the same value: no change reported
+    slider->SetValue(4.2f); // rounds to the same value: no change reported
     slider->SetValueWithoutNotify(7);
     EXPECT_EQ(changes.size(), before);
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.7f);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Gameplay/CarManager.h"
-#include "Gameplay/PlayerBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "support/EngineFixture.h"
+#include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/PlayerBase.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -14,10 +14,12 @@ protected:
     CarManagerTest() {
         auto* baseObject = eng::GameObject::Create("PlayerBase");
         baseObject->transform().SetPosition({4, 0, -2});
-        base = baseObject->AddComponent<PlayerBase>(
-            [this](PlayerBase& b) { b._tempCarToSpawn = {&jeep, &truck, &van}; });
-        manager = eng::GameObject::Create("CarManager")->AddComponent<CarManager>(
-            [this](CarManager& m) { m._playerBase = base; });
+        base = baseObject->AddComponent<PlayerBase>([this](PlayerBase& b) {
+            b._tempCarToSpawn = {&jeep, &truck, &van};
+        });
+        manager = eng::GameObject::Create("CarManager")->AddComponent<CarManager>([this](CarManager& m) {
+            m._playerBase = base;
+        });
     }
     int Count(const std::string& name) {
         int n = 0;
@@ -34,9 +36,9 @@ protected:
 };
 
 TEST_F(CarManagerTest, OneGunRequestIsTracedAndPutsTheCarAtTheBase) {
-    EXPECT_EQ(CarManager::Instance.Get(), manager);
+    EXPECT_EQ(CarManager::Instance(), manager);
     eng::LogCapture log;
-    CarManager::Instance->SpawnCar(1, 3);
+    CarManager::Instance()->SpawnCar(1, 3);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Car: 1 gun: 3"));
     ASSERT_EQ(Count("Truck"), 1);
     auto* car = engine().Find("Truck");
@@ -46,22 +48,22 @@ TEST_F(CarManagerTest, OneGunRequestIsTracedAndPutsTheCarAtTheBase) {
 
 TEST_F(CarManagerTest, TwoGunRequestMakesTheCarWithoutTrace) {
     eng::LogCapture log;
-    CarManager::Instance->SpawnCar(2, 3, 1);
+    CarManager::Instance()->SpawnCar(2, 3, 1);
     EXPECT_EQ(Count("Van"), 1);
     EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(CarManagerTest, UnknownCarIndexIsLoggedAndMakesNothing) {
     eng::LogCapture log;
-    CarManager::Instance->SpawnCar(5, 0);
-    CarManager::Instance->SpawnCar(-1, 0, 1);
+    CarManager::Instance()->SpawnCar(5, 0);
+    CarManager::Instance()->SpawnCar(-1, 0, 1);
     EXPECT_EQ(log.Count("PlayerBase: no car template with index"), 2u);
     EXPECT_EQ(Count("Jeep") + Count("Truck") + Count("Van"), 0);
 }
 
 TEST_F(CarManagerTest, LastCreatedKeeperWinsAndAMissingBaseIsLogged) {
     auto* second = eng::GameObject::Create("CarManager2")->AddComponent<CarManager>();
-    EXPECT_EQ(CarManager::Instance.Get(), second);
+    EXPECT_EQ(CarManager::Instance(), second);
     eng::LogCapture log;
     second->SpawnCar(0, 0);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "CarManager: no player base"));

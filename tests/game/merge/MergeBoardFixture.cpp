@@ -1,12 +1,5 @@
-#include "game/merge/MergeBoardFixture.h"
+#include "tests/game/merge/MergeBoardFixture.h"
 
-#include "Gameplay/CarManager.h"
-#include "Gameplay/PlayerBase.h"
-#include "Merge/ChestClickCount.h"
-#include "Merge/GridManager.h"
-#include "Merge/MergeSpawner.h"
-#include "Merge/MergeableObject.h"
-#include "Merge/Slot.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/PlayerBase.h"
+#include "game/Merge/ChestClickCount.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeSpawner.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
 
 namespace {
 void BuildSlot(eng::GameObject& root) {
@@ -52,8 +52,9 @@ MergeBoardFixture::MergeBoardFixture() : slotTemplate_("Slot", BuildSlot) {
         int levels;
         const char* icon;
     };
-    for (Chain c : {Chain{ItemType::Rubber, 3, "🛞"}, Chain{ItemType::Metal, 2, "🔩"}, Chain{ItemType::Water, 1, "💧"},
-                    Chain{ItemType::Weapon, 4, "🔫"}, Chain{ItemType::Auto, 3, "🚙"}, Chain{ItemType::Chest, 1, "🧰"}}) {
+    for (Chain c :
+         {Chain{ItemType::Rubber, 3, "🛞"}, Chain{ItemType::Metal, 2, "🔩"}, Chain{ItemType::Water, 1, "💧"},
+          Chain{ItemType::Weapon, 4, "🔫"}, Chain{ItemType::Auto, 3, "🚙"}, Chain{ItemType::Chest, 1, "🧰"}}) {
         MergeItemData* previous = nullptr;
         for (int level = 1; level <= c.levels; ++level) {
             MergeItemData& d = data_.emplace_back();
@@ -98,7 +99,9 @@ MergeBoardFixture::MergeBoardFixture() : slotTemplate_("Slot", BuildSlot) {
     });
 }
 
-MergeBoardFixture::~MergeBoardFixture() { MergeableObject::ResetStatics(); }
+MergeBoardFixture::~MergeBoardFixture() {
+    MergeableObject::ResetStatics();
+}
 
 void MergeBoardFixture::BuildBoard(int lockedSlots) {
     grid->lockedSlotCount = lockedSlots;
@@ -162,15 +165,25 @@ void MergeBoardFixture::FillFreeSlots() {
         if (SlotAt(i).IsFree()) Put(ItemType::Water, 1, i);
 }
 
-Slot& MergeBoardFixture::SlotAt(int index) { return *grid->Slots().at(index); }
+Slot& MergeBoardFixture::SlotAt(int index) {
+    return *grid->Slots().at(index);
+}
 
-MergeableObject* MergeBoardFixture::ItemAt(int index) { return SlotAt(index).CurrentObject(); }
+MergeableObject* MergeBoardFixture::ItemAt(int index) {
+    return SlotAt(index).CurrentObject();
+}
 
-eng::Vec2 MergeBoardFixture::Center(int slot) { return SlotAt(slot).rectTransform()->ScreenRect().center(); }
+eng::Vec2 MergeBoardFixture::Center(int slot) {
+    return SlotAt(slot).rectTransform()->ScreenRect().center();
+}
 
-void MergeBoardFixture::Drag(int from, int to) { DragTo(from, Center(to)); }
+void MergeBoardFixture::Drag(int from, int to) {
+    DragTo(from, Center(to));
+}
 
-void MergeBoardFixture::DragTo(int from, eng::Vec2 to) { DragAcross(Center(from), to); }
+void MergeBoardFixture::DragTo(int from, eng::Vec2 to) {
+    DragAcross(Center(from), to);
+}
 
 int MergeBoardFixture::CountNamed(const std::string& name) {
     int n = 0;

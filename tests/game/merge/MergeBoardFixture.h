@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Merge/MergeItemData.h"
 #include "engine/core/Template.h"
 #include "engine/math/Vec2.h"
-#include "support/UiFixture.h"
+#include "game/Merge/MergeItemData.h"
+#include "tests/support/UiFixture.h"
 
 class GridManager;
 class MergeableObject;

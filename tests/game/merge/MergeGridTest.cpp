@@ -1,12 +1,12 @@
 #include <nlohmann/json.hpp>
 
-#include "Merge/GridManager.h"
-#include "Merge/MergeableObject.h"
-#include "Merge/Slot.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/merge/MergeBoardFixture.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
+#include "tests/game/merge/MergeBoardFixture.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "Contracts/TaskRequirement.h"
-#include "Gameplay/ResourceSpawner.h"
-#include "Merge/GridManager.h"
-#include "Merge/MergeSpawner.h"
-#include "Merge/MergeableObject.h"
-#include "Merge/Slot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/merge/MergeBoardFixture.h"
+#include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/ResourceSpawner.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeSpawner.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
+#include "tests/game/merge/MergeBoardFixture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(MergeResourceSpawnerTest, DropFliesIntoTheFirstFreeSlot) {
-    EXPECT_EQ(ResourceSpawner::Instance.Get(), spawner);
+    EXPECT_EQ(ResourceSpawner::Instance(), spawner);
     FillAllBut({3, 7});
     isSetted = 0;
     spawner->SpawnFood(drop);
@@ -141,8 +141,10 @@ TEST_F(MergeResourceSpawnerTest, ConstructContractsBringTheItemTheirAssetNames) 
         TaskRequirement task;
         task.name = c.asset;
         task.taskName = "Build";
-        if (c.car) spawner->SpawnCarByTask(task, drop);
-        else spawner->SpawnWeaponByTask(task, drop);
+        if (c.car)
+            spawner->SpawnCarByTask(task, drop);
+        else
+            spawner->SpawnWeaponByTask(task, drop);
         ASSERT_NE(ItemAt(slot), nullptr) << c.asset;
         EXPECT_EQ(ItemAt(slot)->ItemData(), &Data(c.type, c.level)) << c.asset;
         ++slot;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Merge/MergeItemData.h"
-#include "Merge/MergeRule.h"
+#include "game/Merge/MergeItemData.h"
+#include "game/Merge/MergeRule.h"
 
 namespace {
 using Type = MergeItemData::ItemType;

@@ -1,12 +1,12 @@
-#include "Merge/GridManager.h"
-#include "Merge/MergeSpawner.h"
-#include "Merge/MergeableObject.h"
-#include "Merge/Slot.h"
+#include "game/Merge/MergeSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/merge/MergeBoardFixture.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
+#include "tests/game/merge/MergeBoardFixture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "Merge/GridManager.h"
-#include "Merge/MergeableObject.h"
-#include "Merge/Slot.h"
+#include "game/Merge/MergeableObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/merge/MergeBoardFixture.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/Slot.h"
+#include "tests/game/merge/MergeBoardFixture.h"
 
 namespace {
 
@@ -51,10 +51,11 @@ TEST_F(MergeableObjectTest, DropsThatMakeNothingSlideBack) {
         ItemType targetType;
         int targetLevel;
         int targetSlot;
-        const char* combo;  // the combo line, or null when none is checked
+        const char* combo; // the combo line, or null when none is checked
         int mergeFailed;
     } cases[] = {
-        {"equal items at the top of their chain", ItemType::Rubber, 3, ItemType::Rubber, 3, 1, "Checking combo: Rubber + Rubber", 0},
+        {"equal items at the top of their chain", ItemType::Rubber, 3, ItemType::Rubber, 3, 1,
+         "Checking combo: Rubber + Rubber", 0},
         {"different levels", ItemType::Rubber, 1, ItemType::Rubber, 2, 1, "Checking combo: Rubber + Rubber", 0},
         {"different kinds", ItemType::Metal, 1, ItemType::Rubber, 1, 1, "Checking combo: Metal + Rubber", 0},
         {"car onto car", ItemType::Auto, 1, ItemType::Auto, 2, 1, "Checking combo: Auto + Auto", 0},
@@ -64,7 +65,8 @@ TEST_F(MergeableObjectTest, DropsThatMakeNothingSlideBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MergeableObject* dragged = Put(c.draggedType, c.draggedLevel, 0);
-        MergeableObject* target = c.targetType != ItemType::None ? Put(c.targetType, c.targetLevel, c.targetSlot) : nullptr;
+        MergeableObject* target =
+            c.targetType != ItemType::None ? Put(c.targetType, c.targetLevel, c.targetSlot) : nullptr;
         int failed = 0;
         dragged->OnMergeFailed.Add(this, [&] { ++failed; });
         isSetted = mergeSuccess = 0;

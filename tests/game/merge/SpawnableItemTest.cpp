@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "Merge/SpawnableItem.h"
 #include "engine/core/Random.h"
+#include "game/Merge/SpawnableItem.h"
 
 namespace {
 
