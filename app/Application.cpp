@@ -19,7 +19,9 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/ShareFolder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiFonts.h"
 #include "engine/render/UiRenderPass.h"
 #include "engine/render/WorldRenderPass.h"
 
@@ -68,6 +70,10 @@ bool IsScreenshotFrame(const Options& o, int frame) {
 }
 
 int RunWindow(eng::Engine& engine, const Options& o, InputScriptPlayer* input) {
+    if (auto missing = eng::UiFonts::Missing()) {
+        std::cerr << "convoy: " << *missing << "\n";
+        return 1;
+    }
     std::unique_ptr<eng::Window> window;
     if (auto why = eng::Window::Open({"Merge Convoy", o.screenWidth, o.screenHeight}, window)) {
         std::cerr << "convoy: the window needs a display (" << *why << ").\n"
@@ -119,6 +125,15 @@ int Run(const Options& o) {
             return 2;
         }
         input.emplace(std::move(*script));
+    }
+    if (o.dataDir.empty() && eng::DataFolder::Default(eng::DataFolder::AppName()).empty()) {
+        std::cerr << "convoy: neither HOME nor XDG_DATA_HOME is set, so there is no folder for the save and the "
+                     "log: name one with --data-dir DIR\n";
+        return 1;
+    }
+    if (auto err = eng::ShareFolder::Check()) {
+        std::cerr << "convoy: " << *err << "\n";
+        return 1;
     }
     eng::DataFolder::Set(o.dataDir);
     if (auto err = eng::DataFolder::Ensure()) {

@@ -8,6 +8,7 @@ namespace app {
 
 std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Options& out) {
     CLI::App cli{"Merge Convoy: merge items on the board, send cars down the route you draw.", "convoy"};
+    cli.set_version_flag("--version", std::string("convoy ") + CONVOY_VERSION, "Print the version");
     cli.add_option("--data-dir", out.dataDir, "Folder for the save, preferences, log and events")->type_name("DIR");
     cli.add_flag("--headless", out.headless, "No window and no sound; fixed 1/60 s steps as fast as possible");
     cli.add_option("--scene", out.scene, "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field)")
@@ -42,6 +43,9 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
         cli.parse(reversed);
     } catch (const CLI::CallForHelp& e) {
         std::cout << cli.help();
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
         std::cerr << "convoy: " << e.what() << "\n"

@@ -9,7 +9,7 @@ public:
     virtual ~EngineSystem() = default;
     virtual void OnInput() {}
     // After the components' fixed steps: step the simulation and deliver its contacts.
-    virtual void OnFixedStep(float dt) {}
+    virtual void OnFixedStep(float /*dt*/) {}
     // After the timed routines, before the late updates.
     virtual void OnAnimate() {}
     // After the late updates: draw what the scene holds.

@@ -9,8 +9,11 @@
 namespace eng {
 
 std::filesystem::path DataFolder::folder_;
-std::string DataFolder::appName_ = "merge-convoy";
 bool DataFolder::ensured_ = false;
+
+std::string DataFolder::AppName() {
+    return CONVOY_APP_NAME;
+}
 
 void DataFolder::Set(const std::filesystem::path& folder) {
     folder_ = folder;
@@ -19,12 +22,13 @@ void DataFolder::Set(const std::filesystem::path& folder) {
 
 std::filesystem::path DataFolder::Default(const std::string& appName) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / appName;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / appName;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / appName;
+    return {};
 }
 
 std::filesystem::path DataFolder::Path() {
-    if (folder_.empty()) folder_ = Default(appName_);
+    if (folder_.empty()) folder_ = Default(AppName());
     if (!ensured_) {
         if (auto err = Ensure()) Log::Error(*err);
     }
@@ -32,7 +36,9 @@ std::filesystem::path DataFolder::Path() {
 }
 
 std::optional<std::string> DataFolder::Ensure() {
-    if (folder_.empty()) folder_ = Default(appName_);
+    if (folder_.empty()) folder_ = Default(AppName());
+    // Never a folder relative to wherever the program happens to run.
+    if (folder_.empty()) return std::string("No data folder: neither XDG_DATA_HOME nor HOME is set");
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) return "Cannot create the data folder " + folder_.string() + ": " + ec.message();

@@ -8,11 +8,13 @@ namespace eng {
 // The per-application folder that holds the save, the preferences, the log and the events.
 class DataFolder {
 public:
+    // The program's folder name under the data home and under share/ (the build names it).
+    static std::string AppName();
+
     // Chooses the folder; an empty path means the default.
     static void Set(const std::filesystem::path& folder);
-    // The default: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>.
+    // The default: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>; empty when neither variable is set.
     static std::filesystem::path Default(const std::string& appName);
-    static void SetAppName(std::string name) { appName_ = std::move(name); }
     // The folder, created on first use.
     static std::filesystem::path Path();
     // The path of a file inside the folder.
@@ -23,7 +25,6 @@ public:
 
 private:
     static std::filesystem::path folder_;
-    static std::string appName_;
     static bool ensured_;
 };
 
