@@ -2,22 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "tests/support/RunConvoy.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class InputReplayTest : public ::testing::Test {
 protected:
-    InputReplayTest() {
-        dir_ = std::filesystem::temp_directory_path() / ("convoy-replay-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-    }
-    ~InputReplayTest() override { std::filesystem::remove_all(dir_); }
-
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
     ConvoyRun Run(const std::string& extra) const {
@@ -33,7 +27,7 @@ protected:
     }
 
 private:
-    std::filesystem::path dir_;
+    TempDir dir_;
 };
 
 TEST_F(InputReplayTest, DraggingAnItemOntoAnEqualOneMergesThem) {
@@ -83,9 +77,7 @@ namespace {
 // Two runs with the same seed and the same input must end in the same state, down to the bytes
 // of the dump: the update order and the one random generator are deterministic.
 TEST(Determinism, SameSeedAndInputGiveTheSameState) {
-    auto base =
-        std::filesystem::temp_directory_path() / ("convoy-determinism-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(base);
+    TempDir base;
     // Taps on the chest (top left slot) draw random items; then one drag.
     std::ofstream(base / "taps.txt") << "5 down 90 475\n6 up 90 475\n20 down 90 475\n21 up 90 475\n"
                                         "40 down 90 475\n41 up 90 475\n60 down 210 475\n61 move 260 475\n"
@@ -103,6 +95,5 @@ TEST(Determinism, SameSeedAndInputGiveTheSameState) {
     }
     EXPECT_FALSE(dumps[0].empty());
     EXPECT_EQ(dumps[0], dumps[1]);
-    std::filesystem::remove_all(base);
 }
 } // namespace

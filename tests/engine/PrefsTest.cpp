@@ -7,6 +7,8 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 using eng::Prefs;
 
@@ -64,13 +66,13 @@ TEST_F(PrefsStore, NoTemporaryFileIsLeftBehind) {
 TEST(DataFolderTest, UnwritableFolderIsAClearError) {
     if (geteuid() == 0) {
         // root writes everywhere: a regular file standing where the folder should be still fails
-        auto f = std::filesystem::temp_directory_path() / "convoy-not-a-folder";
+        TempDir dir;
+        auto f = dir / "not-a-folder";
         std::ofstream(f) << "x";
         eng::DataFolder::Set(f / "sub");
         auto err = eng::DataFolder::Ensure();
         ASSERT_TRUE(err.has_value());
-        EXPECT_NE(err->find("convoy-not-a-folder"), std::string::npos);
-        std::filesystem::remove(f);
+        EXPECT_NE(err->find("not-a-folder"), std::string::npos);
     } else {
         eng::DataFolder::Set("/proc/convoy");
         EXPECT_TRUE(eng::DataFolder::Ensure().has_value());
@@ -78,11 +80,24 @@ TEST(DataFolderTest, UnwritableFolderIsAClearError) {
     eng::DataFolder::Reset();
 }
 
-TEST(DataFolderTest, DefaultFollowsXdgDataHome) {
-    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
-    EXPECT_EQ(eng::DataFolder::Default("merge-convoy"), std::filesystem::path("/tmp/xdg-test/merge-convoy"));
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", "/home/someone", 1);
+TEST(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
+    ScopedEnv home("HOME", "/home/someone");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/tmp/xdg-test");
+        EXPECT_EQ(eng::DataFolder::Default("merge-convoy"), std::filesystem::path("/tmp/xdg-test/merge-convoy"));
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
     EXPECT_EQ(eng::DataFolder::Default("merge-convoy"),
               std::filesystem::path("/home/someone/.local/share/merge-convoy"));
+}
+
+// Without either variable there is no folder, never one relative to wherever the program runs.
+TEST(DataFolderTest, NoHomeAndNoXdgDataHomeIsRefused) {
+    ScopedEnv home("HOME", std::nullopt), xdg("XDG_DATA_HOME", std::nullopt);
+    EXPECT_TRUE(eng::DataFolder::Default("merge-convoy").empty());
+    eng::DataFolder::Reset();
+    auto err = eng::DataFolder::Ensure();
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->find("HOME"), std::string::npos) << *err;
+    eng::DataFolder::Reset();
 }

@@ -3,10 +3,13 @@
 #include <stb_image.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/OffscreenGl.h"
+#include "tests/support/RunConvoy.h"
+#include "tests/support/TempDir.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
@@ -19,13 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-// Mesa keeps driver memory to the end of a process with a GL context and unloads the code that
-// made it, so it cannot be suppressed by name: leak checks are off in GL test processes only
-// (the sanitizers' other checks stay on). The executable run by a test gets the same setting.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
 
 namespace {
 struct Rgb {
@@ -55,19 +51,13 @@ bool Near(Rgb c, Rgb want, int tolerance = 12) {
            std::abs(c.b - want.b) <= tolerance;
 }
 
-void UseOffscreenVideoWithoutADisplay() {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-}
-
 const Rgb kClear{135, 189, 219}; // the window's clear colour
 } // namespace
 
 class UiRenderTest : public UiFixture {
 protected:
     void SetUp() override {
-        UseOffscreenVideoWithoutADisplay();
-        if (auto why = eng::Window::Open({"UiRenderTest", 540, 960}, window_))
-            GTEST_SKIP() << "no GL context: " << *why;
+        if (auto why = offscreen_gl::Open(540, 960, window_)) GTEST_SKIP() << "no GL context: " << *why;
         renderer_ = std::make_unique<eng::Renderer>(*window_);
         pass_ = std::make_unique<eng::UiRenderPass>();
         renderer_->AddPass(pass_.get());
@@ -145,24 +135,21 @@ TEST_F(UiRenderTest, LabelsAndPicturesAreDrawnFromTheFonts) {
 }
 
 TEST(ScreenshotTest, TheMenuIsWrittenAsAPngAtTheAskedFrame) {
-    UseOffscreenVideoWithoutADisplay();
     {
         std::unique_ptr<eng::Window> probe;
-        if (auto why = eng::Window::Open({"probe", 64, 64}, probe)) GTEST_SKIP() << "no GL context: " << *why;
+        if (auto why = offscreen_gl::Open(64, 64, probe)) GTEST_SKIP() << "no GL context: " << *why;
     }
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
-    auto dir = std::filesystem::temp_directory_path() / ("convoy-shot-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    TempDir dir;
     auto png = dir / "menu.png";
-    std::string cmd = std::string(CONVOY_BINARY) + " --data-dir " + (dir / "data").string() +
-                      " --scene Menu --screenshot " + png.string() + " --at-frame 5";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    auto run = RunConvoy("--data-dir '" + (dir / "data").string() + "' --scene Menu --screenshot '" + png.string() +
+                             "' --at-frame 5",
+                         offscreen_gl::ProcessPrefix());
+    ASSERT_EQ(run.status, 0) << run.output;
     int w = 0, h = 0, n = 0;
     unsigned char* data = stbi_load(png.c_str(), &w, &h, &n, 4);
     ASSERT_NE(data, nullptr);
     Picture p{std::vector<unsigned char>(data, data + static_cast<size_t>(w) * h * 4), w, h};
     stbi_image_free(data);
-    std::filesystem::remove_all(dir);
 
     EXPECT_EQ(w, 540);
     EXPECT_EQ(h, 960);

@@ -1,7 +1,5 @@
 #include "tests/support/EngineFixture.h"
 
-#include <random>
-
 #include "engine/core/AppFocus.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -22,20 +20,11 @@ void ResetInterfaceState() {
     eng::Screen::Reset();
     eng::EventSystem::current().Reset();
 }
-
-std::filesystem::path MakeTempDir() {
-    std::random_device rd;
-    auto base = std::filesystem::temp_directory_path();
-    for (;;) {
-        auto p = base / ("convoy-test-" + std::to_string(rd()));
-        if (std::filesystem::create_directory(p)) return p;
-    }
-}
 } // namespace
 
-EngineFixture::EngineFixture() : dataDir_(MakeTempDir()) {
+EngineFixture::EngineFixture() {
     eng::Log::SetEchoToStderr(false);
-    eng::DataFolder::Set(dataDir_);
+    eng::DataFolder::Set(dataDir_.path());
     eng::Prefs::Reset();
     eng::Layers::Reset();
     eng::AppFocus::Reset();
@@ -52,8 +41,6 @@ EngineFixture::~EngineFixture() {
     eng::DataFolder::Reset();
     eng::WallClock::UseSystemClock();
     eng::Log::SetEchoToStderr(true);
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
 }
 
 void EngineFixture::Restart() {

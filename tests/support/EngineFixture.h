@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "tests/support/TempDir.h"
 
 // A fresh engine and an empty, private data folder for each test.
 class EngineFixture : public ::testing::Test {
@@ -12,13 +13,13 @@ protected:
     ~EngineFixture() override;
 
     eng::Engine& engine() { return *engine_; }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& dataDir() const { return dataDir_.path(); }
     // Runs frames of 1/60 s.
     void Frames(int n) { engine_->StepFrames(n); }
     // Ends this run and starts another on the same data folder, as a player restarting would.
     void Restart();
 
 private:
-    std::filesystem::path dataDir_;
+    TempDir dataDir_;
     std::unique_ptr<eng::Engine> engine_;
 };
