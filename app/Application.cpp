@@ -10,6 +10,7 @@
 
 #include "app/InputScriptPlayer.h"
 #include "content/Content.h"
+#include "content/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -133,6 +134,12 @@ int Run(const Options& o) {
     }
     if (auto err = eng::ShareFolder::Check()) {
         std::cerr << "convoy: " << *err << "\n";
+        return 1;
+    }
+    try {
+        content::LoadData();
+    } catch (const content::DataError& e) {
+        std::cerr << "convoy: " << e.what() << "\n";
         return 1;
     }
     eng::DataFolder::Set(o.dataDir);
