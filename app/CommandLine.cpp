@@ -41,7 +41,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         cli.parse(reversed);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         return 0;
     } catch (const CLI::CallForVersion& e) {

@@ -11,6 +11,7 @@
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
+#include "game/Gameplay/SceneNames.h"
 
 namespace content {
 
@@ -23,8 +24,8 @@ void LoadData() {
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.Register("Menu", [] { AddMenuProgress(BuildMenuLayout()); });
-    scenes.Register("GameScene", [] {
+    scenes.Register(SceneNames::kMenu, [] { AddMenuProgress(BuildMenuLayout()); });
+    scenes.Register(SceneNames::kGameScene, [] {
         BoardScene::Build();
         AddGameSceneProgress();
     });

@@ -64,8 +64,8 @@ Window MakeResultWindow(const char* name, eng::GameObject* canvas, const char* t
     eng::GameObject* body = panel->gameObject();
     kit::Label("Title", body, kit::kCentre, {0, 400}, {800, 160}, title, {110, true, eng::Color::White(), 3});
     eng::Text *pointRes = nullptr, *upgradeRes = nullptr;
-    eng::GameObject* pointLine = ResultLine("PointLine", body, 170, "\xF0\x9F\x92\xB0", pointRes);
-    eng::GameObject* upgradeLine = ResultLine("UpgradeLine", body, 10, "\xE2\xAD\x90", upgradeRes);
+    eng::GameObject* pointLine = ResultLine("PointLine", body, 170, kit::kMoneyPicture, pointRes);
+    eng::GameObject* upgradeLine = ResultLine("UpgradeLine", body, 10, kit::kUpgradePointPicture, upgradeRes);
     window->AddComponent<ResultWindow>([&](ResultWindow& r) {
         r._upgradeRes = upgradeRes;
         r._pointRes = pointRes;
@@ -89,7 +89,7 @@ void AddGameSceneProgress() {
     eng::Text* level = kit::Label("LevelNumber", canvas, {0, 1}, {40, -24}, {460, 80}, "",
                                   {54, false, eng::Color::White(), 3, eng::TextAnchor::MiddleLeft});
     level->gameObject()->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = level; });
-    kit::Picture("MoneyIcon", canvas, {1, 1}, {-280, -24}, {80, 80}, "\xF0\x9F\x92\xB0");
+    kit::Picture("MoneyIcon", canvas, {1, 1}, {-280, -24}, {80, 80}, kit::kMoneyPicture);
     kit::Label("MoneyText", canvas, {1, 1}, {-30, -24}, {240, 80}, "",
                {54, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
 

@@ -39,8 +39,8 @@ void AddMenuProgress(const MenuLayout& layout) {
     else
         eng::Log::Error("Menu layout has no start control");
     if (eng::Canvas* canvas = layout.canvas.Get()) {
-        Balance(canvas->gameObject(), "MoneyText", "\xF0\x9F\x92\xB0", 90);
-        Balance(canvas->gameObject(), "UpgradePointsText", "\xE2\xAD\x90", 560);
+        Balance(canvas->gameObject(), "MoneyText", kit::kMoneyPicture, 90);
+        Balance(canvas->gameObject(), "UpgradePointsText", kit::kUpgradePointPicture, 560);
     }
     AddRunKeepers();
 }

@@ -17,6 +17,9 @@ class Text;
 namespace content::kit {
 
 inline constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+// The pictures of the two balances, the same on every screen.
+inline constexpr const char* kMoneyPicture = "💰";
+inline constexpr const char* kUpgradePointPicture = "⭐";
 
 // How a label looks. Labels never catch the pointer: taps go to what they sit on.
 struct LabelStyle {

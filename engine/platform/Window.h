@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/Screen.h"
+
 namespace eng {
 
 // The desktop window: SDL2 with an OpenGL 3.3 core context, portrait by default.
@@ -10,8 +12,8 @@ class Window {
 public:
     struct Options {
         std::string title = "Window";
-        int width = 540;
-        int height = 960;
+        int width = Screen::kDefaultWidth;
+        int height = Screen::kDefaultHeight;
     };
     // Opens the window; the reason when it cannot (no display, no GL 3.3).
     static std::optional<std::string> Open(const Options& options, std::unique_ptr<Window>& out);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/Analytics/Analytics.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/SceneNames.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/ResultWindow.h"
 #include "game/Upgrades/UpgradePoints.h"
@@ -60,7 +61,7 @@ void GameLoopManager::SendLevelProgress(bool won) const {
 
 void GameLoopManager::LoadMenuScene() {
     _pointsOnLevel = 0;
-    eng::Engine::Get().scenes().Load("Menu");
+    eng::Engine::Get().scenes().Load(SceneNames::kMenu);
 }
 
 void GameLoopManager::DumpState(nlohmann::json& self) const {

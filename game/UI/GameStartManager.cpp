@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/SceneNames.h"
 
 std::vector<const WorldConfig*> GameStartManager::worlds_;
 const WorldConfig* GameStartManager::selectedWorld_ = nullptr;
@@ -44,7 +45,7 @@ bool GameStartManager::IsValidIndex(int worldIdx, int levelIdx) const {
 }
 
 void GameStartManager::LoadGameScene() {
-    eng::Engine::Get().scenes().Load("GameScene");
+    eng::Engine::Get().scenes().Load(SceneNames::kGameScene);
 }
 
 // A label the layout lacks is skipped: the rest still shows.
