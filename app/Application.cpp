@@ -127,6 +127,10 @@ int Run(const Options& o) {
     }
     eng::Log::SetFile(eng::DataFolder::File("convoy.log"));
     eng::Random::Seed(o.seed ? *o.seed : std::random_device{}());
+    if (auto err = content::LoadData()) {
+        std::cerr << "convoy: " << *err << "\n";
+        return 1;
+    }
 
     int status = 0;
     {

@@ -5,10 +5,21 @@
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
 #include "content/RunKeepers.h"
+#include "content/StrictJson.h"
+#include "content/UpgradeTable.h"
 #include "content/WorldTestScene.h"
 #include "engine/core/Engine.h"
 
 namespace content {
+
+std::optional<std::string> LoadData() {
+    try {
+        UpgradeTable();
+    } catch (const DataError& e) {
+        return e.what();
+    }
+    return std::nullopt;
+}
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
