@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/GameSceneProgress.h"
 #include "content/MenuLayout.h"
@@ -15,6 +16,7 @@ namespace content {
 std::optional<std::string> LoadData() {
     try {
         UpgradeTable();
+        Battle();
     } catch (const DataError& e) {
         return e.what();
     }
@@ -25,8 +27,10 @@ void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.Register("Menu", [] { AddMenuProgress(BuildMenuLayout()); });
     scenes.Register("GameScene", [] {
-        BoardScene::Build();
+        // The level loader comes before the board: its first frame copies the level in, and the
+        // level's upgrade applier must reach the board before the board's first frame builds it.
         AddGameSceneProgress();
+        BoardScene::Build();
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);

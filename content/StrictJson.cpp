@@ -71,7 +71,9 @@ const nlohmann::json& StrictObject::Array(const char* name) {
 }
 
 StrictObject StrictObject::Object(const char* name) {
-    return StrictObject(Member(name), where_ + "." + name);
+    // "file: entry.member" from the second level on.
+    const bool inEntry = where_.find(": ") != std::string::npos;
+    return StrictObject(Member(name), where_ + (inEntry ? "." : ": ") + name);
 }
 
 void StrictObject::Done() const {
