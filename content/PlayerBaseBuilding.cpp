@@ -28,14 +28,14 @@ GameObject* Fire(GameObject& base, Vec3 at) {
     fire->transform().LookAt(fire->transform().position() + Vec3{0, 1, 0});
     ParticleSettings s;
     s.looping = true;
-    s.rate = 40;
-    s.speed = 2.5f;
-    s.spread = 18;
-    s.lifetime = 0.9f;
-    s.startSize = 1.1f;
-    s.endSize = 0.2f;
+    s.rate = 45;
+    s.speed = 3;
+    s.spread = 20;
+    s.lifetime = 1;
+    s.startSize = 1.8f;
+    s.endSize = 0.4f;
     AddEffect(*fire, s);
-    AddPrimitive("Embers", fire, {0, 0, 0}, PrimitiveShape::Sphere, {0.9f, 0.6f, 0.9f}, {1, 0.45f, 0.1f});
+    AddPrimitive("Embers", fire, {0, 0, 0}, PrimitiveShape::Sphere, {1.4f, 0.9f, 1.4f}, {1, 0.45f, 0.1f});
     fire->SetActive(false);
     return fire;
 }

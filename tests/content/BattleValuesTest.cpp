@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "content/BattleValues.h"
+#include "content/Content.h"
+#include "content/StrictJson.h"
+
+namespace {
+const std::string kBase = R"({"startHealth": 500, "resistancePercent": 0, "damagePercentToShowFire": 0.3})";
+const std::string kModifiers = R"({"plusDamageBullet": 1, "plusDamageBumper": 1, "isNeedBumper": false,
+    "fireRateMultiplier": 1, "plusSpeed": 1, "plusRadius": 1, "isOily": false, "isHell": false})";
+
+std::string File(const std::string& base, const std::string& modifiers) {
+    return R"({"playerBase": )" + base + R"(, "modifiers": )" + modifiers + "}";
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+std::string ErrorOf(const std::string& text) {
+    try {
+        content::ParseBattleValues(text, "battle.json");
+    } catch (const content::DataError& e) {
+        return e.what();
+    }
+    return "";
+}
+} // namespace
+
+TEST(BattleValues, TheShippedFileIsReadAndEveryDataFilePassesTheStartCheck) {
+    EXPECT_EQ(content::LoadData(), std::nullopt);
+    EXPECT_GT(content::Battle().playerBase.startHealth, 0);
+    EXPECT_GT(content::Battle().modifiers.fireRateMultiplier, 0);
+}
+
+TEST(BattleValues, AHealthOrFactorOfZeroOrLessIsRefusedNamingTheEntryAndTheValue) {
+    struct Case {
+        std::string text, message;
+    };
+    const std::vector<Case> cases = {
+        {File(Replace(kBase, "500", "0"), kModifiers), "battle.json: playerBase: startHealth 0 must be above 0"},
+        {File(Replace(kBase, "500", "-20"), kModifiers), "playerBase: startHealth -20 must be above 0"},
+        {File(kBase, Replace(kModifiers, R"("fireRateMultiplier": 1)", R"("fireRateMultiplier": 0)")),
+         "battle.json: modifiers: fireRateMultiplier 0 must be above 0"},
+        {File(kBase, Replace(kModifiers, R"("plusRadius": 1)", R"("plusRadius": -1)")),
+         "modifiers: plusRadius -1 must be above 0"},
+        {File(Replace(kBase, R"("resistancePercent": 0)", R"("resistancePercent": 1.5)"), kModifiers),
+         "playerBase: resistancePercent 1.5 must be from 0 to 1"},
+        {File(kBase, Replace(kModifiers, R"("isOily": false)", R"("isOily": 0)")), "modifiers: isOily 0 must be true"},
+        {File(Replace(kBase, "startHealth", "health"), kModifiers), "playerBase: startHealth is missing"},
+        {R"({"playerBase": )" + kBase + "}", "battle.json: modifiers is missing"},
+    };
+    for (const Case& c : cases) {
+        std::string error = ErrorOf(c.text);
+        EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error << "\nwanted: " << c.message;
+    }
+    EXPECT_EQ(ErrorOf(File(kBase, kModifiers)), "");
+}
