@@ -10,6 +10,7 @@
 
 #include "app/InputScriptPlayer.h"
 #include "content/Content.h"
+#include "content/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -120,6 +121,12 @@ int Run(const Options& o) {
         }
         input.emplace(std::move(*script));
     }
+    try {
+        content::LoadData();
+    } catch (const content::DataError& e) {
+        std::cerr << "convoy: " << e.what() << "\n";
+        return 1;
+    }
     eng::DataFolder::Set(o.dataDir);
     if (auto err = eng::DataFolder::Ensure()) {
         std::cerr << "convoy: " << *err << "\n";
@@ -127,10 +134,6 @@ int Run(const Options& o) {
     }
     eng::Log::SetFile(eng::DataFolder::File("convoy.log"));
     eng::Random::Seed(o.seed ? *o.seed : std::random_device{}());
-    if (auto err = content::LoadData()) {
-        std::cerr << "convoy: " << *err << "\n";
-        return 1;
-    }
 
     int status = 0;
     {

@@ -1,58 +1,49 @@
 #include "content/BattleValues.h"
 
-#include "content/ContentFile.h"
-#include "content/StrictJson.h"
+#include "content/DataFile.h"
 
 namespace content {
 
 namespace {
-constexpr const char* kFile = "battle.json";
-
-PlayerBaseValues ReadPlayerBase(StrictObject o) {
+PlayerBaseValues ReadPlayerBase(const DataEntry& base) {
+    base.OnlyKeys({"startHealth", "resistancePercent", "damagePercentToShowFire"});
     PlayerBaseValues v;
     // A base of 0 health could never fall, and its fractions would be 0 / 0.
-    v.startHealth = o.Positive("startHealth");
-    v.resistancePercent = o.Within("resistancePercent", 0, 1);
-    v.damagePercentToShowFire = o.Within("damagePercentToShowFire", 0, 1);
-    o.Done();
+    v.startHealth = static_cast<float>(base["startHealth"].Positive());
+    v.resistancePercent = static_cast<float>(base["resistancePercent"].Number(0, 1));
+    v.damagePercentToShowFire = static_cast<float>(base["damagePercentToShowFire"].Number(0, 1));
     return v;
+}
+
+float Factor(const DataEntry& modifiers, const char* name) {
+    return static_cast<float>(modifiers[name].Positive());
 }
 
 // A factor of 0 would stay 0 whatever contracts multiply in; a delay factor of 0 would make
 // every gun shoot without end.
-ModifierValues ReadModifiers(StrictObject o) {
+ModifierValues ReadModifiers(const DataEntry& m) {
+    m.OnlyKeys({"plusDamageBullet", "plusDamageBumper", "isNeedBumper", "fireRateMultiplier", "plusSpeed", "plusRadius",
+                "isOily", "isHell"});
     ModifierValues v;
-    v.plusDamageBullet = o.Positive("plusDamageBullet");
-    v.plusDamageBumper = o.Positive("plusDamageBumper");
-    v.isNeedBumper = o.Flag("isNeedBumper");
-    v.fireRateMultiplier = o.Positive("fireRateMultiplier");
-    v.plusSpeed = o.Positive("plusSpeed");
-    v.plusRadius = o.Positive("plusRadius");
-    v.isOily = o.Flag("isOily");
-    v.isHell = o.Flag("isHell");
-    o.Done();
+    v.plusDamageBullet = Factor(m, "plusDamageBullet");
+    v.plusDamageBumper = Factor(m, "plusDamageBumper");
+    v.isNeedBumper = m["isNeedBumper"].Flag();
+    v.fireRateMultiplier = Factor(m, "fireRateMultiplier");
+    v.plusSpeed = Factor(m, "plusSpeed");
+    v.plusRadius = Factor(m, "plusRadius");
+    v.isOily = m["isOily"].Flag();
+    v.isHell = m["isHell"].Flag();
     return v;
-}
-
-BattleValues Load() {
-    std::string text;
-    if (auto err = ReadContentFile(kFile, text)) throw DataError(*err);
-    return ParseBattleValues(text, std::string("content/data/") + kFile);
 }
 } // namespace
 
-BattleValues ParseBattleValues(const std::string& text, const std::string& file) {
-    nlohmann::json doc = ParseDataText(text, file);
-    StrictObject root(doc, file);
-    BattleValues v;
-    v.playerBase = ReadPlayerBase(root.Object("playerBase"));
-    v.modifiers = ReadModifiers(root.Object("modifiers"));
-    root.Done();
-    return v;
+BattleValues ReadBattleValues(const DataEntry& file) {
+    file.OnlyKeys({"playerBase", "modifiers"});
+    return {ReadPlayerBase(file["playerBase"]), ReadModifiers(file["modifiers"])};
 }
 
 const BattleValues& Battle() {
-    static const BattleValues values = Load();
+    static const BattleValues values = ReadBattleValues(DataFile::Open("battle.json").Root());
     return values;
 }
 

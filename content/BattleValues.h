@@ -1,7 +1,8 @@
 #pragma once
-#include <string>
 
 namespace content {
+
+class DataEntry;
 
 // The player's base as every level template builds it.
 struct PlayerBaseValues {
@@ -23,17 +24,16 @@ struct ModifierValues {
     bool isHell = false;
 };
 
-// content/data/battle.json: {"playerBase": {...}, "modifiers": {...}} with the members above.
+// data/battle.json: {"playerBase": {...}, "modifiers": {...}} with the members above.
 struct BattleValues {
     PlayerBaseValues playerBase;
     ModifierValues modifiers;
 };
 
-// The values of content/data/battle.json, read and checked on first use.
+// The values of data/battle.json, read and checked on first use; a bad file throws a DataError.
 const BattleValues& Battle();
 
-// Reads and checks the text of a battle file; `file` names it in the messages. Throws DataError
-// on a bad value.
-BattleValues ParseBattleValues(const std::string& text, const std::string& file);
+// Reads and checks the top value of a battle file; throws a DataError.
+BattleValues ReadBattleValues(const DataEntry& file);
 
 } // namespace content

@@ -6,21 +6,17 @@
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
 #include "content/RunKeepers.h"
-#include "content/StrictJson.h"
 #include "content/UpgradeTable.h"
 #include "content/WorldTestScene.h"
+#include "content/Worlds.h"
 #include "engine/core/Engine.h"
 
 namespace content {
 
-std::optional<std::string> LoadData() {
-    try {
-        UpgradeTable();
-        Battle();
-    } catch (const DataError& e) {
-        return e.what();
-    }
-    return std::nullopt;
+void LoadData() {
+    Worlds();
+    UpgradeTable();
+    Battle();
 }
 
 void RegisterAll(eng::Engine& engine) {

@@ -3,69 +3,64 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/ContentFile.h"
-#include "content/StrictJson.h"
+#include "content/DataFile.h"
 
 namespace content {
 
 namespace {
-constexpr const char* kFile = "upgrades.json";
+// Generous bounds that still catch a slipped digit.
+constexpr int kMaxCost = 100'000;
+constexpr double kMaxValue = 1'000'000;
 
 bool IsFactor(const std::string& key) {
     return key == kBaseHealthUpgradeParam || key == kTurretDamageUpgradeParam;
 }
 
-UpgradeCurve ReadEntry(StrictObject entry) {
+// The battle frees one locked slot per level, so the shown slot count must grow by one.
+void CheckWarehouse(const DataEntry& entry, const UpgradeCurve& c) {
+    if (c.step != 1) entry["step"].Fail("is not 1 (each level frees one slot)");
+    if (std::floor(c.startValue) != c.startValue || c.startValue < 0)
+        entry["startValue"].Fail("is not a whole number of slots");
+}
+
+// Level 0 is the battle as its template sets it; every bought level makes it stronger.
+void CheckFactor(const DataEntry& entry, const UpgradeCurve& c) {
+    if (c.startValue != 1) entry["startValue"].Fail("is not 1 (level 0 changes nothing)");
+    if (!(c.step > 0)) entry["step"].Fail("is not above 0 (a bought level must count)");
+}
+
+UpgradeCurve ReadEntry(const DataEntry& entry) {
+    entry.OnlyKeys({"key", "startValue", "step", "costs"});
     UpgradeCurve c;
-    c.key = entry.Text("key");
-    c.startValue = entry.Number("startValue");
-    c.step = entry.Number("step");
-    c.costs = entry.PositiveInts("costs");
-    entry.Done();
-    if (c.key == kWarehouseUpgradeParam) {
-        // The battle frees one locked slot per level; the shown slot count must agree.
-        if (c.step != 1) entry.Fail("step", FormatValue(c.step) + " must be 1 (one slot per level)");
-        if (c.startValue < 0 || std::floor(c.startValue) != c.startValue)
-            entry.Fail("startValue", FormatValue(c.startValue) + " must be a whole number of slots");
-    }
-    if (IsFactor(c.key)) {
-        if (c.startValue != 1)
-            entry.Fail("startValue", FormatValue(c.startValue) + " must be 1 (level 0 changes nothing)");
-        // Every bought level must make the battle stronger than the one before.
-        if (!(c.step > 0)) entry.Fail("step", FormatValue(c.step) + " must be above 0");
-    }
+    c.key = entry["key"].Text();
+    c.startValue = static_cast<float>(entry["startValue"].Number(-kMaxValue, kMaxValue));
+    c.step = static_cast<float>(entry["step"].Number(-kMaxValue, kMaxValue));
+    for (const DataEntry& cost : entry["costs"].List()) c.costs.push_back(cost.Int(1, kMaxCost));
+    if (c.key == kWarehouseUpgradeParam) CheckWarehouse(entry, c);
+    if (IsFactor(c.key)) CheckFactor(entry, c);
     return c;
 }
 
-std::vector<UpgradeCurve> LoadTable() {
-    std::string text;
-    if (auto err = ReadContentFile(kFile, text)) throw DataError(*err);
-    return ParseUpgradeTable(text, std::string("content/data/") + kFile);
+bool Has(const std::vector<UpgradeCurve>& table, std::string_view key) {
+    return std::any_of(table.begin(), table.end(), [&](const UpgradeCurve& c) { return c.key == key; });
 }
 } // namespace
 
-std::vector<UpgradeCurve> ParseUpgradeTable(const std::string& text, const std::string& file) {
-    nlohmann::json doc = ParseDataText(text, file);
-    StrictObject root(doc, file);
-    const nlohmann::json& list = root.Array("upgrades");
-    root.Done();
-    std::vector<UpgradeCurve> out;
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string where = file + ": upgrades[" + std::to_string(i) + "]";
-        UpgradeCurve c = ReadEntry(StrictObject(list[i], where));
-        bool twice = std::any_of(out.begin(), out.end(), [&](const UpgradeCurve& o) { return o.key == c.key; });
-        if (twice) throw DataError(where + ": key \"" + c.key + "\" appears twice");
-        out.push_back(std::move(c));
+std::vector<UpgradeCurve> ReadUpgradeTable(const DataEntry& file) {
+    file.OnlyKeys({"upgrades"});
+    std::vector<UpgradeCurve> table;
+    for (const DataEntry& entry : file["upgrades"].List()) {
+        UpgradeCurve c = ReadEntry(entry);
+        if (Has(table, c.key)) entry["key"].Fail("appears twice");
+        table.push_back(std::move(c));
     }
-    for (const char* key : {kWarehouseUpgradeParam, kBaseHealthUpgradeParam, kTurretDamageUpgradeParam}) {
-        bool found = std::any_of(out.begin(), out.end(), [&](const UpgradeCurve& o) { return o.key == key; });
-        if (!found) throw DataError(file + ": upgrades has no entry \"" + key + "\"");
-    }
-    return out;
+    for (const char* key : {kWarehouseUpgradeParam, kBaseHealthUpgradeParam, kTurretDamageUpgradeParam})
+        if (!Has(table, key)) file["upgrades"].Fail(std::string("has no entry \"") + key + "\"");
+    return table;
 }
 
 const std::vector<UpgradeCurve>& UpgradeTable() {
-    static const std::vector<UpgradeCurve> table = LoadTable();
+    static const std::vector<UpgradeCurve> table = ReadUpgradeTable(DataFile::Open("upgrades.json").Root());
     return table;
 }
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/BattleValues.h"
-#include "content/Content.h"
-#include "content/StrictJson.h"
+#include "content/DataFile.h"
 
 namespace {
 const std::string kBase = R"({"startHealth": 500, "resistancePercent": 0, "damagePercentToShowFire": 0.3})";
@@ -18,8 +17,11 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 std::string ErrorOf(const std::string& text) {
+    auto source = std::make_shared<content::DataSource>();
+    source->path = "battle.json";
+    source->json = nlohmann::json::parse(text);
     try {
-        content::ParseBattleValues(text, "battle.json");
+        content::ReadBattleValues(content::DataEntry(source));
     } catch (const content::DataError& e) {
         return e.what();
     }
@@ -27,10 +29,10 @@ std::string ErrorOf(const std::string& text) {
 }
 } // namespace
 
-TEST(BattleValues, TheShippedFileIsReadAndEveryDataFilePassesTheStartCheck) {
-    EXPECT_EQ(content::LoadData(), std::nullopt);
+TEST(BattleValues, TheShippedFileHasABaseThatCanFallAndFactorsThatCount) {
     EXPECT_GT(content::Battle().playerBase.startHealth, 0);
     EXPECT_GT(content::Battle().modifiers.fireRateMultiplier, 0);
+    EXPECT_GT(content::Battle().modifiers.plusRadius, 0);
 }
 
 TEST(BattleValues, AHealthOrFactorOfZeroOrLessIsRefusedNamingTheEntryAndTheValue) {
@@ -38,17 +40,18 @@ TEST(BattleValues, AHealthOrFactorOfZeroOrLessIsRefusedNamingTheEntryAndTheValue
         std::string text, message;
     };
     const std::vector<Case> cases = {
-        {File(Replace(kBase, "500", "0"), kModifiers), "battle.json: playerBase: startHealth 0 must be above 0"},
-        {File(Replace(kBase, "500", "-20"), kModifiers), "playerBase: startHealth -20 must be above 0"},
+        {File(Replace(kBase, "500", "0"), kModifiers),
+         "battle.json: playerBase.startHealth: 0 is not a number above 0"},
+        {File(Replace(kBase, "500", "-20"), kModifiers), "playerBase.startHealth: -20 is not a number above 0"},
         {File(kBase, Replace(kModifiers, R"("fireRateMultiplier": 1)", R"("fireRateMultiplier": 0)")),
-         "battle.json: modifiers: fireRateMultiplier 0 must be above 0"},
+         "battle.json: modifiers.fireRateMultiplier: 0 is not a number above 0"},
         {File(kBase, Replace(kModifiers, R"("plusRadius": 1)", R"("plusRadius": -1)")),
-         "modifiers: plusRadius -1 must be above 0"},
+         "modifiers.plusRadius: -1 is not a number above 0"},
         {File(Replace(kBase, R"("resistancePercent": 0)", R"("resistancePercent": 1.5)"), kModifiers),
-         "playerBase: resistancePercent 1.5 must be from 0 to 1"},
-        {File(kBase, Replace(kModifiers, R"("isOily": false)", R"("isOily": 0)")), "modifiers: isOily 0 must be true"},
-        {File(Replace(kBase, "startHealth", "health"), kModifiers), "playerBase: startHealth is missing"},
-        {R"({"playerBase": )" + kBase + "}", "battle.json: modifiers is missing"},
+         "playerBase.resistancePercent: 1.5 is above 1"},
+        {File(kBase, Replace(kModifiers, R"("isOily": false)", R"("isOily": 0)")), "modifiers.isOily: 0 is not true"},
+        {File(Replace(kBase, "startHealth", "health"), kModifiers), "playerBase: {"},
+        {R"({"playerBase": )" + kBase + "}", "battle.json: modifiers: missing"},
     };
     for (const Case& c : cases) {
         std::string error = ErrorOf(c.text);

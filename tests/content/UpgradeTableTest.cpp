@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/StrictJson.h"
+#include "content/DataFile.h"
 #include "content/UpgradeTable.h"
 
 namespace {
@@ -11,9 +11,16 @@ const std::string kWarehouse = R"({"key": "WarehouseUpgradeParam", "startValue":
 const std::string kHealth = R"({"key": "BaseHealthUpgradeParam", "startValue": 1, "step": 0.25, "costs": [1, 2]})";
 const std::string kTurret = R"({"key": "TurretDamageUpgradeParam", "startValue": 1, "step": 0.2, "costs": [3]})";
 
+std::vector<UpgradeCurve> Read(const std::string& text) {
+    auto source = std::make_shared<content::DataSource>();
+    source->path = "upgrades.json";
+    source->json = nlohmann::json::parse(text);
+    return content::ReadUpgradeTable(content::DataEntry(source));
+}
+
 std::string ErrorOf(const std::string& text) {
     try {
-        content::ParseUpgradeTable(text, "upgrades.json");
+        Read(text);
     } catch (const content::DataError& e) {
         return e.what();
     }
@@ -32,7 +39,7 @@ TEST(UpgradeTable, TheShippedTableHasEveryBattleUpgradeAndTheFirstLevelAlreadyCo
 }
 
 TEST(UpgradeTable, AGoodTableIsReadInOrderWithItsValues) {
-    auto table = content::ParseUpgradeTable(Table(kWarehouse, kHealth, kTurret), "upgrades.json");
+    auto table = Read(Table(kWarehouse, kHealth, kTurret));
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[1].key, kBaseHealthUpgradeParam);
     EXPECT_FLOAT_EQ(table[1].ValueAt(2), 1.5f);
@@ -41,33 +48,31 @@ TEST(UpgradeTable, AGoodTableIsReadInOrderWithItsValues) {
 
 TEST(UpgradeTable, ABadValueIsRefusedWithTheFileTheEntryAndTheValue) {
     struct Case {
-        std::string text;
-        std::string message;
+        std::string text, message;
     };
-    const std::string noSteps = R"({"key": "BaseHealthUpgradeParam", "startValue": 1, "step": 0, "costs": [1]})";
+    auto health = [](const std::string& members) { return R"({"key": "BaseHealthUpgradeParam", )" + members + "}"; };
+    auto turret = [](const std::string& members) { return R"({"key": "TurretDamageUpgradeParam", )" + members + "}"; };
     const std::vector<Case> cases = {
-        {"{", "upgrades.json: not JSON"},
-        {R"({"upgrade": []})", "upgrades.json: upgrades is missing"},
-        {Table(kWarehouse, noSteps, kTurret), "upgrades.json: upgrades[1]: step 0 must be above 0"},
-        {Table(kWarehouse, R"({"key": "BaseHealthUpgradeParam", "startValue": 0, "step": 1, "costs": [1]})", kTurret),
-         "upgrades[1]: startValue 0 must be 1"},
-        {Table(kWarehouse, kHealth, R"({"key": "TurretDamageUpgradeParam", "startValue": 1, "step": 1, "costs": []})"),
-         "upgrades[2]: costs [] must be a non-empty list"},
-        {Table(kWarehouse, kHealth, R"({"key": "TurretDamageUpgradeParam", "startValue": 1, "step": 1, "costs": [0]})"),
-         "upgrades[2]: costs entry 0 must be a whole number above 0"},
+        {R"({"upgrade": []})", "unknown member 'upgrade'"},
+        {Table(kWarehouse, health(R"("startValue": 1, "step": 0, "costs": [1])"), kTurret),
+         "upgrades.json: upgrades[1].step: 0 is not above 0"},
+        {Table(kWarehouse, health(R"("startValue": 0, "step": 1, "costs": [1])"), kTurret),
+         "upgrades.json: upgrades[1].startValue: 0 is not 1"},
+        {Table(kWarehouse, kHealth, turret(R"("startValue": 1, "step": 1, "costs": [])")),
+         "upgrades.json: upgrades[2].costs: [] has 0 entries"},
+        {Table(kWarehouse, kHealth, turret(R"("startValue": 1, "step": 1, "costs": [0])")),
+         "upgrades.json: upgrades[2].costs[0]: 0 is below 1"},
         {Table(R"({"key": "WarehouseUpgradeParam", "startValue": 12, "step": 2, "costs": [1]})", kHealth, kTurret),
-         "upgrades[0]: step 2 must be 1"},
-        {Table(kWarehouse, kHealth, kHealth), "upgrades[2]: key \"BaseHealthUpgradeParam\" appears twice"},
+         "upgrades.json: upgrades[0].step: 2 is not 1"},
+        {Table(kWarehouse, kHealth, kHealth),
+         "upgrades.json: upgrades[2].key: \"BaseHealthUpgradeParam\" appears twice"},
         {R"({"upgrades": [)" + kWarehouse + "," + kHealth + "]}", "has no entry \"TurretDamageUpgradeParam\""},
-        {Table(kWarehouse, kHealth,
-               R"({"key": "TurretDamageUpgradeParam", "startValue": 1, "stepp": 1, "costs": [1]})"),
-         "upgrades[2]: step is missing"},
-        {Table(kWarehouse, kHealth,
-               R"({"key": "TurretDamageUpgradeParam", "startValue": 1, "step": 1, "costs": [1], "max": 3})"),
-         "upgrades[2]: unknown member \"max\""},
+        {Table(kWarehouse, kHealth, turret(R"("startValue": 1, "stepp": 1, "costs": [1])")),
+         "upgrades.json: upgrades[2]: {"},
     };
     for (const Case& c : cases) {
         std::string error = ErrorOf(c.text);
-        EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error << "\nfor: " << c.text;
+        EXPECT_EQ(error.rfind("upgrades.json: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error << "\nwanted: " << c.message;
     }
 }
