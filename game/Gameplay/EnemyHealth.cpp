@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 
 void EnemyHealth::OnCreate() {
     // Full from the start, so a hit that lands before the first frame counts.
@@ -12,26 +11,13 @@ void EnemyHealth::OnCreate() {
 
 void EnemyHealth::OnFirstFrame() {
     // A unit killed before its first frame stays dead.
-    if (_isDie) return;
-    _currentHealth = _startHealth;
-    ReportFraction();
+    Refill();
     // A building also joins the enemy bases that must fall for a win (EnemyBaseManager.AddHpBar);
     // the battle has no enemy base keeper yet, so buildings are not counted here.
 }
 
 void EnemyHealth::GetDamage(float dmg) {
-    if (_currentHealth <= 0) return;
-    _currentHealth -= dmg;
-    ReportFraction();
-    OnGetDamageValue.Raise(dmg);
-    if (_currentHealth <= 0 && !_isDie) {
-        _isDie = true;
-        Die();
-    }
-}
-
-void EnemyHealth::ShowImpactEffect(eng::Vec3 point) const {
-    if (_impactEffect) _impactEffect->Instantiate(point, eng::Quat::Identity());
+    Take(dmg);
 }
 
 void EnemyHealth::SetStartHealth(float health) {
@@ -49,13 +35,9 @@ void EnemyHealth::Die() {
     OnDie.Raise();
 }
 
-void EnemyHealth::ReportFraction() {
-    OnDamagePercent.Raise(_currentHealth / _startHealth);
-}
-
 void EnemyHealth::DumpState(nlohmann::json& self) const {
-    self["type"] = _enemyType == ::EnemyType::Building ? "Building" : "Zombie";
-    self["health"] = _currentHealth;
-    self["maxHealth"] = _startHealth;
-    self["isDie"] = _isDie;
+    self = {{"type", _enemyType == ::EnemyType::Building ? "Building" : "Zombie"},
+            {"health", _currentHealth},
+            {"maxHealth", _startHealth},
+            {"isDie", _isDie}};
 }

@@ -6,7 +6,6 @@
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "game/Contracts/Spells/DinnerTime.h"
 #include "game/Gameplay/GameLoopManager.h"
@@ -26,26 +25,12 @@ void PlayerHealth::OnDeactivate() {
 }
 
 void PlayerHealth::OnFirstFrame() {
-    if (_isDie) return;
     // After the upgrade applier has set the base's full health.
-    _currentHealth = _startHealth;
-    ReportFraction();
+    Refill();
 }
 
 void PlayerHealth::GetDamage(float dmg) {
-    if (_currentHealth <= 0) return;
-    const float taken = dmg * (1 - std::clamp(_resistancePercent, 0.0f, 1.0f));
-    _currentHealth -= taken;
-    ReportFraction();
-    OnGetDamageValue.Raise(taken);
-    if (_currentHealth <= 0 && !_isDie) {
-        _isDie = true;
-        Die();
-    }
-}
-
-void PlayerHealth::ShowImpactEffect(eng::Vec3 point) const {
-    if (_impactEffect) _impactEffect->Instantiate(point, eng::Quat::Identity());
+    Take(dmg * (1 - std::clamp(_resistancePercent, 0.0f, 1.0f)));
 }
 
 void PlayerHealth::SetResistance(float percent) {
@@ -67,10 +52,6 @@ void PlayerHealth::Die() {
         loop->Lose();
     else
         eng::Log::Error("PlayerHealth: the base is destroyed but the battle has no GameLoopManager");
-}
-
-void PlayerHealth::ReportFraction() {
-    OnDamagePercent.Raise(_currentHealth / _startHealth);
 }
 
 namespace {
