@@ -1,6 +1,7 @@
 #pragma once
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Writes the three events of a health, in the order they come, as short lines: "percent 0.7",
