@@ -2,10 +2,13 @@
 
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
+#include "content/ChestDesign.h"
 #include "content/GameSceneProgress.h"
+#include "content/ItemAssets.h"
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
 #include "content/RunKeepers.h"
+#include "content/StarterItems.h"
 #include "content/UpgradeTable.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
@@ -15,6 +18,9 @@ namespace content {
 
 void LoadData() {
     Worlds();
+    ItemAssets::All();
+    ChestDesign::Loaded();
+    StarterItem::Loaded();
     UpgradeTable();
     Battle();
 }

@@ -50,7 +50,7 @@ TEST(BattleValues, AHealthOrFactorOfZeroOrLessIsRefusedNamingTheEntryAndTheValue
         {File(Replace(kBase, R"("resistancePercent": 0)", R"("resistancePercent": 1.5)"), kModifiers),
          "playerBase.resistancePercent: 1.5 is above 1"},
         {File(kBase, Replace(kModifiers, R"("isOily": false)", R"("isOily": 0)")), "modifiers.isOily: 0 is not true"},
-        {File(Replace(kBase, "startHealth", "health"), kModifiers), "playerBase: {"},
+        {File(Replace(kBase, "startHealth", "health"), kModifiers), "unknown member 'health'"},
         {R"({"playerBase": )" + kBase + "}", "battle.json: modifiers: missing"},
     };
     for (const Case& c : cases) {

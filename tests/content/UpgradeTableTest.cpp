@@ -68,7 +68,7 @@ TEST(UpgradeTable, ABadValueIsRefusedWithTheFileTheEntryAndTheValue) {
          "upgrades.json: upgrades[2].key: \"BaseHealthUpgradeParam\" appears twice"},
         {R"({"upgrades": [)" + kWarehouse + "," + kHealth + "]}", "has no entry \"TurretDamageUpgradeParam\""},
         {Table(kWarehouse, kHealth, turret(R"("startValue": 1, "stepp": 1, "costs": [1])")),
-         "upgrades.json: upgrades[2]: {"},
+         "unknown member 'stepp'"},
     };
     for (const Case& c : cases) {
         std::string error = ErrorOf(c.text);
