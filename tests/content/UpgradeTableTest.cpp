@@ -67,8 +67,7 @@ TEST(UpgradeTable, ABadValueIsRefusedWithTheFileTheEntryAndTheValue) {
         {Table(kWarehouse, kHealth, kHealth),
          "upgrades.json: upgrades[2].key: \"BaseHealthUpgradeParam\" appears twice"},
         {R"({"upgrades": [)" + kWarehouse + "," + kHealth + "]}", "has no entry \"TurretDamageUpgradeParam\""},
-        {Table(kWarehouse, kHealth, turret(R"("startValue": 1, "stepp": 1, "costs": [1])")),
-         "unknown member 'stepp'"},
+        {Table(kWarehouse, kHealth, turret(R"("startValue": 1, "stepp": 1, "costs": [1])")), "unknown member 'stepp'"},
     };
     for (const Case& c : cases) {
         std::string error = ErrorOf(c.text);
