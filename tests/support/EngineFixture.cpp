@@ -3,7 +3,6 @@
 #include <random>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/DataFolder.h"
 
@@ -44,6 +43,5 @@ void EngineFixture::Restart() {
 void EngineFixture::StartRun(double wallClock) {
     engine_ = std::make_unique<eng::Engine>();
     eng::DataFolder::Set(dataDir_);
-    eng::Random::Seed(12345);
     eng::WallClock::SetSimulated(wallClock);
 }

@@ -21,7 +21,8 @@ protected:
     void Restart();
 
 private:
-    // A new engine on this test's data folder, seeded, its wall clock simulated from `wallClock`.
+    // A new engine on this test's data folder, its wall clock simulated from `wallClock` (its
+    // generator starts from the engine's fixed seed).
     void StartRun(double wallClock);
 
     std::filesystem::path dataDir_;
