@@ -29,8 +29,8 @@ private:
 
 // An event of a whole class that belongs to the run, declared as a static member and used like
 // an Event:
-//   static eng::RunEvent<> OnMergeSuccess;            // in the class
-//   MergeableObject::OnMergeSuccess.Add(this, &Tutorial::OnMerged);
+//   static const eng::RunEvent<> Opened;               // in the class Door
+//   Door::Opened.Add(this, &Lamp::OnDoorOpened);
 // Its listeners are kept by the running engine, so they go with it and a new run starts clean.
 template <class... Args>
 class RunEvent {
