@@ -5,7 +5,8 @@
 
 namespace eng {
 
-// The per-application folder that holds the save, the preferences, the log and the events.
+// The per-application folder that holds the save, the preferences, the log and the events. The
+// choice belongs to the running engine: a new engine uses the default until told another.
 class DataFolder {
 public:
     // The program's folder name under the data home and under share/ (the build names it).
@@ -21,11 +22,11 @@ public:
     static std::filesystem::path File(const std::string& name) { return Path() / name; }
     // Creates the folder and checks it can be written; the reason when it cannot.
     static std::optional<std::string> Ensure();
-    static void Reset();
 
 private:
-    static std::filesystem::path folder_;
-    static bool ensured_;
+    // The engine service that holds the running engine's folder.
+    struct Choice;
+    static Choice& S();
 };
 
 } // namespace eng

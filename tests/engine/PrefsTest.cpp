@@ -64,6 +64,7 @@ TEST_F(PrefsStore, NoTemporaryFileIsLeftBehind) {
 }
 
 TEST(DataFolderTest, UnwritableFolderIsAClearError) {
+    eng::Engine engine;
     if (geteuid() == 0) {
         // root writes everywhere: a regular file standing where the folder should be still fails
         TempDir dir;
@@ -77,7 +78,6 @@ TEST(DataFolderTest, UnwritableFolderIsAClearError) {
         eng::DataFolder::Set("/proc/convoy");
         EXPECT_TRUE(eng::DataFolder::Ensure().has_value());
     }
-    eng::DataFolder::Reset();
 }
 
 TEST(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
@@ -95,9 +95,8 @@ TEST(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
 TEST(DataFolderTest, NoHomeAndNoXdgDataHomeIsRefused) {
     ScopedEnv home("HOME", std::nullopt), xdg("XDG_DATA_HOME", std::nullopt);
     EXPECT_TRUE(eng::DataFolder::Default("merge-convoy").empty());
-    eng::DataFolder::Reset();
+    eng::Engine engine;
     auto err = eng::DataFolder::Ensure();
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->find("HOME"), std::string::npos) << *err;
-    eng::DataFolder::Reset();
 }
