@@ -16,6 +16,7 @@
 #include "engine/render/UiRenderPass.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GradientImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -142,6 +143,29 @@ TEST_F(UiRenderTest, LabelsAndPicturesAreDrawnFromTheFonts) {
     int colourful =
         p.Count(220, 280, 320, 380, [](Rgb c) { return std::abs(c.r - c.b) > 80 || std::abs(c.g - c.b) > 80; });
     EXPECT_GT(colourful, 1000) << "the emoji picture in colour";
+}
+
+TEST_F(UiRenderTest, AGradientBlendsFromItsStartEdgeToItsEnd) {
+    auto gradient = [&](const char* name, eng::Vec2 pos, eng::Color from, eng::Color to,
+                        eng::GradientImage::Direction d) {
+        auto* g = Rect(name, pos, {800, 400})->gameObject()->AddComponent<eng::GradientImage>();
+        g->startColor = from;
+        g->endColor = to;
+        g->direction = d;
+        return g;
+    };
+    gradient("Up", {0, 400}, {1, 0, 0}, {0, 0, 1}, eng::GradientImage::Direction::BottomToTop); // (70..470, 580..780)
+    gradient("Across", {0, -400}, {0, 0, 0}, {1, 1, 1}, eng::GradientImage::Direction::LeftToRight)->color = {
+        0, 1, 0}; // (70..470, 180..380), tinted green
+
+    Picture p = Draw();
+    EXPECT_TRUE(Near(p.At(270, 582), {255, 0, 0}, 8)) << "the start colour along the lower edge";
+    EXPECT_TRUE(Near(p.At(270, 778), {0, 0, 255}, 8)) << "the end colour along the upper edge";
+    EXPECT_TRUE(Near(p.At(100, 680), {128, 0, 128}, 8)) << "half way, whatever the column";
+    EXPECT_TRUE(Near(p.At(440, 680), {128, 0, 128}, 8));
+    EXPECT_TRUE(Near(p.At(72, 280), {0, 0, 0}, 8));
+    EXPECT_TRUE(Near(p.At(270, 280), {0, 128, 0}, 8)) << "the tint multiplies both ends";
+    EXPECT_TRUE(Near(p.At(468, 280), {0, 255, 0}, 8));
 }
 
 TEST(ScreenshotTest, TheMenuIsWrittenAsAPngAtTheAskedFrame) {
