@@ -1,10 +1,15 @@
 #pragma once
+#include "engine/ui/Rect.h"
 
 namespace eng {
 
 // The size of the screen in pixels: the window's drawable size, or the virtual screen a headless
 // run lays its interface out on (540 x 960 unless the command line says otherwise), so screen
 // positions mean the same in both modes.
+//
+// The game is drawn and touched in its play area: the largest rectangle of the play aspect (9:16
+// portrait unless set) centred on the screen, with bars around it on a screen of another shape.
+// Screen positions stay pixels of the whole screen; only the area moves within it.
 class Screen {
 public:
     static int width() { return width_; }
@@ -13,11 +18,19 @@ public:
     static void SetSize(int width, int height);
     static void Reset();
 
+    // The play area in screen pixels (origin bottom left).
+    static Rect playArea();
+    static float playAspect() { return playAspect_; }
+    // Width over height of the play area; 0 gives the game the whole screen.
+    static void SetPlayAspect(float widthOverHeight);
+
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
+    static constexpr float kDefaultPlayAspect = 9.0f / 16.0f;
 
 private:
     static int width_, height_;
+    static float playAspect_;
 };
 
 } // namespace eng
