@@ -6,7 +6,6 @@ namespace eng {
 
 int Screen::width_ = Screen::kDefaultWidth;
 int Screen::height_ = Screen::kDefaultHeight;
-float Screen::playAspect_ = Screen::kDefaultPlayAspect;
 
 void Screen::SetSize(int width, int height) {
     if (width < 1 || height < 1) return;
@@ -17,15 +16,10 @@ void Screen::SetSize(int width, int height) {
 void Screen::Reset() {
     width_ = kDefaultWidth;
     height_ = kDefaultHeight;
-    playAspect_ = kDefaultPlayAspect;
 }
 
 Rect Screen::playArea() {
-    return Letterbox::Fit({static_cast<float>(width_), static_cast<float>(height_)}, playAspect_);
-}
-
-void Screen::SetPlayAspect(float widthOverHeight) {
-    playAspect_ = widthOverHeight > 0 ? widthOverHeight : 0;
+    return Letterbox::Fit({static_cast<float>(width_), static_cast<float>(height_)}, kPlayAspect);
 }
 
 } // namespace eng

@@ -7,9 +7,9 @@ namespace eng {
 // run lays its interface out on (540 x 960 unless the command line says otherwise), so screen
 // positions mean the same in both modes.
 //
-// The game is drawn and touched in its play area: the largest rectangle of the play aspect (9:16
-// portrait unless set) centred on the screen, with bars around it on a screen of another shape.
-// Screen positions stay pixels of the whole screen; only the area moves within it.
+// The game is drawn and touched in its play area: the largest 9:16 portrait rectangle centred on
+// the screen (the shape of the interface's 1080 x 1920 reference), with bars around it on a screen
+// of another shape. Screen positions stay pixels of the whole screen; only the area moves in it.
 class Screen {
 public:
     static int width() { return width_; }
@@ -20,17 +20,13 @@ public:
 
     // The play area in screen pixels (origin bottom left).
     static Rect playArea();
-    static float playAspect() { return playAspect_; }
-    // Width over height of the play area; 0 gives the game the whole screen.
-    static void SetPlayAspect(float widthOverHeight);
 
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
-    static constexpr float kDefaultPlayAspect = 9.0f / 16.0f;
+    static constexpr float kPlayAspect = 9.0f / 16.0f;
 
 private:
     static int width_, height_;
-    static float playAspect_;
 };
 
 } // namespace eng
