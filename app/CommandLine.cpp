@@ -11,7 +11,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     cli.set_version_flag("--version", std::string("convoy ") + CONVOY_VERSION, "Print the version");
     cli.add_option("--data-dir", out.dataDir, "Folder for the save, preferences, log and events")->type_name("DIR");
     cli.add_flag("--headless", out.headless, "No window and no sound; fixed 1/60 s steps as fast as possible");
-    cli.add_option("--scene", out.scene, "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field)")
+    cli.add_option("--scene", out.scene, "Scene to open: Menu or GameScene (WorldTest: an engine test field)")
         ->type_name("NAME");
     auto* frames =
         cli.add_option("--frames", out.frames, "Stop after N frames")->type_name("N")->check(CLI::PositiveNumber);

@@ -35,7 +35,6 @@ void RegisterAll(eng::Engine& engine) {
         AddGameSceneProgress();
         BoardScene::Build();
     });
-    scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);
     StartRun();
 }
