@@ -22,7 +22,6 @@ using eng::Vec2;
 
 constexpr eng::Color kPanel{0.08f, 0.12f, 0.22f, 0.92f};
 constexpr eng::Color kPlayerBlue{0.22f, 0.48f, 0.9f, 1};
-constexpr eng::Color kLoot{0.98f, 0.78f, 0.2f, 1};
 const kit::LabelStyle kCaption{56, false, eng::Color::White(), 3};
 
 eng::Button* MakeButton(const char* name, eng::GameObject* parent, Vec2 pos, const char* caption) {
@@ -37,7 +36,7 @@ eng::GameObject* ResultLine(const char* name, eng::GameObject* window, float y, 
     rt->Place({0.5f, 0.5f}, {0, y}, {600, 130});
     kit::Picture("Icon", rt->gameObject(), kit::kCentre, {-150, 0}, {110, 110}, emoji);
     number = kit::Label("Amount", rt->gameObject(), kit::kCentre, {80, 0}, {320, 120}, "",
-                        {72, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
+                        {72, false, kit::kAmountColor, 3, eng::TextAnchor::MiddleLeft});
     return rt->gameObject();
 }
 
@@ -89,7 +88,7 @@ void AddGameSceneProgress() {
     level->gameObject()->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = level; });
     kit::Picture("MoneyIcon", canvas, {1, 1}, {-280, -24}, {80, 80}, kit::kMoneyPicture);
     kit::Label("MoneyText", canvas, {1, 1}, {-30, -24}, {240, 80}, "",
-               {54, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
+               {54, false, kit::kAmountColor, 3, eng::TextAnchor::MiddleLeft});
 
     Window win = MakeResultWindow("WinWindow", canvas, "VICTORY");
     Window lose = MakeResultWindow("LoseWindow", canvas, "DEFEAT");

@@ -15,13 +15,11 @@
 namespace content {
 
 namespace {
-constexpr eng::Color kLoot{0.98f, 0.78f, 0.2f, 1};
-
 // A balance in the menu's top corner: its picture and the number the keeper fills in.
 void Balance(eng::GameObject* canvas, const char* labelName, const char* emoji, float x) {
     kit::Picture(std::string(labelName) + "Icon", canvas, {0, 1}, {x, -24}, {80, 80}, emoji);
     kit::Label(labelName, canvas, {0, 1}, {x + 96, -24}, {260, 80}, "",
-               {52, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
+               {52, false, kit::kAmountColor, 3, eng::TextAnchor::MiddleLeft});
 }
 } // namespace
 
