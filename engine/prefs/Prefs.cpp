@@ -57,8 +57,27 @@ json& Load() {
     return *s;
 }
 
+// Whether the file holds what the store holds; false after a failed write.
+bool& onDisk() {
+    static bool written = true;
+    return written;
+}
+
 void Save() {
-    if (auto err = AtomicFile::Write(FilePath(), Load().dump(2) + "\n")) Log::Error("Preferences not saved: " + *err);
+    auto err = AtomicFile::Write(FilePath(), Load().dump(2) + "\n");
+    onDisk() = !err;
+    if (err) Log::Error("Preferences not saved: " + *err);
+}
+
+// A set that changes nothing writes nothing (a slider dragged stores each new value once).
+template <class V>
+void Set(const std::string& key, const V& value) {
+    json& s = Load();
+    json next = value;
+    auto it = s.find(key);
+    if (it != s.end() && it->type() == next.type() && *it == next && onDisk()) return;
+    s[key] = std::move(next);
+    Save();
 }
 } // namespace
 
@@ -85,18 +104,15 @@ int Prefs::GetInt(const std::string& key, int fallback) {
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
-    Load()[key] = value;
-    Save();
+    Set(key, value);
 }
 
 void Prefs::SetFloat(const std::string& key, float value) {
-    Load()[key] = static_cast<double>(value);
-    Save();
+    Set(key, static_cast<double>(value));
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
-    Load()[key] = value;
-    Save();
+    Set(key, value);
 }
 
 void Prefs::DeleteKey(const std::string& key) {
@@ -105,6 +121,7 @@ void Prefs::DeleteKey(const std::string& key) {
 
 void Prefs::Reset() {
     store().reset();
+    onDisk() = true;
 }
 
 } // namespace eng
