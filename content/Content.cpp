@@ -2,9 +2,13 @@
 
 #include "content/BoardScene.h"
 #include "content/GameSceneProgress.h"
+#include "content/MenuDesign.h"
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
+#include "content/MenuWindows.h"
 #include "content/RunKeepers.h"
+#include "content/SceneAudio.h"
+#include "content/ShopCatalogue.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -13,14 +17,22 @@ namespace content {
 
 void LoadData() {
     Worlds();
+    ShopCatalogue::Items();
+    MenuDesign::Get();
 }
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.Register("Menu", [] { AddMenuProgress(BuildMenuLayout()); });
+    AddMixers(engine);
+    scenes.Register("Menu", [] {
+        MenuLayout layout = BuildMenuLayout();
+        AddMenuProgress(layout);
+        AddMenuHub(layout);
+    });
     scenes.Register("GameScene", [] {
         BoardScene::Build();
         AddGameSceneProgress();
+        AddBattleAudio();
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);

@@ -14,6 +14,7 @@
 #include "game/Merge/ChestClickCount.h"
 #include "game/Merge/MergeRule.h"
 #include "game/Merge/MergeSpawner.h"
+#include "game/UI/AudioManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
 
@@ -78,6 +79,10 @@ void BuildChest(eng::GameObject& root, const MergeItemData& data) {
         s._icon = icon;
         s._sprites = {"🧰", "🎁", "📦"};
         s._maxClicks = 3;
+    });
+    // Every tap that opens the chest (and a chest poured into it) sounds.
+    chest->OnClickUpdate.Add(chest, [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayChestSound();
     });
     auto* badge = eng::GameObject::Create("TapBadge", &root);
     AddRect(*badge, {1, 1}, {-22, -22}, {76, 76});

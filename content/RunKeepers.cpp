@@ -1,8 +1,10 @@
 #include "content/RunKeepers.h"
 
+#include "content/ShopCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "game/Analytics/AnalyticsInitializer.h"
 #include "game/Analytics/AnalyticsServiceActivator.h"
+#include "game/Shop/BoughtTaskRegistry.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/Upgrades/UpgradeManager.h"
 #include "game/Upgrades/UpgradePoints.h"
@@ -13,6 +15,9 @@ void AddRunKeepers() {
     eng::GameObject::Create("UpgradeManager")->AddComponent<UpgradeManager>();
     eng::GameObject::Create("PlayerMoney")->AddComponent<PlayerMoney>();
     eng::GameObject::Create("UpgradePoints")->AddComponent<UpgradePoints>();
+    eng::GameObject::Create("BoughtTaskRegistry")->AddComponent<BoughtTaskRegistry>([](BoughtTaskRegistry& r) {
+        r._catalogue = ShopCatalogue::Items();
+    });
 }
 
 void StartAnalytics() {

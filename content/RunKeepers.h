@@ -2,7 +2,7 @@
 
 namespace content {
 
-// The keepers of the whole run: money, upgrade points and the upgrade store. Every scene a run
+// The keepers of the whole run: money, upgrade points, the upgrade store and the bought contracts. Every scene a run
 // can open with holds them; the copies of later scenes remove themselves.
 void AddRunKeepers();
 

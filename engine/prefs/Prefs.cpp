@@ -57,27 +57,8 @@ json& Load() {
     return *s;
 }
 
-// Whether the file holds what the store holds; false after a failed write.
-bool& onDisk() {
-    static bool written = true;
-    return written;
-}
-
 void Save() {
-    auto err = AtomicFile::Write(FilePath(), Load().dump(2) + "\n");
-    onDisk() = !err;
-    if (err) Log::Error("Preferences not saved: " + *err);
-}
-
-// A set that changes nothing writes nothing (a slider dragged stores each new value once).
-template <class V>
-void Set(const std::string& key, const V& value) {
-    json& s = Load();
-    json next = value;
-    auto it = s.find(key);
-    if (it != s.end() && it->type() == next.type() && *it == next && onDisk()) return;
-    s[key] = std::move(next);
-    Save();
+    if (auto err = AtomicFile::Write(FilePath(), Load().dump(2) + "\n")) Log::Error("Preferences not saved: " + *err);
 }
 } // namespace
 
@@ -104,15 +85,18 @@ int Prefs::GetInt(const std::string& key, int fallback) {
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
-    Set(key, value);
+    Load()[key] = value;
+    Save();
 }
 
 void Prefs::SetFloat(const std::string& key, float value) {
-    Set(key, static_cast<double>(value));
+    Load()[key] = static_cast<double>(value);
+    Save();
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
-    Set(key, value);
+    Load()[key] = value;
+    Save();
 }
 
 void Prefs::DeleteKey(const std::string& key) {
@@ -121,7 +105,6 @@ void Prefs::DeleteKey(const std::string& key) {
 
 void Prefs::Reset() {
     store().reset();
-    onDisk() = true;
 }
 
 } // namespace eng

@@ -24,6 +24,9 @@ public:
     // Bound to the controls and events of the scene.
     void PlayerButtonClick();
     void PlayHitSound();
+    void PlayMergeSound();
+    void PlayChestSound();
+    void PlayExplosionSound();
     // Sets the volume, stores it, then stores both.
     void SetMusicLevel(float musicLevel);
     void SetSoundLevel(float soundLevel);
@@ -33,12 +36,15 @@ public:
     eng::AudioMixer* _soundMixer = nullptr;
     eng::Ref<eng::AudioSource> _hitSource;
     eng::Ref<eng::AudioSource> _buttonClicSource;
+    eng::Ref<eng::AudioSource> _mergeSource;
+    eng::Ref<eng::AudioSource> _chestSource;
+    eng::Ref<eng::AudioSource> _explosionSource;
 
     void DumpState(nlohmann::json& self) const override;
 
 protected:
     void OnCreate() override;
-    void OnFirstFrame() override;
+    void OnActivate() override;
     void OnDeactivate() override;
     void OnDestroyed() override;
 
@@ -49,4 +55,5 @@ private:
     static void Restore(eng::AudioMixer* mixer, const std::string& key, const std::string& parameter);
     static void Store(const eng::AudioMixer* mixer, const std::string& key, const std::string& parameter);
     static void SetLevel(eng::AudioMixer* mixer, const std::string& parameter, float level);
+    static void StoreLevel(const std::string& key, float level);
 };
