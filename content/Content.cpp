@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
 #include "content/BoardScene.h"
+#include "content/ChestDesign.h"
 #include "content/GameSceneProgress.h"
+#include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
@@ -9,6 +11,7 @@
 #include "content/RunKeepers.h"
 #include "content/SceneAudio.h"
 #include "content/ShopCatalogue.h"
+#include "content/StarterItems.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -17,6 +20,9 @@ namespace content {
 
 void LoadData() {
     Worlds();
+    ItemAssets::All();
+    ChestDesign::Loaded();
+    StarterItem::Loaded();
     ShopCatalogue::Items();
     MenuDesign::Get();
 }

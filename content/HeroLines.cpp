@@ -9,27 +9,28 @@ namespace content {
 namespace {
 using ItemType = MergeItemData::ItemType;
 
-const char* const kCarNames[] = {"Jeep", "Truck", "Van"};
-const char* const kGunNames[] = {"Minigun", "Flamer", "Mortar", "Blaster"};
+const std::vector<std::string> kCarNames{"Jeep", "Truck", "Van"};
+const std::vector<std::string> kGunNames{"Minigun", "Flamer", "Mortar", "Blaster"};
 
-HeroLine LineOf(ItemType type, int level, const char* name) {
-    const MergeItemData* item = ItemAssets::Find(type, level);
-    return {item ? item->icon.name : "", name, "Board level " + std::to_string(level)};
+// A line per level of the kind's chain, named as the battle calls it.
+std::vector<HeroLine> LinesOf(ItemType type, const std::vector<std::string>& names) {
+    std::vector<HeroLine> lines;
+    for (int level = 1; level <= ItemAssets::LevelsOf(type); ++level) {
+        const MergeItemData& item = ItemAssets::Get(type, level);
+        const size_t i = static_cast<size_t>(level - 1);
+        lines.push_back(
+            {item.icon.name, i < names.size() ? names[i] : item.itemName, "Board level " + std::to_string(level)});
+    }
+    return lines;
 }
 } // namespace
 
 std::vector<HeroLine> CarLines() {
-    std::vector<HeroLine> lines;
-    for (int level = 1; level <= ItemAssets::kAutoLevels; ++level)
-        lines.push_back(LineOf(ItemType::Auto, level, kCarNames[level - 1]));
-    return lines;
+    return LinesOf(ItemType::Auto, kCarNames);
 }
 
 std::vector<HeroLine> GunLines() {
-    std::vector<HeroLine> lines;
-    for (int level = 1; level <= ItemAssets::kWeaponLevels; ++level)
-        lines.push_back(LineOf(ItemType::Weapon, level, kGunNames[level - 1]));
-    return lines;
+    return LinesOf(ItemType::Weapon, kGunNames);
 }
 
 } // namespace content
