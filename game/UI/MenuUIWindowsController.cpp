@@ -56,7 +56,7 @@ void MenuUIWindowsController::Open(MenuWindow& window) {
     window.gameObject()->SetActive(true);
 }
 
-// Every tab with its type and the screen point a tap must land on.
+// The open window, and every tab with its type and the screen point a tap must land on.
 void MenuUIWindowsController::DumpSections(nlohmann::json& root) const {
     nlohmann::json& menu = root["menu"];
     menu["window"] = _currentUI ? MenuWindowTypeName(_currentUI->MenuType()) : nullptr;
@@ -71,4 +71,7 @@ void MenuUIWindowsController::DumpSections(nlohmann::json& root) const {
         tabs.push_back(std::move(tab));
     }
     menu["tabs"] = std::move(tabs);
+    // The shop's cards and the upgrade buttons add themselves while their windows are open.
+    for (const char* list : {"cards", "upgrades"})
+        if (!menu.contains(list)) menu[list] = nlohmann::json::array();
 }
