@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 
 #ifdef CONVOY_HAVE_MIXER
 #include <SDL.h>
@@ -52,7 +53,8 @@ std::vector<Uint8> WavOf(const AudioClip& clip) {
     u16(16);
     tag("data");
     u32(dataBytes);
-    for (float s : samples) u16(static_cast<Uint16>(static_cast<Sint16>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
+    for (float s : samples)
+        u16(static_cast<Uint16>(static_cast<Sint16>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
     return wav;
 }
 
@@ -71,6 +73,8 @@ struct MixerAudioOutput::Impl {
         if (it != chunks.end()) return it->second;
         std::vector<Uint8> wav = WavOf(clip);
         Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        // A clip the device cannot take is reported once and stays silent.
+        if (!chunk) Log::Error("Sound \"" + clip.name() + "\" cannot be played: " + Mix_GetError());
         chunks.emplace(&clip, chunk);
         return chunk;
     }

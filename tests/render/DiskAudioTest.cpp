@@ -28,9 +28,11 @@ protected:
         fs::create_directories(data);
         if (!prefs.empty()) std::ofstream(data / "prefs.json") << prefs;
         const fs::path raw = dir_ / (name + ".raw");
+        // The GL driver keeps a few allocations to the end of a window run: not ours to report.
         ConvoyRun run =
             RunConvoy("--data-dir '" + data.string() + "' --seconds 1", "",
-                      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw.string() + "'");
+                      "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" +
+                          raw.string() + "'");
         if (run.output.find("needs a display") != std::string::npos) skipped_ = true;
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("Sound is off"), std::string::npos) << run.output;
