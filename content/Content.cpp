@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
 #include "content/GameSceneProgress.h"
@@ -12,6 +13,7 @@
 #include "content/SceneAudio.h"
 #include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
+#include "content/UpgradeTable.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -23,6 +25,8 @@ void LoadData() {
     ItemAssets::All();
     ChestDesign::Loaded();
     StarterItem::Loaded();
+    UpgradeTable();
+    Battle();
     ShopCatalogue::Items();
     MenuDesign::Get();
 }
@@ -36,13 +40,15 @@ void RegisterAll(eng::Engine& engine) {
         AddMenuHub(layout);
     });
     scenes.Register("GameScene", [] {
-        BoardScene::Build();
+        // The level loader comes before the board: its first frame copies the level in, and the
+        // level's upgrade applier must reach the board before the board's first frame builds it.
         AddGameSceneProgress();
+        BoardScene::Build();
         AddBattleAudio();
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);
-    StartAnalytics();
+    StartRun();
 }
 
 } // namespace content

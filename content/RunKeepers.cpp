@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Analytics/AnalyticsInitializer.h"
 #include "game/Analytics/AnalyticsServiceActivator.h"
+#include "game/Gameplay/SaveManager.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/Upgrades/UpgradeManager.h"
@@ -11,18 +12,18 @@
 
 namespace content {
 
-void AddRunKeepers() {
+void StartRun() {
+    Verdane::Analytics::Helpers::AnalyticsInitializer::Init();
+    Verdane::Analytics::Helpers::AnalyticsServiceActivator::Activate();
     eng::GameObject::Create("UpgradeManager")->AddComponent<UpgradeManager>();
     eng::GameObject::Create("PlayerMoney")->AddComponent<PlayerMoney>();
     eng::GameObject::Create("UpgradePoints")->AddComponent<UpgradePoints>();
+    // Filled from the save and the shop's catalogue on its first frame, before any scene's.
     eng::GameObject::Create("BoughtTaskRegistry")->AddComponent<BoughtTaskRegistry>([](BoughtTaskRegistry& r) {
         r._catalogue = ShopCatalogue::Items();
     });
-}
-
-void StartAnalytics() {
-    Verdane::Analytics::Helpers::AnalyticsInitializer::Init();
-    Verdane::Analytics::Helpers::AnalyticsServiceActivator::Activate();
+    // The store exists, so it is handed the saved upgrade levels.
+    SaveManager::Load();
 }
 
 } // namespace content

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/ScreenJson.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/Shop/TaskShopItemData.h"
@@ -110,10 +111,7 @@ void TaskShopController::DumpSections(nlohmann::json& root) const {
                             {"price", button->Price()},
                             {"canBuy", money && money->CurrentMoney() >= button->Price()}};
         if (eng::Button* tap = button->Button())
-            if (auto* rt = tap->GetComponent<eng::RectTransform>()) {
-                eng::Vec2 c = rt->ScreenRect().center();
-                card["screen"] = {c.x, c.y};
-            }
+            if (auto* rt = tap->GetComponent<eng::RectTransform>()) card["screen"] = ScreenJson(*rt);
         cards.push_back(std::move(card));
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Gameplay/ScreenJson.h"
 #include "game/UI/BottomUIButton.h"
 #include "game/UI/MenuWindow.h"
 
@@ -64,10 +65,7 @@ void MenuUIWindowsController::DumpSections(nlohmann::json& root) const {
     for (const auto& button : _buttons) {
         if (!button) continue;
         nlohmann::json tab{{"type", MenuWindowTypeName(button->MenuType())}, {"active", button == _currentBtn}};
-        if (auto* rt = button->GetComponent<eng::RectTransform>()) {
-            eng::Vec2 c = rt->ScreenRect().center();
-            tab["screen"] = {c.x, c.y};
-        }
+        if (auto* rt = button->GetComponent<eng::RectTransform>()) tab["screen"] = ScreenJson(*rt);
         tabs.push_back(std::move(tab));
     }
     menu["tabs"] = std::move(tabs);

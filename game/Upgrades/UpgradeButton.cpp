@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/ScreenJson.h"
 #include "game/UI/Pulse.h"
 #include "game/UI/ShortNumber.h"
 #include "game/UI/UpgradeStage.h"
@@ -65,7 +66,8 @@ void UpgradeButton::OnClick() {
     UpgradePoints* points = UpgradePoints::Instance();
     UpgradeManager* store = UpgradeManager::Instance();
     if (!points || !store) {
-        eng::Log::Warning("Upgrade \"" + _parameterName + "\" cannot be bought: the points or the upgrade store is missing");
+        eng::Log::Warning("Upgrade \"" + _parameterName +
+                          "\" cannot be bought: the points or the upgrade store is missing");
         return;
     }
     if (IsMax()) return;
@@ -148,15 +150,10 @@ void UpgradeButton::SetText(const eng::Ref<eng::Text>& label, const std::string&
 void UpgradeButton::DumpSections(nlohmann::json& root) const {
     nlohmann::json& upgrades = root["menu"]["upgrades"];
     if (!upgrades.is_array()) upgrades = nlohmann::json::array();
-    nlohmann::json entry{{"key", _parameterName},
-                         {"level", Level()},
-                         {"levels", Levels()},
-                         {"price", IsMax() ? nlohmann::json(nullptr) : nlohmann::json(NextPrice())},
-                         {"canBuy", CanBuy()},
-                         {"value", _startValue + _currentUpgrade() * _step}};
-    if (auto* rt = GetComponent<eng::RectTransform>()) {
-        eng::Vec2 c = rt->ScreenRect().center();
-        entry["screen"] = {c.x, c.y};
-    }
+    nlohmann::json entry{
+        {"key", _parameterName}, {"level", Level()},
+        {"levels", Levels()},    {"price", IsMax() ? nlohmann::json(nullptr) : nlohmann::json(NextPrice())},
+        {"canBuy", CanBuy()},    {"value", _startValue + _currentUpgrade() * _step}};
+    if (auto* rt = GetComponent<eng::RectTransform>()) entry["screen"] = ScreenJson(*rt);
     upgrades.push_back(std::move(entry));
 }

@@ -5,30 +5,14 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/Analytics/AnalyticsServices.h"
 #include "game/Gameplay/SaveManager.h"
-#include "game/Merge/MergeableObject.h"
-#include "game/UI/GameStartManager.h"
 
 MenuScene::MenuScene() {
-    ResetStatics();
     content::RegisterAll(engine());
-}
-
-MenuScene::~MenuScene() {
-    ResetStatics();
-}
-
-void MenuScene::ResetStatics() {
-    SaveManager::ResetStatics();
-    GameStartManager::ResetStatics();
-    MergeableObject::ResetStatics();
-    Verdane::Analytics::AnalyticsServices::ResetStatics();
 }
 
 void MenuScene::NewRun() {
     Restart();
-    ResetStatics();
     content::RegisterAll(engine());
 }
 
@@ -37,7 +21,6 @@ void MenuScene::WriteSave(int money, int points, const std::vector<std::string>&
     SaveManager::SaveData().upgradePoints = points;
     SaveManager::SaveData().boughtTaskNames = bought;
     SaveManager::Save();
-    SaveManager::ResetStatics();
 }
 
 void MenuScene::StartMenu() {

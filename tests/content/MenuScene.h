@@ -11,9 +11,8 @@
 class MenuScene : public EngineFixture {
 protected:
     MenuScene();
-    ~MenuScene() override;
 
-    // The save a run starts from, written before the menu loads it.
+    // The save the run has read, as if the file held it, before the menu starts.
     void WriteSave(int money, int points, const std::vector<std::string>& bought);
     // Loads "Menu" and runs its first frames.
     void StartMenu();
@@ -31,7 +30,4 @@ protected:
     void Drag(eng::Vec2 from, eng::Vec2 to);
     // The text of the active label named `name`.
     std::string Label(const std::string& name);
-
-private:
-    static void ResetStatics();
 };

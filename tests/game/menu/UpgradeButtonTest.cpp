@@ -164,12 +164,12 @@ TEST_F(UpgradeButtons, ThePowerCounterGrowsWithEveryPurchaseAndOutlivesTheRun) {
     eng::Prefs::SetInt("Power", 3);
     Open(500, 0, {100, 100, 100}, 3);
     EXPECT_EQ(power_->GetComponent<eng::Text>()->text, "175");
-    eng::Tweens::Reset();
+    eng::Tweens::KillAll();
     Tap();
     EXPECT_EQ(power_->GetComponent<eng::Text>()->text, "200");
     EXPECT_TRUE(eng::Tweens::IsTweening(power_->gameObject()));
     EXPECT_EQ(eng::Prefs::GetInt("Power"), 4);
-    eng::Prefs::Reset();
+    NewRun();
     EXPECT_EQ(eng::Prefs::GetInt("Power"), 4);
 }
 
