@@ -12,6 +12,7 @@
 #include "content/SettingsPanel.h"
 #include "content/ShopWindowLayout.h"
 #include "content/UiKit.h"
+#include "content/UpgradeWindowLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -43,8 +44,8 @@ struct TabLook {
 
 // Left to right; the fight tab in the middle is where the menu opens.
 const TabLook kTabs[] = {
-    {MenuWindowType::Shop, "\xF0\x9F\x9B\x92", "SHOP"},  {MenuWindowType::Card, "\xF0\x9F\x83\x8F", "CARDS"},
-    {MenuWindowType::Fight, "\xE2\x9A\x94", "FIGHT"},    {MenuWindowType::Heroes, "\xF0\x9F\x9A\x99", "HEROES"},
+    {MenuWindowType::Shop, "\xF0\x9F\x9B\x92", "SHOP"}, {MenuWindowType::Card, "\xF0\x9F\x83\x8F", "CARDS"},
+    {MenuWindowType::Fight, "\xE2\x9A\x94", "FIGHT"},   {MenuWindowType::Heroes, "\xF0\x9F\x9A\x99", "HEROES"},
     {MenuWindowType::Base, "\xF0\x9F\x8F\xB0", "BASE"},
 };
 
@@ -84,10 +85,9 @@ void AddMenuHub(const MenuLayout& layout) {
     }
     eng::GameObject* root = canvas->gameObject();
     fight->AddComponent<MenuWindow>([](MenuWindow& w) { w._menuType = MenuWindowType::Fight; });
-    std::vector<eng::Ref<MenuWindow>> windows{WindowOn(fight),
-                                              WindowOn(BuildShopWindow(root)),
-                                              WindowOn(BuildCardWindow(root)),
-                                              WindowOn(BuildHeroesWindow(root, CarLines(), GunLines()))};
+    std::vector<eng::Ref<MenuWindow>> windows{
+        WindowOn(fight), WindowOn(BuildShopWindow(root)), WindowOn(BuildCardWindow(root)),
+        WindowOn(BuildHeroesWindow(root, CarLines(), GunLines())), WindowOn(BuildUpgradeWindow(root))};
 
     auto* bar = kit::Panel("TabBar", root, {0.5f, 0}, {0, 0}, {1080, kBarHeight}, kNavy, 0);
     bar->gameObject()->AddComponent<eng::HorizontalLayoutGroup>([](eng::HorizontalLayoutGroup& h) {
@@ -102,14 +102,14 @@ void AddMenuHub(const MenuLayout& layout) {
         tabs.emplace_back(tab);
     }
     // Made after the tabs and windows it drives, so they exist when it sets them up.
-    auto* controller = eng::GameObject::Create("MenuUIWindowsController")->AddComponent<MenuUIWindowsController>(
-        [&](MenuUIWindowsController& c) {
-            c._startButton = start;
-            c._buttons = tabs;
-            c._windows = windows;
-            c._default = kTabDefault;
-            c._active = kTabActive;
-        });
+    auto* controller = eng::GameObject::Create("MenuUIWindowsController")
+                           ->AddComponent<MenuUIWindowsController>([&](MenuUIWindowsController& c) {
+                               c._startButton = start;
+                               c._buttons = tabs;
+                               c._windows = windows;
+                               c._default = kTabDefault;
+                               c._active = kTabActive;
+                           });
     for (const auto& tab : tabs) tab->_controller = controller;
     AddSettings(root, AddSceneAudio(GameSounds::MenuMusic()));
     AddButtonClicks();

@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "content/GameSounds.h"
+#include "content/MenuDesign.h"
 #include "content/ShopCatalogue.h"
+#include "content/UpgradeTable.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "game/Shop/PlayerMoney.h"
+#include "game/Upgrades/UpgradeManager.h"
+#include "game/Upgrades/UpgradePoints.h"
 #include "tests/content/MenuScene.h"
 
 namespace {
@@ -88,6 +92,35 @@ TEST_F(MenuHub, BoughtContractsAreKnownFromTheStartOfTheRunWithoutOpeningTheShop
     ASSERT_EQ(engine().scenes().current(), "GameScene");
     EXPECT_EQ(BoughtTaskRegistry::Instance(), registry);
     EXPECT_EQ(registry->BoughtTasksCount(), 2);
+}
+
+TEST_F(MenuHub, TheBaseWindowPricesTheUpgradesAsTheBattleValuesThemAndATapBuysALevel) {
+    WriteSave(0, 3, {});
+    StartMenu();
+    TapTab("Base");
+    Frames(10);
+    nlohmann::json menu = Menu();
+    ASSERT_EQ(menu["window"], "Base");
+    const std::vector<std::string> keys{"WarehouseUpgradeParam", "BaseHealthUpgradeParam", "TurretDamageUpgradeParam"};
+    ASSERT_EQ(Names(menu["upgrades"], "key"), keys);
+    for (const auto& upgrade : menu["upgrades"]) {
+        const UpgradeCurve& curve = *content::FindUpgrade(upgrade["key"].get<std::string>());
+        EXPECT_EQ(upgrade["level"], 0);
+        EXPECT_EQ(upgrade["levels"], curve.Levels());
+        EXPECT_EQ(upgrade["price"], curve.costs[0]);
+        EXPECT_EQ(upgrade["canBuy"], curve.costs[0] <= 3);
+        EXPECT_FLOAT_EQ(upgrade["value"].get<float>(), curve.ValueAt(0));
+    }
+    const UpgradeCurve& health = *content::FindUpgrade(keys[1]);
+    TapAt(menu["upgrades"][1]["screen"]);
+    nlohmann::json bought = Menu()["upgrades"][1];
+    EXPECT_EQ(bought["level"], 1);
+    EXPECT_EQ(bought["price"], health.costs[1]);
+    EXPECT_FLOAT_EQ(bought["value"].get<float>(), health.ValueAt(1));
+    EXPECT_EQ(UpgradePoints::Instance()->CurrentPoints(), 3 - health.costs[0]);
+    EXPECT_EQ(UpgradeManager::Instance()->GetParameter(keys[1]), 1.0f);
+    EXPECT_EQ(Label("PowerText"),
+              std::to_string(content::MenuDesign::Get().powerStart + content::MenuDesign::Get().powerStep));
 }
 
 TEST_F(MenuHub, AHeadlessRunRendersAndPlaysNoSound) {
