@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/Gameplay/PlayerHealth.h"
 #include "game/UI/AudioManager.h"
 #include "game/UI/ButtonClickSound.h"
 
@@ -59,6 +60,15 @@ void AddResultStings() {
 }
 
 } // namespace
+
+void AddHitSounds(PlayerHealth& health) {
+    health.OnGetDamageValue.Add(&health, [](float) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayHitSound();
+    });
+    health.OnDie.Add(&health, [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayExplosionSound();
+    });
+}
 
 void AddButtonClicks() {
     for (const auto& object : eng::Engine::Get().objects())

@@ -5,6 +5,7 @@ class AudioClip;
 class Engine;
 } // namespace eng
 class AudioManager;
+class PlayerHealth;
 
 namespace content {
 
@@ -15,6 +16,9 @@ void AddMixers(eng::Engine& engine);
 // The scene's audio: an AudioManager with its one-shot sources on the sound group and `music`
 // looping through the music group from the scene's start.
 AudioManager* AddSceneAudio(const eng::AudioClip& music);
+
+// A health of the player's side sounds each hit it takes and its fall.
+void AddHitSounds(PlayerHealth& health);
 
 // Every button the scene holds so far clicks when tapped.
 void AddButtonClicks();

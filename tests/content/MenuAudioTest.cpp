@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/PlayerHealth.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/UI/AudioManager.h"
 #include "tests/content/MenuScene.h"
@@ -118,6 +119,25 @@ TEST_F(MenuAudio, TheBattlePlaysItsOwnLoopAMergeChimeAndTheWinSting) {
     GameLoopManager::Instance()->Win();
     EXPECT_EQ(out.Of("Win").size(), 1u);
     EXPECT_TRUE(out.Of("Lose").empty());
+}
+
+TEST_F(MenuAudio, TheBaseSoundsItsHitsAndItsFallAndTheLoseStingFollows) {
+    RecordingAudioOutput out;
+    StartMenu();
+    engine().scenes().Load("GameScene");
+    Frames(2);
+    PlayerHealth* base = nullptr;
+    for (PlayerHealth* h : engine().FindAll<PlayerHealth>())
+        if (h->PLayerType() == PLayerType::Base) base = h;
+    ASSERT_NE(base, nullptr);
+    base->GetDamage(1);
+    base->GetDamage(1);
+    EXPECT_EQ(out.Of("Hit").size(), 2u);
+    EXPECT_TRUE(out.Of("CarExplode").empty());
+    base->GetDamage(base->CurrentHealth() + 10);
+    Frames(1);
+    EXPECT_EQ(out.Of("CarExplode").size(), 1u);
+    EXPECT_EQ(out.Of("Lose").size(), 1u);
 }
 
 } // namespace
