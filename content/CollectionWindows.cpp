@@ -19,7 +19,8 @@ constexpr float kTile = 300;
 OwnedContractsView::Tile MakeTile(eng::GameObject* window, int index) {
     const float x = (static_cast<float>(index % kColumns) - 1) * (kTile + 30);
     const float y = 440 - static_cast<float>(index / kColumns) * (kTile + 30);
-    auto* tile = kit::Panel("Owned" + std::to_string(index + 1), window, kit::kCentre, {x, y}, {kTile, kTile}, kSand, 36);
+    auto* tile =
+        kit::Panel("Owned" + std::to_string(index + 1), window, kit::kCentre, {x, y}, {kTile, kTile}, kSand, 36);
     eng::Image* icon = kit::Picture("Icon", tile->gameObject(), kit::kCentre, {0, 40}, {150, 150}, "");
     eng::Text* title =
         kit::Label("Title", tile->gameObject(), kit::kCentre, {0, -95}, {kTile - 20, 90}, "", {36, true, kInk, 0});

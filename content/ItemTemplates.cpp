@@ -15,9 +15,9 @@
 #include "game/Merge/ChestClickCount.h"
 #include "game/Merge/MergeRule.h"
 #include "game/Merge/MergeSpawner.h"
-#include "game/UI/AudioManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
+#include "game/UI/AudioManager.h"
 
 namespace content {
 

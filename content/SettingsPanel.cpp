@@ -58,7 +58,8 @@ void AddSettings(eng::GameObject* canvas, AudioManager* audio) {
     shade->Stretch();
     eng::GameObject* settings = shade->gameObject();
     settings->AddComponent<eng::Image>([](eng::Image& i) { i.color = {0, 0, 0, 0.6f}; });
-    eng::GameObject* panel = kit::Panel("Panel", settings, kit::kCentre, {0, 60}, {880, 820}, kNavyOpaque, 44)->gameObject();
+    eng::GameObject* panel =
+        kit::Panel("Panel", settings, kit::kCentre, {0, 60}, {880, 820}, kNavyOpaque, 44)->gameObject();
     kit::Label("Title", panel, kit::kCentre, {0, 310}, {800, 110}, "SETTINGS", {76, true, kGold, 4});
     const MenuDesign& design = MenuDesign::Get();
     eng::Slider* music = VolumeRow(panel, "MusicSlider", "\xF0\x9F\x8E\xB5", "Music", 130, design.musicVolume);

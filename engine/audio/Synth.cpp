@@ -41,14 +41,10 @@ float Synth::Envelope(const Note& n, float t) {
 
 float Synth::Oscillator(Wave wave, float phase, float duty, uint32_t& noise) {
     switch (wave) {
-    case Wave::Sine:
-        return std::sin(2 * std::numbers::pi_v<float> * phase);
-    case Wave::Square:
-        return phase < duty ? 1.0f : -1.0f;
-    case Wave::Triangle:
-        return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
-    case Wave::Saw:
-        return 2 * phase - 1;
+    case Wave::Sine: return std::sin(2 * std::numbers::pi_v<float> * phase);
+    case Wave::Square: return phase < duty ? 1.0f : -1.0f;
+    case Wave::Triangle: return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
+    case Wave::Saw: return 2 * phase - 1;
     case Wave::Noise:
         // Its own little generator: a sound is the same every time and never touches the game's.
         noise = noise * 1664525u + 1013904223u;
