@@ -15,7 +15,7 @@ dpkg-deb -x "$deb" "$scratch/root"
 prefix=$scratch/root/usr
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libbullet librecast libssl3 fonts-dejavu-core fonts-noto-color-emoji; do
+for need in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libbullet librecast libssl3 fonts-dejavu-core fonts-noto-color-emoji; do
   grep -q "$need" <<<"$depends" || fail "the package does not name $need among its dependencies: $depends"
 done
 
