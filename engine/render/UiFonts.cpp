@@ -29,14 +29,14 @@ std::string Text(FcPattern* p, const char* key) {
 }
 
 // Fontconfig always answers with some font: only one of the family (and style) asked for counts.
-std::string Match(const FaceSource& s) {
+std::string Match(FcConfig* config, const FaceSource& s) {
     FcPattern* want = FcPatternCreate();
     FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(s.family));
     if (*s.style) FcPatternAddString(want, FC_STYLE, reinterpret_cast<const FcChar8*>(s.style));
-    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcConfigSubstitute(config, want, FcMatchPattern);
     FcDefaultSubstitute(want);
     FcResult result = FcResultNoMatch;
-    FcPattern* got = FcFontMatch(nullptr, want, &result);
+    FcPattern* got = FcFontMatch(config, want, &result);
     std::string file;
     if (got && result == FcResultMatch && strcasecmp(Text(got, FC_FAMILY).c_str(), s.family) == 0 &&
         Text(got, FC_STYLE).find(s.style) != std::string::npos)
@@ -46,16 +46,25 @@ std::string Match(const FaceSource& s) {
     return file;
 }
 
-std::string Find(const FaceSource& s) {
+std::string Find(FcConfig* config, const FaceSource& s) {
     std::error_code ec;
-    std::string file = Match(s);
+    std::string file = config ? Match(config, s) : "";
     if (!file.empty() && std::filesystem::is_regular_file(file, ec)) return file;
     return std::filesystem::is_regular_file(s.debianPath, ec) ? s.debianPath : "";
 }
 
-// Looked up once: the fonts a system has do not change while the program runs.
+// Looked up once: the fonts a system has do not change while the program runs. A configuration of
+// our own, freed after, leaves nothing of fontconfig's behind (its default one keeps memory that
+// the leak checker reports).
+std::array<std::string, 3> Lookup() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::array<std::string, 3> files{Find(config, kSources[0]), Find(config, kSources[1]), Find(config, kSources[2])};
+    if (config) FcConfigDestroy(config);
+    return files;
+}
+
 const std::array<std::string, 3>& Files() {
-    static const std::array<std::string, 3> files{Find(kSources[0]), Find(kSources[1]), Find(kSources[2])};
+    static const std::array<std::string, 3> files = Lookup();
     return files;
 }
 } // namespace
