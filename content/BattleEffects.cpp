@@ -32,22 +32,28 @@ GameObject* AddFire(GameObject& building, Vec3 at, float size) {
     return fire;
 }
 
-const Template& BuildingBlast() {
-    static const Template blast("BaseBlast", [](GameObject& root) {
+Template::Build BurstRecipe(ParticleSettings settings) {
+    settings.rate = 0;
+    settings.stopAction = StopAction::Destroy;
+    return [settings](GameObject& root) {
         root.transform().LookAt(root.transform().position() + Vec3{0, 1, 0});
+        AddEffect(root, settings);
+    };
+}
+
+const Template& BuildingBlast() {
+    static const Template blast("BaseBlast", [] {
         ParticleSettings s;
         s.duration = 0.3f;
         s.burst = 80;
-        s.rate = 0;
         s.speed = 9;
         s.spread = 80;
         s.lifetime = 1.2f;
         s.startSize = 1.4f;
         s.endSize = 0.3f;
         s.gravity = 6;
-        s.stopAction = StopAction::Destroy;
-        AddEffect(root, s);
-    });
+        return BurstRecipe(s);
+    }());
     return blast;
 }
 

@@ -32,25 +32,20 @@ struct UnitShape {
 const UnitShape kWalker{"Walker", 1, {0.86f, 0.18f, 0.14f}, {0.66f, 0.8f, 0.52f}, false};
 const UnitShape kBrute{"Brute", 1.45f, {0.45f, 0.06f, 0.06f}, {0.42f, 0.52f, 0.34f}, true};
 
-// A short burst of particles that removes itself when its last one is gone.
+// A short puff of particles at a unit.
 Template::Build PuffRecipe(int burst, float size, Color start, Color end, float gravity) {
-    return [=](GameObject& root) {
-        root.transform().LookAt(root.transform().position() + Vec3{0, 1, 0});
-        ParticleSettings s;
-        s.duration = 0.2f;
-        s.burst = burst;
-        s.rate = 0;
-        s.speed = 4;
-        s.spread = 70;
-        s.lifetime = 0.6f;
-        s.startSize = size;
-        s.endSize = size * 0.3f;
-        s.startColor = start;
-        s.endColor = end;
-        s.gravity = gravity;
-        s.stopAction = StopAction::Destroy;
-        AddEffect(root, s);
-    };
+    ParticleSettings s;
+    s.duration = 0.2f;
+    s.burst = burst;
+    s.speed = 4;
+    s.spread = 70;
+    s.lifetime = 0.6f;
+    s.startSize = size;
+    s.endSize = size * 0.3f;
+    s.startColor = start;
+    s.endColor = end;
+    s.gravity = gravity;
+    return BurstRecipe(s);
 }
 
 const Template& HitSpark() {

@@ -55,10 +55,14 @@ void EnemyBaseManager::CheckForAllBaseDie() {
 void EnemyBaseManager::AddResourceSpawner(EnemyBaseResourceSpawner& spawner) {
     const bool known = std::any_of(_resourceSpawners.begin(), _resourceSpawners.end(),
                                    [&](const eng::Ref<EnemyBaseResourceSpawner>& s) { return s.Get() == &spawner; });
-    if (!known) _resourceSpawners.push_back(&spawner);
+    if (known) return;
+    _resourceSpawners.push_back(&spawner);
+    // A base whose first frame comes after the route was drawn shows its bar at once.
+    if (_resourceBarsShown) spawner.ActivateBar();
 }
 
 void EnemyBaseManager::ActivateResourceBars() {
+    _resourceBarsShown = true;
     for (const auto& spawner : _resourceSpawners)
         if (EnemyBaseResourceSpawner* s = spawner.Get()) s->ActivateBar();
 }

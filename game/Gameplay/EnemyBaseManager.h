@@ -21,7 +21,8 @@ class EnemyBaseManager : public eng::Component, public eng::SceneKeeper<EnemyBas
 public:
     // A building on its first frame: its health bar, and one more base that must fall.
     void AddHpBar(EnemyHealth& enemyBase);
-    // A base's loot spawner on its first frame; each one once.
+    // A base's loot spawner on its first frame; each one once. Its bar shows at once when the
+    // bars are already shown.
     void AddResourceSpawner(EnemyBaseResourceSpawner& spawner);
     void ActivateResourceBars();
     void ActivateGameUI();
@@ -47,4 +48,5 @@ private:
     std::vector<eng::Ref<EnemyBaseResourceSpawner>> _resourceSpawners;
     std::vector<eng::Ref<EnemyHealth>> _bases;
     int _baseAliveCount = 0;
+    bool _resourceBarsShown = false;
 };

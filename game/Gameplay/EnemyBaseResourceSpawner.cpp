@@ -55,6 +55,9 @@ void EnemyBaseResourceSpawner::CheckDamagePercent(float dmg) {
         eng::Log::Error("EnemyBaseResourceSpawner: " + gameObject()->name() + " has no chest thresholds");
         return;
     }
+    // A list shortened since the last chest goes on with its last threshold.
+    const int last = static_cast<int>(_needDmgToSpawn.size()) - 1;
+    if (_currentLevel > last) _currentLevel = last;
     const float threshold = _needDmgToSpawn[_currentLevel];
     if (!(threshold > 0)) {
         eng::Log::Error("EnemyBaseResourceSpawner: chest threshold " + std::to_string(_currentLevel) + " of " +
