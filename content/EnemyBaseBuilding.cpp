@@ -48,7 +48,7 @@ WorldBar* LootBar(GameObject& base) {
     GameObject* root = GameObject::Create("LootBar", &base);
     return root->AddComponent<WorldBar>([](WorldBar& bar) {
         bar.SetFill(0);
-        bar.SetSize({4.5f, 0.55f});
+        bar.SetSize({5, 0.9f});
         bar.SetOffset({0, 3.4f, -3.4f});
         bar.SetFillColor(kLoot);
     });

@@ -29,8 +29,8 @@ struct UnitShape {
     bool shoulders;
 };
 
-const UnitShape kWalker{"Walker", 1, {0.86f, 0.18f, 0.14f}, {0.66f, 0.8f, 0.52f}, false};
-const UnitShape kBrute{"Brute", 1.45f, {0.45f, 0.06f, 0.06f}, {0.42f, 0.52f, 0.34f}, true};
+const UnitShape kWalker{"Walker", 1.6f, {0.86f, 0.18f, 0.14f}, {0.66f, 0.8f, 0.52f}, false};
+const UnitShape kBrute{"Brute", 2.3f, {0.45f, 0.06f, 0.06f}, {0.42f, 0.52f, 0.34f}, true};
 
 // A short puff of particles at a unit.
 Template::Build PuffRecipe(int burst, float size, Color start, Color end, float gravity) {
@@ -90,6 +90,7 @@ Template::Build UnitRecipe(const UnitShape& u) {
             a.SetHeight(2 * s);
             a.SetAcceleration(10);
         });
+        // Its floating health bar, when the game has one for units, hangs on this health.
         auto* health = root.AddComponent<EnemyHealth>([](EnemyHealth& h) {
             h._enemyType = EnemyType::Zombie;
             h._impactEffect = &HitSpark();
