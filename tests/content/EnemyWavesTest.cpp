@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "content/EnemyTemplates.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "game/Gameplay/Enemy.h"
 #include "game/Gameplay/EnemyAnimationController.h"
+#include "game/Gameplay/EnemyAttacker.h"
 #include "game/Gameplay/EnemyBase.h"
 #include "game/Gameplay/EnemyBaseHpBar.h"
 #include "game/Gameplay/EnemyBaseManager.h"
@@ -451,4 +453,50 @@ TEST_F(EnemyWaves, ARepeatingLastWaveWithoutADelayWaitsAFrameEachTime) {
     EXPECT_EQ(base.WavesReleased(), 1);
     Frames(10);
     EXPECT_NEAR(base.WavesReleased(), 11, 1);
+}
+
+TEST_F(EnemyWaves, WithoutAResourceKeeperOrAnyBaseToHitDropsAndAttacksAreSaidAndSkipped) {
+    EnterBattle();
+    EnemyBase& base = Base();
+    base._startSpawnDelay = 0;
+    EnemyWaveParam sure = Entry(1);
+    sure.ChanceToDrop = 1;
+    base._enemyWaves = {{{sure}, 1000}};
+    HealthOf(base).GetDamage(1);
+    eng::LogCapture capture;
+    eng::Destroy(engine().Find("ResourceSpawner"));
+    Frames(1);
+    Enemy* unit = engine().FindAll<Enemy>().at(0);
+    unit->GetComponent<EnemyAttacker>()->SetPlayerBase(nullptr);
+    unit->GetComponent<EnemyHealth>()->GetDamage(1);
+    HealthOf(base).GetDamage(HealthOf(base).StartHealth() / 2);
+    EXPECT_TRUE(capture.Contains("the food drop is lost"));
+    EXPECT_TRUE(capture.Contains("the chest is lost"));
+    // With no base to hit, the unit reaches the base's trigger, which carries no health of its own.
+    ASSERT_GE(Until([&] { return capture.Contains("it does not attack"); }, 40), 0);
+    EXPECT_FLOAT_EQ(PlayerBase()->CurrentHealth(), PlayerBase()->StartHealth());
+}
+
+TEST_F(EnemyWaves, AUnitsAnimationHoldsOneStateAtATimeAndItsClipsRaiseNoAttack) {
+    EnterBattle();
+    EnemyBase& base = Base();
+    base._startSpawnDelay = 0;
+    base._enemyWaves = {{{Entry(1)}, 1000}};
+    HealthOf(base).GetDamage(1);
+    auto* animation = engine().FindAll<Enemy>().at(0)->GetComponent<EnemyAnimationController>();
+    eng::Animator* animator = animation->_animator.Get();
+    ASSERT_NE(animator, nullptr);
+    auto set = [&] {
+        std::string on;
+        for (const char* p : {"Idle", "Walk", "Attack", "Dead"})
+            if (animator->GetBool(p)) on += p;
+        return on;
+    };
+    animation->PlayAnimation(BotAnimation::Walk);
+    animation->PlayAnimation(BotAnimation::Walk);
+    EXPECT_EQ(set(), "Walk") << "the same state again stays set";
+    animation->PlayAnimation(BotAnimation::Attack);
+    EXPECT_EQ(set(), "Attack");
+    for (const auto& state : content::EnemyTemplates::Controller()->states)
+        EXPECT_TRUE(state.clip.events.empty()) << state.name << ": attacks keep to the contact with the base";
 }
