@@ -1,16 +1,40 @@
 #include "engine/prefs/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <system_error>
+#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/AtomicFile.h"
 
 namespace eng {
 
 std::filesystem::path DataFolder::folder_;
 std::string DataFolder::appName_ = "merge-convoy";
 bool DataFolder::ensured_ = false;
+int DataFolder::lockFd_ = -1;
+
+namespace {
+// Like create_directories, but each folder it makes is private to the owner; folders that
+// already exist keep their mode.
+std::optional<std::string> MakeFolders(const std::filesystem::path& folder) {
+    std::filesystem::path prefix;
+    for (const auto& part : folder) {
+        prefix /= part;
+        if (::mkdir(prefix.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        return "Cannot create the data folder " + folder.string() + ": " + std::strerror(errno);
+    }
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return "Cannot create the data folder " + folder.string() + ": something else stands at that name";
+    return std::nullopt;
+}
+} // namespace
 
 void DataFolder::Set(const std::filesystem::path& folder) {
     folder_ = folder;
@@ -33,21 +57,42 @@ std::filesystem::path DataFolder::Path() {
 
 std::optional<std::string> DataFolder::Ensure() {
     if (folder_.empty()) folder_ = Default(appName_);
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    if (ec) return "Cannot create the data folder " + folder_.string() + ": " + ec.message();
+    if (auto err = MakeFolders(folder_)) return err;
     // Creating a file is the only sure test that the folder can be written.
-    auto probe = folder_ / ".write-test";
-    {
-        std::ofstream f(probe);
-        if (!f) return "The data folder " + folder_.string() + " cannot be written";
-    }
-    std::filesystem::remove(probe, ec);
+    std::filesystem::path probe;
+    std::string why;
+    int fd = AtomicFile::CreateUnique(folder_ / ".write-test", probe, why);
+    if (fd < 0) return "The data folder " + folder_.string() + " cannot be written (" + why + ")";
+    ::close(fd);
+    ::unlink(probe.c_str());
     ensured_ = true;
     return std::nullopt;
 }
 
+std::optional<std::string> DataFolder::Lock() {
+    if (lockFd_ >= 0) return std::nullopt;
+    auto folder = Path();
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return "Cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return "The data folder " + folder.string() + " is in use by another game; close that one first";
+        return "Cannot lock the data folder " + folder.string() + ": " + std::strerror(error);
+    }
+    lockFd_ = fd;
+    return std::nullopt;
+}
+
+void DataFolder::Unlock() {
+    if (lockFd_ < 0) return;
+    ::close(lockFd_);
+    lockFd_ = -1;
+}
+
 void DataFolder::Reset() {
+    Unlock();
     folder_.clear();
     ensured_ = false;
 }

@@ -17,14 +17,22 @@ public:
     static std::filesystem::path Path();
     // The path of a file inside the folder.
     static std::filesystem::path File(const std::string& name) { return Path() / name; }
-    // Creates the folder and checks it can be written; the reason when it cannot.
+    // Creates the folder (and any missing parent) readable by the owner only, and checks it can be
+    // written; the reason when it cannot.
     static std::optional<std::string> Ensure();
+    // Takes an advisory lock on the folder, held until Unlock or the end of the process, so that a
+    // second game on the same folder cannot corrupt the first one's files. The reason when the
+    // folder is in use or cannot be locked.
+    static std::optional<std::string> Lock();
+    static void Unlock();
+    // Forgets the chosen folder and lets go of the lock.
     static void Reset();
 
 private:
     static std::filesystem::path folder_;
     static std::string appName_;
     static bool ensured_;
+    static int lockFd_;
 };
 
 } // namespace eng

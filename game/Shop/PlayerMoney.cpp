@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Keeper.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/UI/FindActiveLabel.h"
@@ -30,19 +31,19 @@ void PlayerMoney::OnFirstFrame() {
 }
 
 void PlayerMoney::AddMoney(int amount) {
-    currentMoney_ += amount;
+    currentMoney_ = eng::Mathf::ClampToInt(static_cast<long long>(currentMoney_) + amount);
     SaveMoney();
     Changed();
 }
 
 void PlayerMoney::AddMoneyInGame(int amount) {
-    currentMoney_ += amount;
+    currentMoney_ = eng::Mathf::ClampToInt(static_cast<long long>(currentMoney_) + amount);
     Changed();
 }
 
 bool PlayerMoney::SpendMoney(int amount) {
     if (currentMoney_ < amount) return false;
-    currentMoney_ -= amount;
+    currentMoney_ = eng::Mathf::ClampToInt(static_cast<long long>(currentMoney_) - amount);
     SaveMoney();
     Changed();
     return true;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Keeper.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/UI/FindActiveLabel.h"
@@ -29,13 +30,13 @@ void UpgradePoints::OnFirstFrame() {
 }
 
 void UpgradePoints::AddPoints(int amount) {
-    currentPoints_ += amount;
+    currentPoints_ = eng::Mathf::ClampToInt(static_cast<long long>(currentPoints_) + amount);
     SaveAndShow();
 }
 
 bool UpgradePoints::SpendPoints(int amount) {
     if (currentPoints_ < amount) return false;
-    currentPoints_ -= amount;
+    currentPoints_ = eng::Mathf::ClampToInt(static_cast<long long>(currentPoints_) - amount);
     SaveAndShow();
     return true;
 }

@@ -52,6 +52,11 @@ TEST(InputScript, MalformedLineIsNamedByNumber) {
         {"0 key Banana\n", "line 1:"},
         {"0 key a\n", "line 1:"},
         {"5\n", "line 1:"},
+        // Positions that are no numbers, or beyond a float, never reach the input.
+        {"0 down nan 5\n", "line 1:"},
+        {"0 move 1 inf\n", "line 1:"},
+        {"0 up -inf 0\n", "line 1:"},
+        {"0 down 1e39 0\n", "line 1:"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -106,5 +111,22 @@ TEST_F(InputScriptPlayerTest, EventsReachTheInputOfTheirFrame) {
                                                 {false, false, true, {10, 20}},
                                                 {false, false, true, {30, 40}}}));
     EXPECT_TRUE(player.finished());
+}
+
+TEST_F(InputScriptPlayerTest, PositionsOffTheScreenArriveAtItsEdge) {
+    std::string error;
+    std::istringstream in("0 down 3e38 -5\n1 move -3e38 3e38\n2 up 100 2000\n");
+    auto script = app::InputScript::Parse(in, error);
+    ASSERT_TRUE(script) << error;
+    app::InputScriptPlayer player(std::move(*script));
+    auto* probe = eng::GameObject::Create("Probe")->AddComponent<InputProbe>();
+    for (int f = 0; f < 3; ++f) {
+        player.BeforeFrame(f);
+        Frames(1);
+    }
+    ASSERT_EQ(probe->frames.size(), 3u);
+    EXPECT_EQ(probe->frames[0].pointer, (eng::Vec2{540, 0}));
+    EXPECT_EQ(probe->frames[1].pointer, (eng::Vec2{0, 960}));
+    EXPECT_EQ(probe->frames[2].pointer, (eng::Vec2{100, 960}));
 }
 } // namespace
