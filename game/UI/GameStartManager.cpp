@@ -27,7 +27,8 @@ void GameStartManager::OnFirstFrame() {
     if (!IsValidIndex(w, l)) {
         // No world has a level: nothing can be selected or shown.
         selectedLevel_ = nullptr;
-        eng::Log::Error("Saved world index " + std::to_string(w) + " is outside the world list");
+        eng::Log::Error("No world has a level to start; saved world index " + std::to_string(w) + ", level index " +
+                        std::to_string(l) + " stay as they are");
         return;
     }
     selectedWorld_ = worlds[static_cast<size_t>(w)];

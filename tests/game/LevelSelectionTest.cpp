@@ -92,7 +92,7 @@ TEST_F(LevelSelection, WithoutAnyLevelNothingIsSelectedAndTheBattleSaysSo) {
     MakeWorlds({0});
     eng::LogCapture log;
     RunMenuStart();
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Saved world index 0 is outside the world list"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "No world has a level to start"));
     EXPECT_EQ(GameStartManager::SelectedLevelConfig(), nullptr);
     RegisterGameScene();
     engine().scenes().Load("GameScene");
