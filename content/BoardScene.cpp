@@ -4,6 +4,7 @@
 #include "content/ItemAssets.h"
 #include "content/ItemTemplates.h"
 #include "content/StarterBoard.h"
+#include "content/StarterItems.h"
 #include "content/UiKit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,9 @@ using ItemType = MergeItemData::ItemType;
 
 constexpr float kSpacing = 20;
 constexpr float kPadding = 30;
-constexpr float kBoardSize = 4 * ItemTemplates::kCell + 3 * kSpacing + 2 * kPadding;
+constexpr float kBoardSize =
+    BoardScene::kColumns * ItemTemplates::kCell + (BoardScene::kColumns - 1) * kSpacing + 2 * kPadding;
+static_assert(BoardScene::kColumns == BoardScene::kRows, "the board is square");
 
 eng::RectTransform* BuildCanvas() {
     return kit::Canvas("MergeCanvas")->GetComponent<eng::RectTransform>();
@@ -43,7 +46,7 @@ eng::RectTransform* BuildBoard(eng::GameObject& canvas) {
         g.cellSize = {ItemTemplates::kCell, ItemTemplates::kCell};
         g.spacing = {kSpacing, kSpacing};
         g.constraint = eng::GridLayoutGroup::Constraint::FixedColumnCount;
-        g.constraintCount = 4;
+        g.constraintCount = BoardScene::kColumns;
         g.childAlignment = eng::TextAnchor::MiddleCenter;
     });
     return slotRoot;
@@ -74,6 +77,8 @@ void BoardScene::Build() {
         g._slotRoot = slotRoot;
         g._slotTemplate = &ItemTemplates::Slot();
         g._dragRoot = dragRoot;
+        g._columns = kColumns;
+        g._rows = kRows;
     });
     eng::GameObject::Create("ResourceSpawner")->AddComponent<ResourceSpawner>([&](ResourceSpawner& r) {
         r.chests = &ItemTemplates::Chest();
@@ -94,12 +99,8 @@ void BoardScene::Build() {
     // chest and a few items, two of them equal.
     eng::GameObject::Create("StarterBoard")->AddComponent<StarterBoard>([&](StarterBoard& s) {
         s.spawnParent = dragRoot;
-        s.items = {{&ItemTemplates::Chest(), 0},
-                   {&ItemTemplates::For(ItemType::Rubber, 1), 1},
-                   {&ItemTemplates::For(ItemType::Rubber, 1), 2},
-                   {&ItemTemplates::For(ItemType::Metal, 2), 3},
-                   {&ItemTemplates::For(ItemType::Weapon, 1), 5},
-                   {&ItemTemplates::For(ItemType::Auto, 1), 6}};
+        for (const StarterItem& item : StarterItem::Loaded())
+            s.items.push_back({&ItemTemplates::For(item.type, item.level), item.slot});
     });
 }
 

@@ -7,6 +7,10 @@ namespace content {
 class BoardScene {
 public:
     static void Build();
+
+    static constexpr int kColumns = 4;
+    static constexpr int kRows = 4;
+    static constexpr int kSlots = kColumns * kRows;
 };
 
 } // namespace content

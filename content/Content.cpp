@@ -1,14 +1,25 @@
 #include "content/Content.h"
 
 #include "content/BoardScene.h"
+#include "content/ChestDesign.h"
 #include "content/GameSceneProgress.h"
+#include "content/ItemAssets.h"
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
 #include "content/RunKeepers.h"
+#include "content/StarterItems.h"
 #include "content/WorldTestScene.h"
+#include "content/Worlds.h"
 #include "engine/core/Engine.h"
 
 namespace content {
+
+void LoadData() {
+    Worlds();
+    ItemAssets::All();
+    ChestDesign::Loaded();
+    StarterItem::Loaded();
+}
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();

@@ -1,0 +1,167 @@
+// The game's data files as shipped, and the start-up refusing broken copies of them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Application.h"
+#include "content/BoardScene.h"
+#include "content/ChestDesign.h"
+#include "content/Content.h"
+#include "content/DataFile.h"
+#include "content/ItemAssets.h"
+#include "content/StarterItems.h"
+#include "content/Worlds.h"
+#include "tests/support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A copy of the shipped data folder in the test's private folder, to break one value at a time.
+class BrokenData : public EngineFixture {
+protected:
+    BrokenData() : root_(dataDir() / "content") { fs::copy(content::DataRoot(), root_); }
+
+    const fs::path& root() const { return root_; }
+    void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json j = nlohmann::json::parse(std::ifstream(root_ / file));
+        change(j);
+        std::ofstream(root_ / file) << j.dump(4);
+    }
+    // The message of the DataError `read` throws, or a note that it threw none.
+    static std::string ErrorOf(const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const content::DataError& e) {
+            return e.what();
+        }
+        return "<no error>";
+    }
+    std::string In(const std::string& file) const { return (root_ / file).string() + ": "; }
+
+private:
+    fs::path root_;
+};
+
+// Every reader on the folder `root`, in the order start-up reads them.
+void ReadAll(const fs::path& root) {
+    content::ReadWorlds(root);
+    const content::ItemNames names = content::NamesOf(content::ReadItemChains(root));
+    content::ReadChestDesign(root, names);
+    content::ReadStarterItems(root, names, content::BoardScene::kSlots);
+}
+
+TEST_F(BrokenData, TheShippedFilesReadWithoutComplaint) {
+    EXPECT_EQ(ErrorOf([&] { ReadAll(root()); }), "<no error>");
+}
+
+TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
+    using J = nlohmann::json;
+    struct Case {
+        std::string file;
+        std::function<void(J&)> change;
+        std::string entry;
+        std::string says;
+    } cases[] = {
+        {"worlds.json", [](J& j) { j["worlds"][1]["levels"][2]["money"] = -5; }, "worlds[1].levels[2].money",
+         "-5 is below 0"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"] = J::array(); }, "worlds[0].levels",
+         "[] has 0 entries, needs at least 1"},
+        {"worlds.json",
+         [](J& j) {
+             j["worlds"][0]["ground"] = {0.5, 0.5};
+         },
+         "worlds[0].ground", "[0.5,0.5] has 2 entries"},
+        {"worlds.json", [](J& j) { j["worlds"][0].erase("name"); }, "worlds[0].name", "missing"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][0]["mony"] = 5; }, "worlds[0].levels[0]",
+         "unknown member 'mony'"},
+        // An item chain naming an item kind the game does not have.
+        {"items.json", [](J& j) { j["chains"][0]["kind"] = "Rubbr"; }, "chains[0].kind",
+         "unknown name 'Rubbr' (known: Ammo, Auto, Chest,"},
+        {"items.json", [](J& j) { j["chains"][1]["kind"] = "Rubber"; }, "chains[1].kind",
+         "\"Rubber\" has a chain already"},
+        {"items.json", [](J& j) { j["chains"].erase(5); }, "chains", "the list of 8 has no chain of kind 'Water'"},
+        {"items.json", [](J& j) { j["chains"][7]["icons"].push_back("X"); }, "chains[7].icons",
+         "has 4 car levels, the game has 3 cars"},
+        {"items.json", [](J& j) { j["chains"][2]["icons"] = J::array(); }, "chains[2].icons", "[] has 0 entries"},
+        {"chests.json", [](J& j) { j["chest"]["pool"][2]["chance"] = -5; }, "chest.pool[2].chance", "-5 is below 0"},
+        {"chests.json", [](J& j) { j["chest"]["pool"][0]["item"] = "Weapon9"; }, "chest.pool[0].item",
+         "unknown name 'Weapon9'"},
+        {"chests.json",
+         [](J& j) {
+             for (J& e : j["chest"]["pool"]) e["chance"] = 0;
+         },
+         "chest.pool", "has no entry with a chance above 0"},
+        {"chests.json", [](J& j) { j["chest"]["pool"] = J::array(); }, "chest.pool", "[] has 0 entries"},
+        {"chests.json", [](J& j) { j["chest"]["taps"] = 0; }, "chest.taps", "0 is below 1"},
+        {"chests.json", [](J& j) { j["chest"]["pictures"].erase(2); }, "chest.pictures",
+         "has 2 entries, needs at least 3"},
+        {"starter.json", [](J& j) { j["board"][1]["item"] = "Rubber0"; }, "board[1].item", "unknown name 'Rubber0'"},
+        {"starter.json", [](J& j) { j["board"][1]["slot"] = 16; }, "board[1].slot", "16 is above 15"},
+        {"starter.json", [](J& j) { j["board"][2]["slot"] = 1; }, "board[2].slot", "1 holds an item already"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + ": " + c.entry);
+        fs::copy_file(content::DataRoot() / c.file, root() / c.file, fs::copy_options::overwrite_existing);
+        Edit(c.file, c.change);
+        const std::string message = ErrorOf([&] { ReadAll(root()); });
+        EXPECT_EQ(message.rfind(In(c.file) + c.entry + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        fs::copy_file(content::DataRoot() / c.file, root() / c.file, fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(BrokenData, AMissingFileIsNamed) {
+    for (const char* file : {"worlds.json", "items.json", "chests.json", "starter.json"}) {
+        SCOPED_TRACE(file);
+        fs::rename(root() / file, root() / "aside");
+        EXPECT_EQ(ErrorOf([&] { ReadAll(root()); }), In(file) + "cannot be read (missing?)");
+        fs::rename(root() / "aside", root() / file);
+    }
+}
+
+// The whole start-up, as the executable runs it, in a fresh process so nothing is loaded yet.
+class BrokenStart : public BrokenData {
+protected:
+    void ExpectStartRefused(const std::string& file, const std::string& problem) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        app::Options o;
+        o.headless = true;
+        o.frames = 1;
+        o.dataDir = (dataDir() / "save").string();
+        EXPECT_EXIT(
+            {
+                content::SetDataRoot(root());
+                const int status = app::Run(o);
+                // The fixture of this process does not get to clean up after an exit.
+                std::error_code ec;
+                fs::remove_all(dataDir(), ec);
+                std::exit(status);
+            },
+            // The child process has a temporary folder of its own.
+            testing::ExitedWithCode(1),
+            testing::AllOf(testing::HasSubstr("convoy: " + fs::temp_directory_path().string()),
+                           testing::HasSubstr("/content/" + file + ": " + problem)));
+    }
+};
+
+TEST_F(BrokenStart, AMissingFileStopsTheStart) {
+    fs::remove(root() / "worlds.json");
+    ExpectStartRefused("worlds.json", "cannot be read");
+}
+
+TEST_F(BrokenStart, AChainNamingAnUnknownItemStopsTheStart) {
+    Edit("items.json", [](nlohmann::json& j) { j["chains"][3]["kind"] = "Bread"; });
+    ExpectStartRefused("items.json", "chains[3].kind: unknown name 'Bread'");
+}
+
+TEST_F(BrokenStart, ANegativeChestChanceStopsTheStart) {
+    Edit("chests.json", [](nlohmann::json& j) { j["chest"]["pool"][1]["chance"] = -1; });
+    ExpectStartRefused("chests.json", "chest.pool[1].chance: -1 is below 0");
+}
+
+} // namespace
