@@ -71,7 +71,7 @@ const OptionSpec kOptions[] = {
      [](const std::string& v, Options& o) {
          double s = 0;
          if (!ParseWhole(v, s) || !std::isfinite(s) || s <= 0)
-             return std::string("expected a number of seconds above 0");
+             return std::string("expected a finite number of seconds above 0");
          o.seconds = s;
          return std::string();
      }},
