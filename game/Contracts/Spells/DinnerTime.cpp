@@ -1,0 +1,3 @@
+#include "game/Contracts/Spells/DinnerTime.h"
+
+eng::Event<float> DinnerTime::OnHeal;
