@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
 #include "content/DataError.h"
 #include "content/DataFile.h"
 #include "content/ItemAssets.h"
 #include "content/StarterItems.h"
+#include "content/UpgradeTable.h"
 #include "content/Worlds.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -36,6 +38,14 @@ const std::vector<Reader>& Readers() {
         {"starter.json",
          [](const auto& root) { (void)content::ReadStarterItems(root, RealNames(), content::BoardScene::kSlots); }},
         {"worlds.json", [](const auto& root) { (void)content::ReadWorlds(root); }},
+        {"upgrades.json",
+         [](const auto& root) {
+             (void)content::ReadUpgradeTable(content::DataFile::Open(root, "upgrades.json").Root());
+         }},
+        {"battle.json",
+         [](const auto& root) {
+             (void)content::ReadBattleValues(content::DataFile::Open(root, "battle.json").Root());
+         }},
     };
     return readers;
 }
