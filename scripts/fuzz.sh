@@ -27,13 +27,15 @@ for t in "${targets[@]}"; do
 done
 
 failed=0
+passed=0
 for i in "${!targets[@]}"; do
   t="${targets[$i]}"
   if wait "${pids[$i]}"; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$t.log" | grep -o '[0-9]*$' || echo "?")
     echo "fuzz: $t: nothing found in ${seconds} s ($runs inputs)"
+    passed=$((passed + 1))
   else
-    failed=1
+    failed=$((failed + 1))
     echo "fuzz: $t: FAILED; its report:"
     grep -v '^#[0-9]' "$build/$t.log" | tail -n 60
     for crash in "$build/crashes/$t"/*; do
@@ -44,4 +46,5 @@ for i in "${!targets[@]}"; do
     done
   fi
 done
-exit "$failed"
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" = 0 ]

@@ -13,7 +13,7 @@ namespace eng {
 class PrefsFile {
 public:
     struct Reading {
-        // The good entries, in file order (a repeated key keeps its last value).
+        // The good entries, in file order (a repeated key keeps its last good value).
         nlohmann::ordered_json entries = nlohmann::ordered_json::object();
         // One line per entry left out, naming its key and why.
         std::vector<std::string> dropped;
