@@ -133,22 +133,22 @@ int Run(const Options& o) {
         std::cerr << "convoy: " << e.what() << "\n";
         return 1;
     }
-    eng::DataFolder::Set(o.dataDir);
-    if (auto err = eng::DataFolder::Ensure()) {
-        std::cerr << "convoy: " << *err << "\n";
-        return 1;
-    }
-    // Held for the whole run: a second game on the folder would tear the first one's files.
-    if (auto err = eng::DataFolder::Lock()) {
-        std::cerr << "convoy: " << *err << "\n";
-        return 1;
-    }
-    eng::Log::SetFile(eng::DataFolder::File("convoy.log"));
-    eng::Random::Seed(o.seed ? *o.seed : std::random_device{}());
-
     int status = 0;
     {
+        // The run: everything it keeps belongs to this engine and goes with it.
         eng::Engine engine;
+        eng::DataFolder::Set(o.dataDir);
+        if (auto err = eng::DataFolder::Ensure()) {
+            std::cerr << "convoy: " << *err << "\n";
+            return 1;
+        }
+        // Held while the engine runs: a second game on the folder would tear this one's files.
+        if (auto err = eng::DataFolder::Lock()) {
+            std::cerr << "convoy: " << *err << "\n";
+            return 1;
+        }
+        eng::Log::SetFile(eng::DataFolder::File("convoy.log"));
+        eng::Random::Seed(o.seed ? *o.seed : std::random_device{}());
         content::RegisterAll(engine);
         std::string scene = o.scene.empty() ? content::kFirstScene : o.scene;
         if (!engine.scenes().Has(scene)) {
@@ -162,7 +162,6 @@ int Run(const Options& o) {
         if (status == 0 && !o.dumpState.empty() && !WriteDump(engine, o.dumpState)) status = 1;
     }
     eng::Log::SetFile({});
-    eng::DataFolder::Unlock();
     return status;
 }
 

@@ -36,7 +36,7 @@ void RegisterAll(eng::Engine& engine) {
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);
-    StartAnalytics();
+    StartRun();
 }
 
 } // namespace content

@@ -1,14 +1,17 @@
 #pragma once
-// What the fuzz targets share: a fixed save key, a private data folder in memory, and a way to
-// stop on a broken promise so libFuzzer keeps the input.
+// What the fuzz targets share: a fixed save key, a private data folder in memory, a running
+// engine that stands for one run of the game, and a way to stop on a broken promise so libFuzzer
+// keeps the input.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
@@ -28,7 +31,7 @@ inline std::vector<unsigned char> Iv() {
     return v;
 }
 
-// A data folder on tmpfs, so the atomic writes' flushes cost nothing; emptied before each input.
+// A data folder on tmpfs, so the atomic writes' flushes cost nothing.
 inline const std::filesystem::path& Folder() {
     static const std::filesystem::path dir = [] {
         auto base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
@@ -36,7 +39,6 @@ inline const std::filesystem::path& Folder() {
         auto d = base / ("convoy-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         eng::Log::SetEchoToStderr(false);
-        eng::DataFolder::Set(d);
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(Folder(), ec);
@@ -46,10 +48,18 @@ inline const std::filesystem::path& Folder() {
     return dir;
 }
 
+// Ends the running engine, if any, and starts a new one on the folder: a new run of the game,
+// which reads its files again.
+inline void NewRun() {
+    static std::unique_ptr<eng::Engine> engine;
+    engine.reset();
+    engine = std::make_unique<eng::Engine>();
+    eng::DataFolder::Set(Folder());
+}
+
 inline void EmptyFolder() {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(Folder(), ec)) std::filesystem::remove_all(e.path(), ec);
-    eng::Prefs::Reset();
 }
 
 // A promise of the reader that the input broke: abort, so libFuzzer reports and keeps it.

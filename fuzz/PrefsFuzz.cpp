@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::PrefsFile::Reading again = eng::PrefsFile::Parse(reading.entries.dump(2));
     if (!again.clean() || again.entries != reading.entries) fuzz::Broken("the written entries do not read back");
 
-    fuzz::Folder();
     fuzz::EmptyFolder();
+    fuzz::NewRun();
     std::ofstream(fuzz::Folder() / "prefs.json", std::ios::binary) << text;
     for (const auto& [key, value] : reading.entries.items()) {
         if (!eng::Prefs::HasKey(key)) fuzz::Broken("the store lost '" + key + "'");
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)eng::Prefs::GetInt(key);
     }
     if (!eng::Prefs::SetInt("fuzz", 1)) fuzz::Broken("the store cannot be written after reading");
-    eng::Prefs::Reset();
+    fuzz::NewRun();
     if (eng::Prefs::GetInt("fuzz") != 1) fuzz::Broken("a set did not survive a new run");
     return 0;
 }

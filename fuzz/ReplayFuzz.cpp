@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         last = e.frame;
         if (!std::isfinite(e.position.x) || !std::isfinite(e.position.y)) fuzz::Broken("a position that is no number");
     }
-    eng::Input::Reset();
+    fuzz::NewRun();
     app::InputScriptPlayer player(std::move(*script));
     // The frames that carry events, and no more: a script may name frame 2147483647.
     for (int frame : frames) player.BeforeFrame(frame);

@@ -15,10 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (why.empty()) fuzz::Broken("a refused save without a reason");
         return 0;
     }
-    try {
-        (void)record->ToJson();
-    } catch (const std::exception& e) {
-        fuzz::Broken(std::string("a record the reader took cannot be written: ") + e.what());
-    }
+    if (std::string refusal = record->WriteRefusal(); !refusal.empty())
+        fuzz::Broken("a record the reader took cannot be written: " + refusal);
     return 0;
 }

@@ -20,12 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         return 0; // refused, with a reason: what the loader sets aside
     }
-    std::string written;
-    try {
-        written = record.ToJson().dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
-    } catch (const std::exception& e) {
-        fuzz::Broken(std::string("a record the reader took cannot be written: ") + e.what());
-    }
+    if (std::string why = record.WriteRefusal(); !why.empty())
+        fuzz::Broken("a record the reader took cannot be written: " + why);
+    std::string written = record.ToJson().dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
     auto bytes = SaveManager::EncryptStringToBytes_Aes(written, fuzz::Key(), fuzz::Iv());
     std::string why;
     auto again = SaveManager::Decode(std::string(bytes.begin(), bytes.end()), fuzz::Key(), fuzz::Iv(), why);

@@ -9,15 +9,28 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
 
 namespace eng {
 
-std::filesystem::path DataFolder::folder_;
+struct DataFolder::Choice final : EngineSystem {
+    std::filesystem::path folder;
+    bool ensured = false;
+    // The open folder that holds the lock; closing it lets go.
+    int lockFd = -1;
+
+    ~Choice() override { Unlock(); }
+    void Unlock() {
+        if (lockFd < 0) return;
+        ::close(lockFd);
+        lockFd = -1;
+    }
+};
+
 std::string DataFolder::appName_ = "merge-convoy";
-bool DataFolder::ensured_ = false;
-int DataFolder::lockFd_ = -1;
 
 namespace {
 // Like create_directories, but each folder it makes is private to the owner; folders that
@@ -36,9 +49,15 @@ std::optional<std::string> MakeFolders(const std::filesystem::path& folder) {
 }
 } // namespace
 
+DataFolder::Choice& DataFolder::S() {
+    return Engine::Get().Service<Choice>();
+}
+
 void DataFolder::Set(const std::filesystem::path& folder) {
-    folder_ = folder;
-    ensured_ = false;
+    Choice& c = S();
+    c.Unlock();
+    c.folder = folder;
+    c.ensured = false;
 }
 
 std::filesystem::path DataFolder::Default(const std::string& appName) {
@@ -48,29 +67,32 @@ std::filesystem::path DataFolder::Default(const std::string& appName) {
 }
 
 std::filesystem::path DataFolder::Path() {
-    if (folder_.empty()) folder_ = Default(appName_);
-    if (!ensured_) {
+    Choice& c = S();
+    if (c.folder.empty()) c.folder = Default(appName_);
+    if (!c.ensured) {
         if (auto err = Ensure()) Log::Error(*err);
     }
-    return folder_;
+    return c.folder;
 }
 
 std::optional<std::string> DataFolder::Ensure() {
-    if (folder_.empty()) folder_ = Default(appName_);
-    if (auto err = MakeFolders(folder_)) return err;
+    Choice& c = S();
+    if (c.folder.empty()) c.folder = Default(appName_);
+    if (auto err = MakeFolders(c.folder)) return err;
     // Creating a file is the only sure test that the folder can be written.
     std::filesystem::path probe;
     std::string why;
-    int fd = AtomicFile::CreateUnique(folder_ / ".write-test", probe, why);
-    if (fd < 0) return "The data folder " + folder_.string() + " cannot be written (" + why + ")";
+    int fd = AtomicFile::CreateUnique(c.folder / ".write-test", probe, why);
+    if (fd < 0) return "The data folder " + c.folder.string() + " cannot be written (" + why + ")";
     ::close(fd);
     ::unlink(probe.c_str());
-    ensured_ = true;
+    c.ensured = true;
     return std::nullopt;
 }
 
 std::optional<std::string> DataFolder::Lock() {
-    if (lockFd_ >= 0) return std::nullopt;
+    Choice& c = S();
+    if (c.lockFd >= 0) return std::nullopt;
     auto folder = Path();
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return "Cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
@@ -81,20 +103,12 @@ std::optional<std::string> DataFolder::Lock() {
             return "The data folder " + folder.string() + " is in use by another game; close that one first";
         return "Cannot lock the data folder " + folder.string() + ": " + std::strerror(error);
     }
-    lockFd_ = fd;
+    c.lockFd = fd;
     return std::nullopt;
 }
 
 void DataFolder::Unlock() {
-    if (lockFd_ < 0) return;
-    ::close(lockFd_);
-    lockFd_ = -1;
-}
-
-void DataFolder::Reset() {
-    Unlock();
-    folder_.clear();
-    ensured_ = false;
+    S().Unlock();
 }
 
 } // namespace eng

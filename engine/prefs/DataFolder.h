@@ -5,7 +5,8 @@
 
 namespace eng {
 
-// The per-application folder that holds the save, the preferences, the log and the events.
+// The per-application folder that holds the save, the preferences, the log and the events. The
+// choice belongs to the running engine: a new engine uses the default until told another.
 class DataFolder {
 public:
     // Chooses the folder; an empty path means the default.
@@ -20,19 +21,17 @@ public:
     // Creates the folder (and any missing parent) readable by the owner only, and checks it can be
     // written; the reason when it cannot.
     static std::optional<std::string> Ensure();
-    // Takes an advisory lock on the folder, held until Unlock or the end of the process, so that a
-    // second game on the same folder cannot corrupt the first one's files. The reason when the
-    // folder is in use or cannot be locked.
+    // Takes an advisory lock on the folder, held until Unlock or the end of the running engine, so
+    // that a second game on the same folder cannot corrupt the first one's files. The reason when
+    // the folder is in use or cannot be locked.
     static std::optional<std::string> Lock();
     static void Unlock();
-    // Forgets the chosen folder and lets go of the lock.
-    static void Reset();
 
 private:
-    static std::filesystem::path folder_;
+    // The engine service that holds the running engine's folder and its lock.
+    struct Choice;
+    static Choice& S();
     static std::string appName_;
-    static bool ensured_;
-    static int lockFd_;
 };
 
 } // namespace eng

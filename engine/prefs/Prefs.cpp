@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DamagedCopy.h"
@@ -23,9 +25,13 @@ struct Store {
     bool writable = true;
 };
 
+// What the running engine has read of the file.
+struct StoreService final : EngineSystem {
+    std::optional<Store> store;
+};
+
 std::optional<Store>& store() {
-    static std::optional<Store> s;
-    return s;
+    return Engine::Get().Service<StoreService>().store;
 }
 
 std::filesystem::path FilePath() {
@@ -164,10 +170,6 @@ bool Prefs::KeepDamagedCopy(const std::string& why) {
     }
     Log::Warning("Preferences file " + file.string() + " (" + why + ") kept as " + copy->string());
     return true;
-}
-
-void Prefs::Reset() {
-    store().reset();
 }
 
 } // namespace eng

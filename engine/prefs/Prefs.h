@@ -7,7 +7,8 @@ namespace eng {
 // The per-application preference store: strings, floats and ints by key, kept as prefs.json in
 // the data folder. Every set is written to disk atomically before it returns; a set that cannot
 // be written is logged, returns false and leaves the store as it was, so what the store holds
-// is always what the file holds.
+// is always what the file holds. The file is read once per engine, on first use, so a new engine
+// reads it again.
 //
 // Reading is strict per entry: a value the store cannot hold (not text, a whole number beyond an
 // int, a number beyond a float) is dropped with a warning and the good entries stay. Whenever
@@ -27,8 +28,6 @@ public:
     // Keeps the file as it is now as a damaged copy, before a caller replaces a value it found
     // unusable. False (logged) when no copy could be made.
     static bool KeepDamagedCopy(const std::string& why);
-    // Forgets what was read, so the next call reads the file again (a new run, in tests).
-    static void Reset();
 };
 
 } // namespace eng

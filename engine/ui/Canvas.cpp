@@ -9,31 +9,18 @@
 
 namespace eng {
 
-namespace {
-// Handles, so a canvas that is gone (or belonged to an earlier engine) simply drops out.
-std::vector<Ref<Canvas>>& Registry() {
-    static std::vector<Ref<Canvas>> canvases;
-    return canvases;
-}
-} // namespace
-
 std::vector<Canvas*> Canvas::All() {
-    auto& r = Registry();
-    std::vector<Canvas*> out;
-    std::erase_if(r, [](const Ref<Canvas>& c) { return !c; });
-    for (auto& c : r) out.push_back(c.Get());
-    return out;
+    return UiSystem::Get().Canvases();
 }
 
 void Canvas::OnDestroyed() {
-    std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+    UiSystem::Get().RemoveCanvas(this);
 }
 
 void Canvas::OnCreate() {
-    Registry().emplace_back(this);
+    UiSystem::Get().AddCanvas(this);
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-    UiSystem::Attach();
-    if (isRootCanvas()) FitToScreen({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    if (isRootCanvas()) FitToScreen(Screen::playArea());
 }
 
 bool Canvas::isRootCanvas() const {
@@ -64,21 +51,21 @@ void Canvas::ForceUpdateCanvases() {
     UiLayout::Update();
 }
 
-void Canvas::FitToScreen(Vec2 screen) {
+void Canvas::FitToScreen(const Rect& area) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    scaleFactor_ = scaler && scaler->enabled() ? scaler->ScaleFor(screen) : 1.0f;
+    scaleFactor_ = scaler && scaler->enabled() ? scaler->ScaleFor(area.size()) : 1.0f;
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(screen / scaleFactor_);
+    rt->SetSizeDelta(area.size() / scaleFactor_);
     // A root canvas sits on the screen whatever its parent: undo the parent's placement.
     Transform& t = transform();
     Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3::One();
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
     t.SetLocalScale({div(scaleFactor_, parentScale.x), div(scaleFactor_, parentScale.y), div(1, parentScale.z)});
     t.SetRotation(Quat::Identity());
-    t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
+    t.SetPosition({area.center().x, area.center().y, 0});
 }
 
 } // namespace eng

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -55,12 +57,14 @@ GameObject* FindDragTarget(GameObject* g) {
 } // namespace
 
 EventSystem& EventSystem::current() {
-    static EventSystem system;
-    return system;
+    return Engine::Get().Service<EventSystem>();
 }
 
 std::vector<RaycastResult> EventSystem::RaycastUi(Vec2 p) const {
     std::vector<RaycastResult> hits;
+    // The bars around the play area show nothing, so nothing there can be hit, even an element
+    // that reaches past the area's edge.
+    if (!Screen::playArea().Contains(p)) return hits;
     auto graphics = UiTree::GraphicsInDrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         const Graphic& g = *it->graphic;
@@ -169,7 +173,7 @@ void EventSystem::UpdateHover(GameObject* target) {
             Execute<PointerEnterHandler>(g.Get(), [&](PointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
 }
 
-void EventSystem::Reset() {
+void EventSystem::OnSceneUnload() {
     Vec2 position = pointer_.position;
     pointer_ = PointerEventData{};
     pointer_.position = position;

@@ -86,13 +86,7 @@ std::string GameSaveData::Ordinal(int index) {
 
 ordered_json GameSaveData::ToJson() const {
     ordered_json list = ordered_json::array();
-    for (const auto& u : upgrades) {
-        // Infinity and NaN would be written as null, which no reader takes.
-        if (!UpgradeEntry::IsLevel(u.value))
-            throw std::runtime_error("upgrade '" + u.key + "' holds " + std::to_string(u.value) +
-                                     ", which is no upgrade level");
-        list.push_back({{"key", u.key}, {"value", u.value}});
-    }
+    for (const auto& u : upgrades) list.push_back({{"key", u.key}, {"value", u.value}});
     ordered_json out = ordered_json::object();
     out["worldIndex"] = worldIndex;
     out["levelIndex"] = levelIndex;
@@ -103,6 +97,13 @@ ordered_json GameSaveData::ToJson() const {
     out["tutorialCompleted"] = tutorialCompleted;
     out["contractTutorialCompleted"] = contractTutorialCompleted;
     return out;
+}
+
+std::string GameSaveData::WriteRefusal() const {
+    for (const auto& u : upgrades)
+        if (!UpgradeEntry::IsLevel(u.value))
+            return "upgrade '" + u.key + "' holds " + std::to_string(u.value) + ", which is no upgrade level";
+    return {};
 }
 
 GameSaveData GameSaveData::FromJson(const ordered_json& json) {

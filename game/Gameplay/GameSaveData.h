@@ -20,9 +20,12 @@ struct GameSaveData {
 
     bool operator==(const GameSaveData&) const = default;
 
-    // The members in the order the file keeps them. Throws when an upgrade level is not one
-    // (UpgradeEntry::IsLevel), so nothing the reader would refuse is ever written.
+    // The members in the order the file keeps them.
     nlohmann::ordered_json ToJson() const;
+    // Why the record must not be written as it is (an upgrade level UpgradeEntry::IsLevel refuses,
+    // infinity say, which JSON would write as null), else empty: nothing the reader would refuse
+    // is ever written.
+    std::string WriteRefusal() const;
     // Builds a record from any member order; a missing member keeps the fresh record's value.
     // Reading is strict: throws, naming the member, when the text is no object or a member is not
     // of its type or not within what the game can hold: the indices and balances whole numbers

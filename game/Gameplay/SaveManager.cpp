@@ -13,11 +13,7 @@
 #include "game/Gameplay/EncryptionKeys.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
-#include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradeManager.h"
-
-GameSaveData SaveManager::saveData_;
-bool SaveManager::fileUnread_ = false;
 
 namespace {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
@@ -36,15 +32,23 @@ std::filesystem::path SaveManager::SaveFilePath() {
 }
 
 void SaveManager::Save() {
+    if (!GameRunState::Get().saveRead) {
+        eng::Log::Error("Game not saved: the save file has not been read in this run; it stays as it is");
+        return;
+    }
     if (UpgradeManager* store = UpgradeManager::Instance())
-        saveData_.upgrades = store->GetSaveData();
+        SaveData().upgrades = store->GetSaveData();
     else
         eng::Log::Error("Save: no upgrade store; the record keeps the upgrade levels it had");
 
+    if (std::string why = SaveData().WriteRefusal(); !why.empty()) {
+        eng::Log::Error("Game not saved: " + why);
+        return;
+    }
     std::vector<unsigned char> cipher;
     try {
         // Replacing bad UTF-8 keeps a save from failing over one odd contract name.
-        std::string text = saveData_.ToJson().dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string text = SaveData().ToJson().dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
         // A key or IV that cannot be stored throws here, before anything is encrypted under it.
         auto key = EncryptionKeys::GetKey();
         auto iv = EncryptionKeys::GetIV();
@@ -54,7 +58,7 @@ void SaveManager::Save() {
         return;
     }
     auto path = SaveFilePath();
-    if (fileUnread_ && !SetAsideUnread()) return;
+    if (GameRunState::Get().saveFileUnread && !SetAsideUnread()) return;
     std::string_view bytes(reinterpret_cast<const char*>(cipher.data()), cipher.size());
     if (auto err = eng::AtomicFile::Write(path, bytes)) {
         eng::Log::Error("Game not saved: " + *err);
@@ -65,9 +69,11 @@ void SaveManager::Save() {
 
 void SaveManager::Load() {
     auto path = SaveFilePath();
+    GameRunState& run = GameRunState::Get();
     if (!eng::AtomicFile::Exists(path)) {
-        saveData_ = GameSaveData{};
-        fileUnread_ = false;
+        SaveData() = GameSaveData{};
+        run.saveRead = true;
+        run.saveFileUnread = false;
         HandUpgradesToStore();
         return;
     }
@@ -76,19 +82,22 @@ void SaveManager::Load() {
         key = EncryptionKeys::GetKey();
         iv = EncryptionKeys::GetIV();
     } catch (const std::exception& e) {
-        // Without a stored key the file can be neither read nor judged: it stays as it is.
-        fileUnread_ = true;
+        // Without a stored key the file can be neither read nor judged: it stays as it is until a
+        // save of this run can be written, which keeps it aside first.
+        run.saveRead = true;
+        run.saveFileUnread = true;
         eng::Log::Error("Save file " + path.string() + " not read: " + e.what() +
                         "; it is left as it is and the current progress stays");
         HandUpgradesToStore();
         return;
     }
-    fileUnread_ = false;
     std::string whyNot;
     if (auto record = ReadFile(key, iv, whyNot))
-        saveData_ = std::move(*record);
+        SaveData() = std::move(*record);
     else
         SetAsideDamaged(whyNot);
+    run.saveRead = true;
+    run.saveFileUnread = false;
     HandUpgradesToStore();
 }
 
@@ -139,8 +148,8 @@ void SaveManager::SetAsideDamaged(const std::string& why) {
 // kept before a save under the new key takes its name.
 bool SaveManager::SetAsideUnread() {
     auto path = SaveFilePath();
-    std::string why;
     if (eng::AtomicFile::Exists(path)) {
+        std::string why;
         auto aside = eng::DamagedCopy::MoveAside(path, why);
         if (!aside) {
             eng::Log::Error("Game not saved: " + path.string() + " was not read this run and cannot be set aside (" +
@@ -150,13 +159,13 @@ bool SaveManager::SetAsideUnread() {
         eng::Log::Error("Save file " + path.string() + " was made under a key no longer stored; kept as " +
                         aside->string());
     }
-    fileUnread_ = false;
+    GameRunState::Get().saveFileUnread = false;
     return true;
 }
 
 void SaveManager::HandUpgradesToStore() {
     if (UpgradeManager* store = UpgradeManager::Instance())
-        store->LoadFromSaveData(&saveData_.upgrades);
+        store->LoadFromSaveData(&SaveData().upgrades);
     else
         eng::Log::Error("Load: no upgrade store to hand the upgrade levels to");
 }
@@ -164,20 +173,21 @@ void SaveManager::HandUpgradesToStore() {
 void SaveManager::Reset() {
     std::error_code ec;
     std::filesystem::remove(SaveFilePath(), ec);
-    fileUnread_ = false;
-    saveData_ = GameSaveData{};
+    SaveData() = GameSaveData{};
+    GameRunState::Get().saveRead = true;
+    GameRunState::Get().saveFileUnread = false;
     HandUpgradesToStore();
     Save();
 }
 
 void SaveManager::AdvanceLevel() {
-    const auto& worlds = GameStartManager::Worlds();
-    const WorldConfig* world = GameStartManager::SelectedWorldConfig();
+    const auto& worlds = GameRunState::Get().worlds;
+    const WorldConfig* world = GameRunState::Get().selectedWorld;
     if (!world) {
         eng::Log::Error("AdvanceLevel: no world has been selected; the saved level stays");
         return;
     }
-    auto& d = saveData_;
+    auto& d = SaveData();
     // Counted wide: the next of the largest index the record can hold still wraps, never overflows.
     long long nextLevel = d.levelIndex + 1LL, nextWorld = d.worldIndex;
     if (nextLevel >= NumberOfLevels(world)) {
@@ -197,12 +207,12 @@ void SaveManager::AdvanceLevel() {
 }
 
 void SaveManager::MarkTutorialCompleted() {
-    saveData_.tutorialCompleted = true;
+    SaveData().tutorialCompleted = true;
     Save();
 }
 
 void SaveManager::MarkContractTutorialCompleted() {
-    saveData_.contractTutorialCompleted = true;
+    SaveData().contractTutorialCompleted = true;
     Save();
 }
 

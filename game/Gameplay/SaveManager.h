@@ -4,18 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "game/Gameplay/GameRunState.h"
 #include "game/Gameplay/GameSaveData.h"
 
-// The one live save record and its encrypted file "save.dat" in the data folder: the AES-256-CBC
-// ciphertext (PKCS#7) of the record's indented JSON text, nothing else.
+// The one live save record of the run and its encrypted file "save.dat" in the data folder: the
+// AES-256-CBC ciphertext (PKCS#7) of the record's indented JSON text, nothing else. The game
+// reads the file at the start of every run, whatever scene opens first.
 class SaveManager {
 public:
-    // The live record. A load or reset replaces its content; read it through here when needed.
-    static GameSaveData& SaveData() { return saveData_; }
+    // The live record, kept by the run. A load or reset replaces its content; read it through
+    // here when needed.
+    static GameSaveData& SaveData() { return GameRunState::Get().save; }
 
     // Writes the whole record, with the upgrade store's current levels. A failed write is logged
-    // ("Game not saved: ...") and the record stays in memory; so is a key or IV that cannot be
-    // stored in the preferences, and the old file then stays untouched.
+    // ("Game not saved: ...") and the record stays in memory. Refused (logged, the file untouched)
+    // while the file has not been read in this run: a record that was never read must not replace
+    // the player's. So is a save whose key or IV cannot be stored in the preferences.
     static void Save();
     // Replaces the record by the file's, or by a fresh one when there is no file. A file that
     // cannot be read, decrypted or parsed, or holds a value out of range, is logged, set aside as
@@ -28,15 +32,9 @@ public:
     static void AdvanceLevel();
 
     static void MarkTutorialCompleted();
-    static bool IsTutorialCompleted() { return saveData_.tutorialCompleted; }
+    static bool IsTutorialCompleted() { return SaveData().tutorialCompleted; }
     static void MarkContractTutorialCompleted();
-    static bool IsContractTutorialCompleted() { return saveData_.contractTutorialCompleted; }
-
-    // Back to a fresh record, as at the start of a run; tests use it between runs.
-    static void ResetStatics() {
-        saveData_ = {};
-        fileUnread_ = false;
-    }
+    static bool IsContractTutorialCompleted() { return SaveData().contractTutorialCompleted; }
 
     static std::vector<unsigned char> EncryptStringToBytes_Aes(const std::string& plainText,
                                                                const std::vector<unsigned char>& Key,
@@ -56,8 +54,4 @@ private:
     static void SetAsideDamaged(const std::string& why);
     static bool SetAsideUnread();
     static void HandUpgradesToStore();
-
-    static GameSaveData saveData_;
-    // The file at the save's name was not read this run (no stored key).
-    static bool fileUnread_;
 };

@@ -6,34 +6,39 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/GameRunState.h"
 #include "game/Gameplay/SaveManager.h"
 
-std::vector<const WorldConfig*> GameStartManager::worlds_;
-const WorldConfig* GameStartManager::selectedWorld_ = nullptr;
-const LevelConfig* GameStartManager::selectedLevel_ = nullptr;
+const std::vector<const WorldConfig*>& GameStartManager::Worlds() {
+    return GameRunState::Get().worlds;
+}
 
-void GameStartManager::ResetStatics() {
-    worlds_.clear();
-    selectedWorld_ = nullptr;
-    selectedLevel_ = nullptr;
+const WorldConfig* GameStartManager::SelectedWorldConfig() {
+    return GameRunState::Get().selectedWorld;
+}
+
+const LevelConfig* GameStartManager::SelectedLevelConfig() {
+    return GameRunState::Get().selectedLevel;
 }
 
 void GameStartManager::OnFirstFrame() {
     SaveManager::Load();
-    worlds_ = worlds;
+    GameRunState& run = GameRunState::Get();
+    // Handed to the run, where the save finds the world list when it advances the level.
+    run.worlds = worlds;
     BringSavedLevelIntoContent();
     int w = SaveManager::SaveData().worldIndex;
     int l = SaveManager::SaveData().levelIndex;
     if (!IsValidIndex(w, l)) {
         // No world has a level: nothing can be selected or shown.
-        selectedLevel_ = nullptr;
+        run.selectedLevel = nullptr;
         eng::Log::Error("No world has a level to start; saved world index " + std::to_string(w) + ", level index " +
                         std::to_string(l) + " stay as they are");
         return;
     }
-    selectedWorld_ = worlds[static_cast<size_t>(w)];
-    selectedLevel_ = selectedWorld_->levelsLists[static_cast<size_t>(l)];
-    ShowWorld(*selectedWorld_, l);
+    run.selectedWorld = worlds[static_cast<size_t>(w)];
+    run.selectedLevel = run.selectedWorld->levelsLists[static_cast<size_t>(l)];
+    ShowWorld(*run.selectedWorld, l);
 }
 
 // A saved level the content does not have (a shortened world, a hand-edited save) would open a
@@ -72,6 +77,7 @@ void GameStartManager::ShowWorld(const WorldConfig& world, int levelIdx) {
 }
 
 void GameStartManager::DumpState(nlohmann::json& self) const {
-    self["selectedWorld"] = selectedWorld_ ? selectedWorld_->worldName : "";
-    self["levelSelected"] = selectedLevel_ != nullptr;
+    const GameRunState& run = GameRunState::Get();
+    self["selectedWorld"] = run.selectedWorld ? run.selectedWorld->worldName : "";
+    self["levelSelected"] = run.selectedLevel != nullptr;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/core/Keeper.h"
 #include "engine/core/Log.h"
-#include "game/Gameplay/SaveManager.h"
 
 void UpgradeManager::OnCreate() {
     ClaimKeeper(this);
@@ -71,8 +70,7 @@ float UpgradeManager::GetAppliedValue(const std::string& name) const {
 }
 
 void UpgradeManager::DumpSections(nlohmann::json& root) const {
-    // The save record sits beside the store that mirrors its upgrade levels.
-    root["saveRecord"] = nlohmann::json::parse(SaveManager::SaveData().ToJson().dump());
+    if (!IsInstance()) return;
     nlohmann::json levels = nlohmann::json::object();
     for (const auto& [key, value] : _parameters.entries) levels[key] = value;
     root["upgradeLevels"] = std::move(levels);

@@ -8,8 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Analytics/AnalyticsServices.h"
-#include "game/Contracts/Spells/DinnerTime.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/PlayerHealth.h"
@@ -17,7 +15,6 @@
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
-#include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradeManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -25,18 +22,9 @@ namespace {
 class Battle : public EngineFixture {
 protected:
     Battle() {
-        ResetStatics();
         content::RegisterAll(engine());
         engine().scenes().LoadNow("Menu");
         Frames(2);
-    }
-    ~Battle() override { ResetStatics(); }
-    static void ResetStatics() {
-        SaveManager::ResetStatics();
-        GameStartManager::ResetStatics();
-        MergeableObject::ResetStatics();
-        DinnerTime::ResetStatics();
-        Verdane::Analytics::AnalyticsServices::ResetStatics();
     }
     // Levels bought in the menu, kept in the save as a purchase keeps them.
     void Buy(const char* key, float levels) {

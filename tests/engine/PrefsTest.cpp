@@ -159,6 +159,7 @@ TEST_F(PrefsStore, NoTemporaryFileIsLeftBehind) {
 }
 
 TEST(DataFolderTest, UnwritableFolderIsAClearError) {
+    eng::Engine engine;
     if (geteuid() == 0) {
         // root writes everywhere: a regular file standing where the folder should be still fails
         auto f = std::filesystem::temp_directory_path() / "convoy-not-a-folder";
@@ -172,10 +173,10 @@ TEST(DataFolderTest, UnwritableFolderIsAClearError) {
         eng::DataFolder::Set("/proc/convoy");
         EXPECT_TRUE(eng::DataFolder::Ensure().has_value());
     }
-    eng::DataFolder::Reset();
 }
 
 TEST(DataFolderTest, AMissingFolderIsMadePrivateAndThePlantedProbeLinkIsNotFollowed) {
+    eng::Engine engine;
     auto base = std::filesystem::temp_directory_path() / ("convoy-folder-" + std::to_string(::getpid()));
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(base);
@@ -193,11 +194,11 @@ TEST(DataFolderTest, AMissingFolderIsMadePrivateAndThePlantedProbeLinkIsNotFollo
     ASSERT_EQ(eng::DataFolder::Ensure(), std::nullopt);
     std::ifstream in(victim);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
-    eng::DataFolder::Reset();
     std::filesystem::remove_all(base);
 }
 
 TEST(DataFolderTest, TheLockIsHeldUntilLetGo) {
+    eng::Engine engine;
     auto folder = std::filesystem::temp_directory_path() / ("convoy-lock-" + std::to_string(::getpid()));
     eng::DataFolder::Set(folder);
     ASSERT_EQ(eng::DataFolder::Lock(), std::nullopt);
@@ -211,7 +212,6 @@ TEST(DataFolderTest, TheLockIsHeldUntilLetGo) {
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->find("in use"), std::string::npos) << *err;
     ::close(other);
-    eng::DataFolder::Reset();
     std::filesystem::remove_all(folder);
 }
 

@@ -1,3 +1,3 @@
 #include "game/Contracts/Spells/DinnerTime.h"
 
-eng::Event<float> DinnerTime::OnHeal;
+const eng::RunEvent<float> DinnerTime::OnHeal;

@@ -17,9 +17,6 @@ using Lines = std::vector<std::string>;
 namespace {
 class PlayerHealthTest : public EngineFixture {
 protected:
-    PlayerHealthTest() { DinnerTime::ResetStatics(); }
-    ~PlayerHealthTest() override { DinnerTime::ResetStatics(); }
-
     // A health past its first frame, with a heal effect that does not play by itself.
     PlayerHealth& Make(PLayerType type, float startHealth = 100, float resistance = 0) {
         auto* object = eng::GameObject::Create("Player object");
