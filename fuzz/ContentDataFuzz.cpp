@@ -14,6 +14,8 @@
 #include "content/DataError.h"
 #include "content/DataFile.h"
 #include "content/ItemAssets.h"
+#include "content/MenuDesign.h"
+#include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
 #include "content/UpgradeTable.h"
 #include "content/Worlds.h"
@@ -46,17 +48,30 @@ const std::vector<Reader>& Readers() {
          [](const auto& root) {
              (void)content::ReadBattleValues(content::DataFile::Open(root, "battle.json").Root());
          }},
+        {"shop.json", [](const auto& root) { (void)content::ReadShop(root); }},
+        // The menu's numbers and the starting volumes are read together.
+        {"menu.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
+        {"audio.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
     };
     return readers;
+}
+
+// The game's own data files, so a reader that opens more than one finds the others intact.
+void CopyRealFiles(const std::filesystem::path& to) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(content::DataRoot(), ec))
+        std::filesystem::copy_file(e.path(), to / e.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RealNames();
     const auto& root = fuzz::Folder();
+    fuzz::EmptyFolder();
+    CopyRealFiles(root);
     for (const Reader& reader : Readers()) {
-        fuzz::EmptyFolder();
-        std::ofstream(root / reader.file, std::ios::binary)
+        std::ofstream(root / reader.file, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         try {
             reader.read(root);
@@ -65,6 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const std::exception& e) {
             fuzz::Broken(std::string(reader.file) + ": not a DataError: " + e.what());
         }
+        std::error_code ec;
+        std::filesystem::copy_file(content::DataRoot() / reader.file, root / reader.file,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
     }
     return 0;
 }
