@@ -197,8 +197,8 @@ TEST(DataFolderTest, AMissingFolderIsMadePrivateAndThePlantedProbeLinkIsNotFollo
     std::filesystem::remove_all(base);
 }
 
-TEST(DataFolderTest, TheLockIsHeldUntilLetGo) {
-    eng::Engine engine;
+TEST(DataFolderTest, TheLockIsHeldUntilLetGoOrTheRunEnds) {
+    auto engine = std::make_unique<eng::Engine>();
     auto folder = std::filesystem::temp_directory_path() / ("convoy-lock-" + std::to_string(::getpid()));
     eng::DataFolder::Set(folder);
     ASSERT_EQ(eng::DataFolder::Lock(), std::nullopt);
@@ -211,6 +211,11 @@ TEST(DataFolderTest, TheLockIsHeldUntilLetGo) {
     auto err = eng::DataFolder::Lock();
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->find("in use"), std::string::npos) << *err;
+    ::close(other);
+    ASSERT_EQ(eng::DataFolder::Lock(), std::nullopt);
+    engine.reset();
+    other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "the end of the run lets go";
     ::close(other);
     std::filesystem::remove_all(folder);
 }
