@@ -7,21 +7,38 @@
 #include "game/Gameplay/EnemyHealth.h"
 
 void FlameTrigger::OnActivate() {
-    std::erase_if(_enemies, [](const eng::Ref<EnemyHealth>& e) { return !e; });
+    for (size_t i = _enemies.size(); i-- > 0;)
+        if (!_enemies[i]) Forget(i);
 }
 
-// Held once: a volume hidden and shown again meets the same enemy anew, and it must still burn
-// once per burst.
+void FlameTrigger::Forget(size_t i) {
+    _enemies.erase(_enemies.begin() + static_cast<std::ptrdiff_t>(i));
+    _touching.erase(_touching.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+size_t FlameTrigger::IndexOf(const EnemyHealth& enemy) const {
+    auto it = std::find(_enemies.begin(), _enemies.end(), &enemy);
+    return static_cast<size_t>(it - _enemies.begin());
+}
+
+// Held once: an enemy whose body and attack collider both touch the flame burns once per burst.
 void FlameTrigger::OnTriggerBegin(eng::Collider& other) {
     EnemyHealth* enemy = other.GetComponent<EnemyHealth>();
-    if (enemy && std::find(_enemies.begin(), _enemies.end(), enemy) == _enemies.end()) _enemies.push_back(enemy);
+    if (!enemy) return;
+    const size_t i = IndexOf(*enemy);
+    if (i < _enemies.size()) {
+        ++_touching[i];
+        return;
+    }
+    _enemies.push_back(enemy);
+    _touching.push_back(1);
 }
 
 void FlameTrigger::OnTriggerEnd(eng::Collider& other) {
     EnemyHealth* enemy = other.GetComponent<EnemyHealth>();
     if (!enemy) return;
-    auto it = std::find(_enemies.begin(), _enemies.end(), enemy);
-    if (it != _enemies.end()) _enemies.erase(it);
+    const size_t i = IndexOf(*enemy);
+    if (i < _enemies.size() && --_touching[i] <= 0) Forget(i);
 }
 
 void FlameTrigger::SetDamageToEnemies(float dmg) {

@@ -89,6 +89,10 @@ void Weapon::WidenRange() {
     if (m && range) range->SetRadius(range->radius() + m->PlusRadius());
 }
 
+EnemyHealth* Weapon::LastTarget() const {
+    return _lastTarget.Get();
+}
+
 float Weapon::Range() const {
     const eng::SphereCollider* range = _collider.Get();
     return range ? range->radius() : 0;

@@ -46,7 +46,7 @@ public:
     // The radius of the range sphere now, 0 without one.
     float Range() const;
     // The target of the last attempt, null when there is none (or it is gone).
-    EnemyHealth* LastTarget() const { return _lastTarget.Get(); }
+    EnemyHealth* LastTarget() const;
     // The living enemies inside the range, in order of entry, as the last attempt left them.
     const std::vector<eng::Ref<EnemyHealth>>& Enemies() const { return _enemies; }
 
