@@ -10,6 +10,7 @@
 #include "content/RunKeepers.h"
 #include "content/StarterItems.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponValues.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,7 @@ void LoadData() {
     StarterItem::Loaded();
     UpgradeTable();
     Battle();
+    Weapons();
 }
 
 void RegisterAll(eng::Engine& engine) {
