@@ -18,6 +18,10 @@ void BulletWeapon::FireRate(float value) {
     _firerate = value;
 }
 
+void BulletWeapon::SetFireRate(float newFireRate) {
+    _firerate = newFireRate;
+}
+
 void BulletWeapon::OnCreate() {
     const std::string name = gameObject()->name();
     if (!_bullet) eng::Log::Error("BulletWeapon " + name + ": no bullet template; the gun cannot fire");

@@ -16,6 +16,8 @@ public:
     float FireRate() const override;
     // Sets the base delay (the factor is not taken out first).
     void FireRate(float value) override;
+    // Sets the base delay.
+    void SetFireRate(float newFireRate);
 
     // Template fields.
     // Base delay between two shots, in seconds (the name says rate; the value is a duration).

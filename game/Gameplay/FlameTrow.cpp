@@ -18,6 +18,10 @@ void FlameTrow::FireRate(float value) {
     _firerate = value;
 }
 
+void FlameTrow::SetFireRate(float minusFireRate) {
+    _firerate -= minusFireRate;
+}
+
 bool FlameTrow::IsBurning() const {
     const FlameTrigger* volume = _flameCollider.Get();
     return volume && volume->gameObject()->activeSelf();

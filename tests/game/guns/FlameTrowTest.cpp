@@ -2,6 +2,7 @@
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/GameObject.h"
+#include "game/Gameplay/BulletWeapon.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
 #include "game/Gameplay/EnemyHealth.h"
 #include "game/Gameplay/FlameTrigger.h"
@@ -99,4 +100,20 @@ TEST_F(FlameTrowTest, TheVolumeHoldsEachEnemyOnceAndADeadOneTakesNothing) {
     const float left = walker.CurrentHealth();
     volume.SetDamageToEnemies(50);
     EXPECT_FLOAT_EQ(walker.CurrentHealth(), left);
+}
+
+TEST_F(FlameTrowTest, DelaysAreReadWithTheFactorAndWrittenWithoutTakingItOut) {
+    FlameTrow& flamer = Flamer({0, 0, 0}, 0.4f, 5, 1);
+    BulletWeapon& gun = Gun({10, 1, 0}, 1, 5);
+    modifiers().SetMinusFireRateWeapon(0.5f);
+    EXPECT_FLOAT_EQ(flamer.FireRate(), 0.2f);
+    // What the road-rage spell does through any gun: the value it read, scaled, written back.
+    for (Weapon* w : std::initializer_list<Weapon*>{&flamer, &gun}) w->SetFireRate(w->FireRate() * 3);
+    EXPECT_FLOAT_EQ(flamer._firerate, 0.6f);
+    EXPECT_FLOAT_EQ(gun.FireRate(), 0.75f);
+    // The flame thrower's own setter shortens its delay; the bullet gun's sets it.
+    flamer.SetFireRate(0.1f);
+    EXPECT_FLOAT_EQ(flamer._firerate, 0.5f);
+    gun.SetFireRate(2);
+    EXPECT_FLOAT_EQ(gun._firerate, 2);
 }
