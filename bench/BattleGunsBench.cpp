@@ -100,11 +100,11 @@ int GunsBulletsInFlight() {
     BuildBattle();
     engine.StepFrames(kWarmUp, kDt);
     long bullets = 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < kSteps; ++i) {
         engine.Step(kDt);
         bullets += BulletsInFlight(engine);
     }
-    return static_cast<int>(bullets / 60);
+    return static_cast<int>((bullets + kSteps / 2) / kSteps);
 }
 
 // Plain bullets going down and across the block, sent off again from their tower when they
