@@ -14,6 +14,7 @@
 #include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponValues.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -29,6 +30,7 @@ void LoadData() {
     Battle();
     ShopCatalogue::Items();
     MenuDesign::Get();
+    Weapons();
 }
 
 void RegisterAll(eng::Engine& engine) {
