@@ -5,6 +5,7 @@
 #include "content/PlayerBaseBuilding.h"
 #include "content/Primitives.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponTemplates.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -85,6 +86,7 @@ Template::Build BattlefieldRecipe(const BattlefieldLook& look, int worldIndex, i
     Color scenery{look.scenery[0], look.scenery[1], look.scenery[2]};
     return [ground, scenery, worldIndex, levelIndex](GameObject& root) {
         BattleModifiers(root);
+        WeaponTemplates::KeepBulletsOffPlayerSide();
         KeepApart();
         Ground(root, ground);
         // The cars come out where the base's keeper stands (the origin); the building is behind it.

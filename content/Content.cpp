@@ -15,6 +15,7 @@
 #include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponValues.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -31,6 +32,7 @@ void LoadData() {
     EnemyDesign::Loaded();
     ShopCatalogue::Items();
     MenuDesign::Get();
+    Weapons();
 }
 
 void RegisterAll(eng::Engine& engine) {
