@@ -1,5 +1,6 @@
 #include "content/GameSceneProgress.h"
 
+#include "content/EnemyBaseBars.h"
 #include "content/UiKit.h"
 #include "content/Worlds.h"
 #include "engine/core/GameObject.h"
@@ -89,6 +90,7 @@ void AddGameSceneProgress() {
     kit::Picture("MoneyIcon", canvas, {1, 1}, {-280, -24}, {80, 80}, kit::kMoneyPicture);
     kit::Label("MoneyText", canvas, {1, 1}, {-30, -24}, {240, 80}, "",
                {54, false, kit::kAmountColor, 3, eng::TextAnchor::MiddleLeft});
+    AddEnemyBaseBars(*canvas);
 
     Window win = MakeResultWindow("WinWindow", canvas, "VICTORY");
     Window lose = MakeResultWindow("LoseWindow", canvas, "DEFEAT");
