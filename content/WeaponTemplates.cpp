@@ -29,6 +29,7 @@ struct GunLook {
     const char* name;
     WeaponType type;
     Color shot;
+    PrimitiveShape shotShape;
     Vec3 shotSize;
     std::vector<float> barrelsX;
     float barrelLength;
@@ -108,7 +109,7 @@ Template::Build BulletRecipe(const BulletGunValues& v, const GunLook& look) {
     return [v, look](GameObject& root) {
         const BulletFlightValues& flight = Weapons().bullets;
         root.SetLayer(Layers::NameToLayer("Bullet"));
-        AddPrimitive("Tracer", &root, {0, 0, 0}, PrimitiveShape::Box, look.shotSize, look.shot)
+        AddPrimitive("Tracer", &root, {0, 0, 0}, look.shotShape, look.shotSize, look.shot)
             ->GetComponent<PrimitiveRenderer>()
             ->SetCastsShadow(false);
         root.AddComponent<SphereCollider>([](SphereCollider& s) { s.SetRadius(0.2f); });
@@ -200,11 +201,14 @@ void FlameRecipe(GameObject& root, const FlameValues& v) {
     });
 }
 
-const GunLook kMinigun{"Minigun", WeaponType::Machinegun, {1, 0.85f, 0.2f}, {0.3f, 0.3f, 1.6f}, {-0.12f, 0.12f}, 1.1f,
-                       0.16f};
-const GunLook kMortar{"Mortar", WeaponType::Cannon, {0.2f, 0.2f, 0.24f}, {0.65f, 0.65f, 0.65f}, {0}, 0.9f, 0.5f};
-const GunLook kTurret{"Turret", WeaponType::Simple, {0.35f, 0.95f, 1}, {0.36f, 0.36f, 1.8f}, {-0.22f, 0.22f}, 1.3f,
-                      0.2f};
+const GunLook kMinigun{
+    "Minigun", WeaponType::Machinegun, {1, 0.85f, 0.2f}, PrimitiveShape::Box, {0.3f, 0.3f, 1.6f}, {-0.12f, 0.12f}, 1.1f,
+    0.16f};
+const GunLook kMortar{
+    "Mortar", WeaponType::Cannon, {0.2f, 0.2f, 0.24f}, PrimitiveShape::Sphere, {0.65f, 0.65f, 0.65f}, {0}, 0.9f, 0.5f};
+const GunLook kTurret{
+    "Turret", WeaponType::Simple, {0.35f, 0.95f, 1}, PrimitiveShape::Box, {0.36f, 0.36f, 1.8f}, {-0.22f, 0.22f}, 1.3f,
+    0.2f};
 
 struct Guns {
     std::deque<Template> templates;
