@@ -3,6 +3,7 @@
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/EnemyDesign.h"
 #include "content/GameSceneProgress.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
@@ -28,6 +29,7 @@ void LoadData() {
     StarterItem::Loaded();
     UpgradeTable();
     Battle();
+    EnemyDesign::Loaded();
     ShopCatalogue::Items();
     MenuDesign::Get();
     Weapons();
