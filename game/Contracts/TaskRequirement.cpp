@@ -1,0 +1,18 @@
+#include "game/Contracts/TaskRequirement.h"
+
+#include "game/Merge/MergeItemData.h"
+
+eng::Event<const TaskRequirement*> TaskRequirement::OnAnyTaskCompleted;
+
+void TaskRequirement::ResetStatics() {
+    OnAnyTaskCompleted.Clear();
+}
+
+void TaskRequirement::Completed(eng::RectTransform* target, std::function<void()> onComplete) const {
+    OnCompleted.Raise(this, target, onComplete);
+    OnAnyTaskCompleted.Raise(this);
+}
+
+bool TaskRequirement::Answers(const RequiredItemEntry& entry, const MergeItemData* item) {
+    return entry.item && item && entry.item->IsSameItem(*item);
+}
