@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
 #include "content/GameSceneProgress.h"
@@ -8,6 +9,7 @@
 #include "content/MenuProgress.h"
 #include "content/RunKeepers.h"
 #include "content/StarterItems.h"
+#include "content/UpgradeTable.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -19,18 +21,22 @@ void LoadData() {
     ItemAssets::All();
     ChestDesign::Loaded();
     StarterItem::Loaded();
+    UpgradeTable();
+    Battle();
 }
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.Register("Menu", [] { AddMenuProgress(BuildMenuLayout()); });
     scenes.Register("GameScene", [] {
-        BoardScene::Build();
+        // The level loader comes before the board: its first frame copies the level in, and the
+        // level's upgrade applier must reach the board before the board's first frame builds it.
         AddGameSceneProgress();
+        BoardScene::Build();
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);
-    StartAnalytics();
+    StartRun();
 }
 
 } // namespace content

@@ -1,6 +1,5 @@
 #include "content/GameSceneProgress.h"
 
-#include "content/RunKeepers.h"
 #include "content/UiKit.h"
 #include "content/Worlds.h"
 #include "engine/core/GameObject.h"
@@ -83,7 +82,6 @@ Window MakeResultWindow(const char* name, eng::GameObject* canvas, const char* t
 } // namespace
 
 void AddGameSceneProgress() {
-    AddRunKeepers();
     eng::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     eng::GameObject* canvas = kit::Canvas("BattleCanvas", 10);
     eng::Text* level = kit::Label("LevelNumber", canvas, {0, 1}, {40, -24}, {460, 80}, "",

@@ -11,7 +11,6 @@
 #include "game/Gameplay/ResourceSpawner.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
-#include "game/Merge/MergeableObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -55,10 +54,7 @@ TEST_F(Battlefields, CarsAreDrawnInThePlayersColour) {
 namespace {
 class BattleScene : public EngineFixture {
 protected:
-    BattleScene() {
-        MergeableObject::ResetStatics();
-        content::RegisterAll(engine());
-    }
+    BattleScene() { content::RegisterAll(engine()); }
 };
 
 TEST_F(BattleScene, FoodFliesFromWhereTheCameraShowsTheDrop) {

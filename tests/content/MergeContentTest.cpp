@@ -55,10 +55,7 @@ TEST(MergeContent, EveryKindIsAChainWithItsSpawnIndices) {
 
 class MergeContentScene : public EngineFixture {
 protected:
-    MergeContentScene() {
-        MergeableObject::ResetStatics();
-        content::RegisterAll(engine());
-    }
+    MergeContentScene() { content::RegisterAll(engine()); }
     void Tap(eng::Vec2 p) {
         eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, p);
         Frames(1);
