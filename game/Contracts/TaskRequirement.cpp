@@ -2,11 +2,7 @@
 
 #include "game/Merge/MergeItemData.h"
 
-eng::Event<const TaskRequirement*> TaskRequirement::OnAnyTaskCompleted;
-
-void TaskRequirement::ResetStatics() {
-    OnAnyTaskCompleted.Clear();
-}
+const eng::RunEvent<const TaskRequirement*> TaskRequirement::OnAnyTaskCompleted;
 
 void TaskRequirement::Completed(eng::RectTransform* target, std::function<void()> onComplete) const {
     OnCompleted.Raise(this, target, onComplete);

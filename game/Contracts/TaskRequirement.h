@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunEvent.h"
 #include "engine/ui/Sprite.h"
 
 namespace eng {
@@ -26,7 +26,7 @@ public:
     };
     // The contract, the rectangle the handed-in items fly to, and what to call once the effect
     // has been carried out.
-    using CompletedEvent = eng::Event<const TaskRequirement*, eng::RectTransform*, std::function<void()>>;
+    using CompletedEvent = eng::RunEvent<const TaskRequirement*, eng::RectTransform*, std::function<void()>>;
 
     // The asset's own name. Construct contracts carry their item in it ("CreateCar2").
     std::string name;
@@ -41,13 +41,11 @@ public:
     eng::Ref<TaskExecutorBase> executorTemplate;
     bool isRepeated = false;
 
-    // The executors of this contract listen here. The asset itself never changes, but who
-    // listens does, so the event can be joined through a const asset.
-    mutable CompletedEvent OnCompleted;
+    // The executors of this contract listen here; like every run event its listeners belong
+    // to the run, while the asset itself outlives runs.
+    CompletedEvent OnCompleted;
     // Every contract handed in anywhere, raised right after its own OnCompleted.
-    static eng::Event<const TaskRequirement*> OnAnyTaskCompleted;
-    // Drops every listener of the shared event; a new run or test starts clean.
-    static void ResetStatics();
+    static const eng::RunEvent<const TaskRequirement*> OnAnyTaskCompleted;
 
     // Raises OnCompleted, then OnAnyTaskCompleted, both inside the call: the executor starts its
     // effect and calls `onComplete` when it is done.

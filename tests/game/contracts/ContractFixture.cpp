@@ -35,7 +35,6 @@ void BuildDiamond(eng::GameObject& root) {
 } // namespace
 
 ContractFixture::ContractFixture() : iconTemplate_("Icon", BuildIcon), diamondTemplate_("Diamond", BuildDiamond) {
-    TaskRequirement::ResetStatics();
     BuildBoard();
     eng::GameObject::Create("PlayerMoney")->AddComponent<PlayerMoney>();
     loop = eng::GameObject::Create("GameLoopManager")->AddComponent<GameLoopManager>();
@@ -47,7 +46,6 @@ ContractFixture::ContractFixture() : iconTemplate_("Icon", BuildIcon), diamondTe
 ContractFixture::~ContractFixture() {
     // The executors let go of their contracts before the contracts go.
     engine().DestroyAllNow();
-    TaskRequirement::ResetStatics();
 }
 
 TaskRequirement& ContractFixture::Contract(const std::string& title, std::vector<Need> needs, int chance,

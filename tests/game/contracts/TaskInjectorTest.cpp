@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "game/Contracts/TaskInjector.h"
 #include "game/Levels/LevelConfig.h"
-#include "game/UI/GameStartManager.h"
 #include "tests/game/contracts/ContractFixture.h"
 
 namespace {
@@ -17,8 +16,6 @@ using State = TaskAvailabilityController::State;
 
 class TaskInjectorTest : public ContractFixture {
 protected:
-    TaskInjectorTest() { GameStartManager::ResetStatics(); }
-
     TaskInjector* Injector() {
         return eng::GameObject::Create("TaskInjector")->AddComponent<TaskInjector>([&](TaskInjector& i) {
             i._levelConfig = &level;
