@@ -66,7 +66,7 @@ std::vector<const eng::Template*> TemplatesOf(ItemType type) {
 
 } // namespace
 
-void BoardScene::Build() {
+BoardScene::Parts BoardScene::Build() {
     eng::RectTransform* canvas = BuildCanvas();
     eng::RectTransform* slotRoot = BuildBoard(*canvas->gameObject());
     // Made after the board so that a dragged or flying item is drawn over the slots.
@@ -102,6 +102,7 @@ void BoardScene::Build() {
         for (const StarterItem& item : StarterItem::Loaded())
             s.items.push_back({&ItemTemplates::For(item.type, item.level), item.slot});
     });
+    return {canvas->gameObject(), dragRoot};
 }
 
 } // namespace content

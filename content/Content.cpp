@@ -3,6 +3,8 @@
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/ContractButtons.h"
+#include "content/ContractCatalogue.h"
 #include "content/GameSceneProgress.h"
 #include "content/ItemAssets.h"
 #include "content/MenuLayout.h"
@@ -17,6 +19,7 @@
 namespace content {
 
 void LoadData() {
+    ContractCatalogue::All();
     Worlds();
     ItemAssets::All();
     ChestDesign::Loaded();
@@ -32,7 +35,7 @@ void RegisterAll(eng::Engine& engine) {
         // The level loader comes before the board: its first frame copies the level in, and the
         // level's upgrade applier must reach the board before the board's first frame builds it.
         AddGameSceneProgress();
-        BoardScene::Build();
+        AddContracts(*BoardScene::Build().canvas);
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);

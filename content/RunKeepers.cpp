@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Analytics/AnalyticsInitializer.h"
 #include "game/Analytics/AnalyticsServiceActivator.h"
+#include "game/Contracts/TaskManager.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/Upgrades/UpgradeManager.h"
@@ -16,6 +17,7 @@ void StartRun() {
     eng::GameObject::Create("UpgradeManager")->AddComponent<UpgradeManager>();
     eng::GameObject::Create("PlayerMoney")->AddComponent<PlayerMoney>();
     eng::GameObject::Create("UpgradePoints")->AddComponent<UpgradePoints>();
+    eng::GameObject::Create("TaskManager")->AddComponent<TaskManager>();
     // The store exists, so it is handed the saved upgrade levels.
     SaveManager::Load();
 }

@@ -1,0 +1,121 @@
+// The shipped contracts, and one handed in on the real battle scene.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "content/ContractCatalogue.h"
+#include "content/ItemAssets.h"
+#include "content/ItemTemplates.h"
+#include "content/Worlds.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Contracts/TaskAvailabilityController.h"
+#include "game/Contracts/TaskInjector.h"
+#include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/GameRunState.h"
+#include "game/Gameplay/PlayerBaseManager.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
+#include "game/Shop/PlayerMoney.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using content::ContractCatalogue;
+using ItemType = MergeItemData::ItemType;
+
+const TaskRequirement* Titled(const std::string& title) {
+    for (const TaskRequirement* task : ContractCatalogue::All())
+        if (task->taskName == title) return task;
+    return nullptr;
+}
+
+TEST(ContractContent, TheFourGunDeploysCarryTheTitlesTheOfferLooksFor) {
+    for (const char* title : {"Deploy Minigun", "Deploy Flamer", "Deploy Mortar", "Deploy Blaster"}) {
+        SCOPED_TRACE(title);
+        const TaskRequirement* task = Titled(title);
+        ASSERT_NE(task, nullptr);
+        EXPECT_LE(task->requiredItems.size(), 3u);
+        if (task->isDependent) {
+            EXPECT_NE(task->prerequisiteTask, nullptr);
+        }
+    }
+    EXPECT_EQ(Titled("Deploy Blaster")->dropChance, 0) << "offered only once a blaster gun item asks for it";
+}
+
+TEST(ContractContent, EveryLevelDealsContractsOfTheCatalogue) {
+    for (const WorldConfig* world : content::Worlds())
+        for (const LevelConfig* level : world->levelsLists) {
+            EXPECT_FALSE(level->allTasks.empty());
+            for (const TaskRequirement* task : level->allTasks)
+                EXPECT_NE(std::find(ContractCatalogue::All().begin(), ContractCatalogue::All().end(), task),
+                          ContractCatalogue::All().end());
+        }
+    EXPECT_EQ(content::Worlds()[0]->levelsLists[0]->allTasks, std::vector{Titled("Deploy Minigun")});
+}
+
+class ContractScene : public EngineFixture {
+protected:
+    ContractScene() {
+        content::RegisterAll(engine());
+        GameRunState::Get().selectedLevel = content::Worlds()[0]->levelsLists[0];
+        engine().scenes().LoadNow("GameScene");
+        Frames(2);
+    }
+    // Puts the item into the first free slot, as the spawners do.
+    void Put(ItemType type, int level) {
+        Slot* slot = GridManager::Instance()->FirstFreeSlot();
+        ASSERT_NE(slot, nullptr);
+        eng::GameObject* copy = content::ItemTemplates::For(type, level).Instantiate(slot->gameObject());
+        copy->GetComponent<MergeableObject>()->SetSlot(slot);
+        copy->transform().SetLocalPosition({});
+        MergeableObject::TriggerSetted();
+    }
+    void Tap(eng::Vec2 at) {
+        eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, at);
+        eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, at);
+        Frames(1);
+    }
+};
+
+TEST_F(ContractScene, EveryContractHasExactlyOneExecutorInTheBattle) {
+    for (const TaskRequirement* task : ContractCatalogue::All()) {
+        SCOPED_TRACE(task->taskName);
+        EXPECT_EQ(task->OnCompleted.Count(), 1u);
+    }
+    EXPECT_EQ(engine().FindAll<TaskAvailabilityController>().size(), static_cast<size_t>(ContractCatalogue::Buttons()));
+}
+
+TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
+    TaskInjector::Instance()->InjectTasks();
+    Frames(30);
+    TaskAvailabilityController* button = engine().FindAll<TaskAvailabilityController>().front();
+    const TaskRequirement* minigun = Titled("Deploy Minigun");
+    ASSERT_EQ(button->CurrentTask(), minigun);
+    EXPECT_FALSE(button->IsTappable());
+    for (const auto& need : minigun->requiredItems)
+        for (int i = 0; i < need.count; ++i) Put(need.item->type, need.item->level);
+    ASSERT_TRUE(button->IsTappable());
+    const int before = PlayerMoney::Instance()->CurrentMoney();
+    eng::Canvas::ForceUpdateCanvases();
+    Tap(button->GetComponent<eng::RectTransform>()->ScreenRect().center());
+    Frames(90);
+    EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), before + ContractCatalogue::Reward());
+    EXPECT_EQ(PlayerBaseManager::Instance()->DeployedGuns(), std::vector<int>{0});
+
+    nlohmann::json root;
+    engine().DumpState(root);
+    EXPECT_EQ(root["battle"]["contracts"]["handedIn"], 1);
+    EXPECT_EQ(root["battle"]["contracts"]["buttons"].size(), static_cast<size_t>(ContractCatalogue::Buttons()));
+    for (const auto& slot : root["board"]["slots"]) {
+        if (!slot["item"].is_null()) {
+            EXPECT_NE(slot["item"]["type"], "Ammo") << "the contract's ammo left the board";
+        }
+    }
+}
+
+} // namespace
