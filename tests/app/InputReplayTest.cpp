@@ -37,34 +37,38 @@ private:
 };
 
 TEST_F(InputReplayTest, DraggingAnItemOntoAnEqualOneMergesThem) {
-    nlohmann::json before = Board("--frames 3");
-    ASSERT_GE(before.size(), 3u);
-    ASSERT_EQ(before[1]["item"], before[2]["item"]) << "the scene opens with two equal items side by side";
-    const int level = before[2]["item"]["level"];
-    auto at = [&](int slot) {
-        return std::to_string(before[slot]["center"][0].get<float>()) + " " +
-               std::to_string(before[slot]["center"][1].get<float>());
-    };
-    Write("drag.txt", "# the item in slot 1 onto its twin in slot 2\n"
-                      "5 down " +
-                          at(1) +
-                          "\n"
-                          "6 move " +
-                          at(1) +
-                          "\n"
-                          "7 move " +
-                          at(2) +
-                          "  # past the drag threshold at once\n"
-                          "8 move " +
-                          at(2) +
-                          "\n"
-                          "9 up " +
-                          at(2) + "\n");
-    nlohmann::json after = Board("--frames 40 --input '" + Path("drag.txt") + "'");
-    ASSERT_EQ(after.size(), before.size());
-    EXPECT_TRUE(after[1]["item"].is_null());
-    EXPECT_EQ(after[2]["item"]["type"], before[2]["item"]["type"]);
-    EXPECT_EQ(after[2]["item"]["level"], level + 1);
+    // The default portrait screen, and a landscape one where the board sits between bars: the
+    // dumped centres are where the pointer must land either way.
+    for (std::string screen : {"", "--screen 1280x720 "}) {
+        nlohmann::json before = Board(screen + "--frames 3");
+        ASSERT_GE(before.size(), 3u);
+        ASSERT_EQ(before[1]["item"], before[2]["item"]) << "the scene opens with two equal items side by side";
+        const int level = before[2]["item"]["level"];
+        auto at = [&](int slot) {
+            return std::to_string(before[slot]["center"][0].get<float>()) + " " +
+                   std::to_string(before[slot]["center"][1].get<float>());
+        };
+        Write("drag.txt", "# the item in slot 1 onto its twin in slot 2\n"
+                          "5 down " +
+                              at(1) +
+                              "\n"
+                              "6 move " +
+                              at(1) +
+                              "\n"
+                              "7 move " +
+                              at(2) +
+                              "  # past the drag threshold at once\n"
+                              "8 move " +
+                              at(2) +
+                              "\n"
+                              "9 up " +
+                              at(2) + "\n");
+        nlohmann::json after = Board(screen + "--frames 40 --input '" + Path("drag.txt") + "'");
+        ASSERT_EQ(after.size(), before.size()) << screen;
+        EXPECT_TRUE(after[1]["item"].is_null()) << screen;
+        EXPECT_EQ(after[2]["item"]["type"], before[2]["item"]["type"]) << screen;
+        EXPECT_EQ(after[2]["item"]["level"], level + 1) << screen;
+    }
 }
 
 TEST_F(InputReplayTest, MalformedLineStopsTheRunWithItsNumber) {
