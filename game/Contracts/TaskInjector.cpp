@@ -11,6 +11,7 @@
 #include "game/Contracts/TaskAvailabilityController.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Levels/LevelConfig.h"
+#include "game/Shop/BoughtTaskRegistry.h"
 #include "game/UI/GameStartManager.h"
 
 void TaskInjector::OnCreate() {
@@ -53,6 +54,10 @@ std::vector<const TaskRequirement*> TaskInjector::TaskList() const {
     std::vector<const TaskRequirement*> tasks;
     for (const TaskRequirement* task : _levelConfig->allTasks)
         if (task) tasks.push_back(task);
+    // Bought contracts join every level; one the level lists already is dealt once.
+    if (BoughtTaskRegistry* bought = BoughtTaskRegistry::Instance())
+        for (const TaskRequirement* task : bought->GetAllBoughtTasks())
+            if (task && std::find(tasks.begin(), tasks.end(), task) == tasks.end()) tasks.push_back(task);
     return tasks;
 }
 

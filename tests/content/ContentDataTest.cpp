@@ -14,6 +14,7 @@
 #include "content/ContractCatalogue.h"
 #include "content/DataFile.h"
 #include "content/ItemAssets.h"
+#include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
 #include "content/Worlds.h"
 #include "tests/support/EngineFixture.h"
@@ -53,6 +54,7 @@ void ReadAll(const fs::path& root) {
     const content::ItemNames names = content::NamesOf(content::ReadItemChains(root));
     content::ReadContracts(root, names);
     content::ReadWorlds(root, content::ContractCatalogue::ByName());
+    content::ReadShop(root, content::ContractCatalogue::ByName());
     content::ReadChestDesign(root, names);
     content::ReadStarterItems(root, names, content::BoardScene::kSlots);
 }
@@ -131,6 +133,9 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
          "worlds[0].levels[1].contracts[1]", "unknown name 'DeployLaser'"},
         {"worlds.json", [](J& j) { j["worlds"][0]["levels"][1]["contracts"][1] = "DeployMinigun"; },
          "worlds[0].levels[1].contracts[1]", "is listed twice for this level"},
+        // An offer must sell a contract the game carries out.
+        {"shop.json", [](J& j) { j["items"][2]["contract"] = "Barbed Wire"; }, "items[2].contract",
+         "unknown name 'Barbed Wire'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + ": " + c.entry);
@@ -144,7 +149,8 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
 }
 
 TEST_F(BrokenData, AMissingFileIsNamed) {
-    for (const char* file : {"worlds.json", "items.json", "chests.json", "starter.json", "contracts.json"}) {
+    for (const char* file :
+         {"worlds.json", "items.json", "chests.json", "starter.json", "contracts.json", "shop.json"}) {
         SCOPED_TRACE(file);
         fs::rename(root() / file, root() / "aside");
         EXPECT_EQ(ErrorOf([&] { ReadAll(root()); }), In(file) + "cannot be read (missing?)");

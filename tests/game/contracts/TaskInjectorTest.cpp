@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/Contracts/TaskInjector.h"
 #include "game/Levels/LevelConfig.h"
+#include "game/Shop/BoughtTaskRegistry.h"
 #include "tests/game/contracts/ContractFixture.h"
 
 namespace {
@@ -106,6 +107,23 @@ TEST_F(TaskInjectorTest, AContractAlreadyHeldIsSkippedWithoutLosingItsTurn) {
         eng::Destroy(second->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(TaskInjectorTest, BoughtContractsJoinTheLevelsOwnOnceEach) {
+    const TaskRequirement* listed = Quiet("Listed");
+    const TaskRequirement* both = Quiet("Bought and listed");
+    const TaskRequirement* bought = Quiet("Bought");
+    level.allTasks = {listed, both};
+    TaskAvailabilityController* c = Button();
+    auto* registry = eng::GameObject::Create("BoughtTaskRegistry")->AddComponent<BoughtTaskRegistry>();
+    registry->AddBoughtTask(bought);
+    registry->AddBoughtTask(both);
+    Injector()->InjectTasks();
+    auto held = Held(*c);
+    std::sort(held.begin(), held.end());
+    std::vector<const TaskRequirement*> expected = {listed, both, bought};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(held, expected);
 }
 
 TEST_F(TaskInjectorTest, ADealOfOneOrNoneDrawsNoRandomNumber) {
