@@ -11,6 +11,7 @@
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/ContractCatalogue.h"
 #include "content/DataError.h"
 #include "content/DataFile.h"
 #include "content/ItemAssets.h"
@@ -39,7 +40,9 @@ const std::vector<Reader>& Readers() {
         {"chests.json", [](const auto& root) { (void)content::ReadChestDesign(root, RealNames()); }},
         {"starter.json",
          [](const auto& root) { (void)content::ReadStarterItems(root, RealNames(), content::BoardScene::kSlots); }},
-        {"worlds.json", [](const auto& root) { (void)content::ReadWorlds(root); }},
+        {"contracts.json", [](const auto& root) { (void)content::ReadContracts(root, RealNames()); }},
+        {"worlds.json",
+         [](const auto& root) { (void)content::ReadWorlds(root, content::ContractCatalogue::ByName()); }},
         {"upgrades.json",
          [](const auto& root) {
              (void)content::ReadUpgradeTable(content::DataFile::Open(root, "upgrades.json").Root());
@@ -48,7 +51,7 @@ const std::vector<Reader>& Readers() {
          [](const auto& root) {
              (void)content::ReadBattleValues(content::DataFile::Open(root, "battle.json").Root());
          }},
-        {"shop.json", [](const auto& root) { (void)content::ReadShop(root); }},
+        {"shop.json", [](const auto& root) { (void)content::ReadShop(root, content::ContractCatalogue::ByName()); }},
         // The menu's numbers and the starting volumes are read together.
         {"menu.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
         {"audio.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
@@ -67,6 +70,8 @@ void CopyRealFiles(const std::filesystem::path& to) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RealNames();
+    // The game's own contracts, which levels and shop offers name.
+    content::ContractCatalogue::ByName();
     const auto& root = fuzz::Folder();
     fuzz::EmptyFolder();
     CopyRealFiles(root);
