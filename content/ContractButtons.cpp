@@ -17,7 +17,6 @@
 #include "game/Contracts/TaskInjector.h"
 #include "game/Contracts/TaskOneButton.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/PlayerBaseManager.h"
 
 namespace content {
 
@@ -116,7 +115,6 @@ void AddExecutors() {
 void AddContracts(eng::GameObject& boardCanvas) {
     for (int i = 0; i < ContractCatalogue::Buttons(); ++i) AddButton(boardCanvas, i);
     AddExecutors();
-    eng::GameObject::Create("PlayerBaseManager")->AddComponent<PlayerBaseManager>();
     eng::GameObject::Create("TaskInjector")->AddComponent<TaskInjector>();
 }
 

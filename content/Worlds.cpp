@@ -58,7 +58,7 @@ WorldDesign ReadWorld(const DataEntry& world, const ContractCatalogue::Names& co
 
 Catalogue MakeCatalogue() {
     Catalogue c;
-    const std::vector<WorldDesign> designs = ReadWorlds(DataRoot(), ContractCatalogue::ByName());
+    const std::vector<WorldDesign> designs = ReadWorlds(DataRoot());
     for (size_t w = 0; w < designs.size(); ++w) {
         WorldConfig& world = c.worlds.emplace_back();
         world.worldName = designs[w].name;
@@ -66,8 +66,8 @@ Catalogue MakeCatalogue() {
         for (size_t l = 0; l < designs[w].levels.size(); ++l) {
             std::string name = "Level " + std::to_string(w + 1) + "-" + std::to_string(l + 1);
             // Each level has its own template; its battlefield is built into it.
-            const eng::Template& tmpl =
-                c.templates.emplace_back(name, BattlefieldRecipe(designs[w].look, static_cast<int>(l)));
+            const eng::Template& tmpl = c.templates.emplace_back(
+                name, BattlefieldRecipe(designs[w].look, static_cast<int>(w), static_cast<int>(l)));
             LevelEntry& entry = c.levels.emplace_back();
             entry.config.levelTemplate = &tmpl;
             entry.reward = designs[w].levels[l].reward;
@@ -91,6 +91,10 @@ std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root, const Con
     std::vector<WorldDesign> worlds;
     for (const DataEntry& world : file["worlds"].List()) worlds.push_back(ReadWorld(world, contracts));
     return worlds;
+}
+
+std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root) {
+    return ReadWorlds(root, ContractCatalogue::ByName());
 }
 
 const std::vector<const WorldConfig*>& Worlds() {

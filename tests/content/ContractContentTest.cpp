@@ -7,6 +7,7 @@
 #include "content/ContractCatalogue.h"
 #include "content/ItemAssets.h"
 #include "content/ItemTemplates.h"
+#include "content/WeaponTemplates.h"
 #include "content/Worlds.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -16,7 +17,6 @@
 #include "game/Contracts/TaskInjector.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Gameplay/GameRunState.h"
-#include "game/Gameplay/PlayerBaseManager.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
@@ -105,10 +105,10 @@ TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
     Tap(button->GetComponent<eng::RectTransform>()->ScreenRect().center());
     Frames(90);
     EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), before + ContractCatalogue::Reward());
-    EXPECT_EQ(PlayerBaseManager::Instance()->DeployedGuns(), std::vector<int>{0});
-
     nlohmann::json root;
     engine().DumpState(root);
+    EXPECT_EQ(root["battle"]["playerBase"]["guns"], nlohmann::json::array({content::WeaponTemplates::All()[0]->name()}))
+        << "the minigun stands on the base";
     EXPECT_EQ(root["battle"]["contracts"]["handedIn"], 1);
     EXPECT_EQ(root["battle"]["contracts"]["buttons"].size(), static_cast<size_t>(ContractCatalogue::Buttons()));
     for (const auto& slot : root["board"]["slots"]) {

@@ -1,6 +1,7 @@
 #include "tests/game/contracts/ContractFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/PlayerBaseGunSpawner.h"
 #include "game/Gameplay/PlayerBaseManager.h"
+#include "game/Gameplay/Weapon.h"
 #include "game/Shop/PlayerMoney.h"
 
 void CountingExecutor::OnExecuted() {
@@ -25,6 +28,24 @@ void BuildIcon(eng::GameObject& root) {
     count->AddComponent<eng::Text>([](eng::Text& t) { t.raycastTarget = false; });
 }
 
+// A gun that only stands on its point: the contracts care that it was deployed, not how it shoots.
+class StillGun : public Weapon {
+public:
+    float FireRate() const override { return 1; }
+    void FireRate(float) override {}
+
+protected:
+    void Shoot() override {}
+};
+
+void BuildGun(eng::GameObject& root) {
+    auto* range = root.AddComponent<eng::SphereCollider>([](eng::SphereCollider& s) {
+        s.SetTrigger(true);
+        s.SetEnabled(false);
+    });
+    root.AddComponent<StillGun>([&](StillGun& g) { g._collider = range; });
+}
+
 void BuildDiamond(eng::GameObject& root) {
     root.AddComponent<eng::RectTransform>()->SetSizeDelta({60, 60});
     root.AddComponent<eng::Image>([](eng::Image& i) {
@@ -34,11 +55,20 @@ void BuildDiamond(eng::GameObject& root) {
 }
 } // namespace
 
-ContractFixture::ContractFixture() : iconTemplate_("Icon", BuildIcon), diamondTemplate_("Diamond", BuildDiamond) {
+ContractFixture::ContractFixture()
+    : iconTemplate_("Icon", BuildIcon), diamondTemplate_("Diamond", BuildDiamond), gun_("Gun", BuildGun) {
     BuildBoard();
     eng::GameObject::Create("PlayerMoney")->AddComponent<PlayerMoney>();
     loop = eng::GameObject::Create("GameLoopManager")->AddComponent<GameLoopManager>();
-    gunPoints = eng::GameObject::Create("PlayerBaseManager")->AddComponent<PlayerBaseManager>();
+    eng::GameObject* building = eng::GameObject::Create("PlayerBase");
+    std::vector<eng::Ref<eng::GameObject>> points;
+    for (int i = 0; i < kGunPoints; ++i) points.emplace_back(eng::GameObject::Create("GunPoint", building));
+    gunPoints = building->AddComponent<PlayerBaseGunSpawner>([&](PlayerBaseGunSpawner& s) {
+        s._weapons = {&gun_, &gun_, &gun_, &gun_};
+        s._spawnPoints = points;
+    });
+    base =
+        building->AddComponent<PlayerBaseManager>([&](PlayerBaseManager& m) { m._playerBaseGunSpawner = gunPoints; });
     moneyTarget = Rect("MoneyText", {400, 900}, {200, 80});
     Frames(1);
 }
@@ -108,6 +138,10 @@ eng::Color ContractFixture::LabelColour(TaskAvailabilityController& c, int i) {
         if (icon->gameObject().activeSelf())
             labels.push_back(icon->gameObject().GetComponentInChildren<eng::Text>(true));
     return labels.at(i)->color;
+}
+
+void ContractFixture::FillGunPointsLeaving(int free) {
+    while (gunPoints->FreeSlots() > free) base->SpawnNeWeapon(0);
 }
 
 int ContractFixture::Money() const {

@@ -9,6 +9,7 @@
 #include "game/Contracts/TaskRequirement.h"
 #include "tests/game/merge/MergeBoardFixture.h"
 
+class PlayerBaseGunSpawner;
 class PlayerBaseManager;
 class PlayerMoney;
 class GameLoopManager;
@@ -52,8 +53,13 @@ protected:
     // The colour of the count label of the button's i-th requirement icon.
     eng::Color LabelColour(TaskAvailabilityController& c, int i);
     int Money() const;
+    // Deploys guns on the base until only `free` of its gun points are left.
+    void FillGunPointsLeaving(int free);
 
-    PlayerBaseManager* gunPoints = nullptr;
+    static constexpr int kGunPoints = 3;
+    // The base, its gun points and the four guns the deploys place.
+    PlayerBaseManager* base = nullptr;
+    PlayerBaseGunSpawner* gunPoints = nullptr;
     GameLoopManager* loop = nullptr;
     eng::RectTransform* moneyTarget = nullptr;
 
@@ -61,4 +67,5 @@ private:
     std::deque<TaskRequirement> contracts_;
     eng::Template iconTemplate_;
     eng::Template diamondTemplate_;
+    eng::Template gun_;
 };
