@@ -11,7 +11,8 @@
 using namespace eng;
 
 namespace {
-class Navigation : public EngineFixture {
+// Every case runs for path followers and for agents that follow the shared flow field.
+class Navigation : public EngineFixture, public ::testing::WithParamInterface<bool> {
 protected:
     Navigation() {
         GameObject* ground = GameObject::Create("Ground");
@@ -28,7 +29,10 @@ protected:
     NavMeshAgent* Walker(const char* name, Vec3 at) {
         GameObject* g = GameObject::Create(name);
         g->transform().SetPosition(at);
-        return g->AddComponent<NavMeshAgent>([](NavMeshAgent& a) { a.SetSpeed(4); });
+        return g->AddComponent<NavMeshAgent>([](NavMeshAgent& a) {
+            a.SetSpeed(4);
+            a.SetFollowsField(GetParam());
+        });
     }
     // Runs frames; true when the walker set foot inside the wall's footprint at any of them.
     bool WalkAndWatch(NavMeshAgent* a, int frames, GameObject* wall) {
@@ -44,7 +48,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Navigation, AgentWalksAroundWallToItsDestination) {
+TEST_P(Navigation, AgentWalksAroundWallToItsDestination) {
     struct Case {
         const char* when;
         int framesBeforeWall; // -1: the wall stands before the level starts
@@ -71,7 +75,7 @@ TEST_F(Navigation, AgentWalksAroundWallToItsDestination) {
     }
 }
 
-TEST_F(Navigation, StoppedAgentStaysPutWhenPushedAndResumes) {
+TEST_P(Navigation, StoppedAgentStaysPutWhenPushedAndResumes) {
     NavMeshAgent* still = Walker("Still", {0, 0, 0});
     still->SetDestination({0, 0, 15});
     Frames(2);
@@ -92,7 +96,7 @@ TEST_F(Navigation, StoppedAgentStaysPutWhenPushedAndResumes) {
     EXPECT_LT(Vec3::Distance(still->transform().position(), {0, 0, 15}), 0.3f);
 }
 
-TEST_F(Navigation, StoppingDistanceAndAnyPriority) {
+TEST_P(Navigation, StoppingDistanceAndAnyPriority) {
     NavMeshAgent* a = Walker("Car", {-10, 0, -10});
     a->SetStoppingDistance(3);
     a->SetAvoidancePriority(1'000'000); // counts that only grow must be taken
@@ -109,7 +113,7 @@ TEST_F(Navigation, StoppingDistanceAndAnyPriority) {
     EXPECT_EQ(a->avoidancePriority(), 1'000'000);
 }
 
-TEST_F(Navigation, ManyAgentsJoinAndReachTheBase) {
+TEST_P(Navigation, ManyAgentsJoinAndReachTheBase) {
     std::vector<NavMeshAgent*> crowd;
     for (int i = 0; i < 150; ++i) {
         NavMeshAgent* a = Walker("Unit", {-18.0f + (i % 15) * 0.9f, 0, -18.0f + (i / 15) * 0.9f});
@@ -126,3 +130,6 @@ TEST_F(Navigation, ManyAgentsJoinAndReachTheBase) {
     for (auto* a : crowd) near += Vec3::Distance(a->transform().position(), {12, 0, 12}) < 12 ? 1 : 0;
     EXPECT_GT(near, 140) << "the crowd grew past its first size and kept every agent walking";
 }
+
+INSTANTIATE_TEST_SUITE_P(Walking, Navigation, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "FlowField" : "Path"; });
