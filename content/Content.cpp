@@ -5,9 +5,13 @@
 #include "content/ChestDesign.h"
 #include "content/GameSceneProgress.h"
 #include "content/ItemAssets.h"
+#include "content/MenuDesign.h"
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
+#include "content/MenuWindows.h"
 #include "content/RunKeepers.h"
+#include "content/SceneAudio.h"
+#include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
 #include "content/UpgradeTable.h"
 #include "content/WorldTestScene.h"
@@ -23,16 +27,24 @@ void LoadData() {
     StarterItem::Loaded();
     UpgradeTable();
     Battle();
+    ShopCatalogue::Items();
+    MenuDesign::Get();
 }
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.Register("Menu", [] { AddMenuProgress(BuildMenuLayout()); });
+    AddMixers(engine);
+    scenes.Register("Menu", [] {
+        MenuLayout layout = BuildMenuLayout();
+        AddMenuProgress(layout);
+        AddMenuHub(layout);
+    });
     scenes.Register("GameScene", [] {
         // The level loader comes before the board: its first frame copies the level in, and the
         // level's upgrade applier must reach the board before the board's first frame builds it.
         AddGameSceneProgress();
         BoardScene::Build();
+        AddBattleAudio();
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);
