@@ -2,9 +2,27 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <regex>
 
 namespace app {
+
+namespace {
+// One side of WxH: 1 to 5 digits, no leading zero.
+bool ScreenSide(const std::string& v, size_t from, size_t to, int& out) {
+    if (to <= from || to - from > 5 || v[from] == '0') return false;
+    out = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (v[i] < '0' || v[i] > '9') return false;
+        out = out * 10 + (v[i] - '0');
+    }
+    return true;
+}
+
+// "540x960" into its two sides; false for anything else.
+bool ScreenSize(const std::string& v, int& width, int& height) {
+    const size_t x = v.find('x');
+    return x != std::string::npos && ScreenSide(v, 0, x, width) && ScreenSide(v, x + 1, v.size(), height);
+}
+} // namespace
 
 std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Options& out) {
     CLI::App cli{"Merge Convoy: merge items on the board, send cars down the route you draw.", "convoy"};
@@ -27,8 +45,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     cli.add_option("--screen", screen, "Screen size in pixels, e.g. 540x960 (window size, or the headless layout)")
         ->type_name("WxH")
         ->check([](const std::string& v) -> std::string {
-            return std::regex_match(v, std::regex("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}")) ? ""
-                                                                                      : "expected WxH, e.g. 540x960";
+            int w = 0, h = 0;
+            return ScreenSize(v, w, h) ? "" : "expected WxH, e.g. 540x960";
         });
     auto* shot =
         cli.add_option("--screenshot", out.screenshot, "Write the frame as a PNG (window mode)")->type_name("FILE");
@@ -48,11 +66,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
                   << "Run 'convoy --help' for the options.\n";
         return 2;
     }
-    if (!screen.empty()) {
-        auto x = screen.find('x');
-        out.screenWidth = std::stoi(screen.substr(0, x));
-        out.screenHeight = std::stoi(screen.substr(x + 1));
-    }
+    if (!screen.empty()) ScreenSize(screen, out.screenWidth, out.screenHeight);
     if (!out.screenshot.empty() && out.headless) {
         std::cerr << "convoy: --screenshot needs the window mode; drop --headless (no display? use xvfb-run -a\n"
                   << "or SDL_VIDEODRIVER=offscreen)\n";
