@@ -23,6 +23,7 @@ bool FlowField::Build(const FlowGrid& grid, Vec3 goal) {
     dist_.assign(static_cast<size_t>(grid.width()) * grid.height(), kInf);
     goalCell_ = grid.NearestWalkable(goal.x, goal.z, kGoalRange);
     lastWork_ = 0;
+    marched_.clear();
     if (goalCell_ < 0) return false;
     const int g = goalCell_;
     // The goal point is kept where it was asked when its cell holds it, else the cell's centre.
@@ -31,6 +32,7 @@ bool FlowField::Build(const FlowGrid& grid, Vec3 goal) {
     dist_[g] = std::hypot(goal_.x - grid.CenterX(g), goal_.z - grid.CenterZ(g));
     std::vector<std::pair<float, int>> heap{{dist_[g], g}};
     March(grid, heap);
+    Directions(grid);
     return true;
 }
 
@@ -65,6 +67,7 @@ void FlowField::March(const FlowGrid& grid, std::vector<std::pair<float, int>>& 
             const float u = Solve(grid, n);
             if (u < dist_[n] - 1e-5f) {
                 dist_[n] = u;
+                marched_.push_back(n);
                 heap.push_back({u, n});
                 std::push_heap(heap.begin(), heap.end(), Later);
             }
@@ -115,7 +118,22 @@ void FlowField::Repair(const FlowGrid& grid, const std::vector<int>& changed) {
         for (int n : next)
             if (n >= 0 && dist_[n] < kInf) heap.push_back({dist_[n], n});
     }
+    marched_ = lost;
     March(grid, heap);
+    Directions(grid, marched_);
+}
+
+void FlowField::Directions(const FlowGrid& grid) {
+    dir_.assign(dist_.size(), Vec2{});
+    for (int c = 0; c < static_cast<int>(dist_.size()); ++c) dir_[c] = CellDirection(grid, c);
+}
+
+void FlowField::Directions(const FlowGrid& grid, const std::vector<int>& around) {
+    // A cell's direction comes from its neighbours' distances: theirs change with it.
+    const int w = grid.width(), n = static_cast<int>(dist_.size());
+    for (int c : around)
+        for (int k : {c, c - 1, c + 1, c - w, c + w})
+            if (k >= 0 && k < n) dir_[k] = CellDirection(grid, k);
 }
 
 Vec2 FlowField::CellDirection(const FlowGrid& grid, int c) const {
@@ -153,11 +171,11 @@ Vec2 FlowField::Direction(const FlowGrid& grid, float x, float z) const {
         const int c = cz * grid.width() + cx;
         if (dist_[c] == kInf) continue;
         const float wgt = ((k & 1) ? tx : 1 - tx) * ((k >> 1) ? tz : 1 - tz);
-        sum += CellDirection(grid, c) * wgt;
+        sum += dir_[c] * wgt;
     }
     float len = sum.Length();
     if (len > 1e-4f) return sum / len;
-    return CellDirection(grid, own);
+    return dir_[own];
 }
 
 float FlowField::Remaining(const FlowGrid& grid, float x, float z) const {
@@ -167,7 +185,7 @@ float FlowField::Remaining(const FlowGrid& grid, float x, float z) const {
     if (own == goalCell_) return straight;
     // The cell's distance, corrected by how far the point stands from the cell's centre along
     // the way down.
-    Vec2 dir = CellDirection(grid, own);
+    Vec2 dir = dir_[own];
     float along = (x - grid.CenterX(own)) * dir.x + (z - grid.CenterZ(own)) * dir.y;
     return std::max(dist_[own] - along, straight);
 }

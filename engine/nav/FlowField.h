@@ -38,11 +38,16 @@ private:
     Vec2 CellDirection(const FlowGrid& grid, int cell) const;
     // Lowers distances outwards from the queued cells until nothing improves.
     void March(const FlowGrid& grid, std::vector<std::pair<float, int>>& heap);
+    // Works out the cells' directions again, all or those around the cells given.
+    void Directions(const FlowGrid& grid);
+    void Directions(const FlowGrid& grid, const std::vector<int>& around);
 
     Vec3 goal_;
     Vec3 asked_;
     int goalCell_ = -1;
     std::vector<float> dist_;
+    std::vector<Vec2> dir_;    // per cell, read by every walker every step
+    std::vector<int> marched_; // cells whose distance the last march changed
     int lastWork_ = 0;
 };
 

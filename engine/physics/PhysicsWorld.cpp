@@ -80,13 +80,30 @@ struct PhysicsWorld::Impl {
         btVector3 localA, localB, normal;
     };
 
-    explicit Impl(const PhysicsWorld& w) : filter(w) { world.getPairCache()->setOverlapFilterCallback(&filter); }
+    // Bullet's world, but balls of the grid show Bullet a loose box that moves only when the ball
+    // leaves it: Bullet's tree is not rebuilt for every walker every step.
+    struct World final : btDiscreteDynamicsWorld {
+        World(PhysicsWorld& w, btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
+              btCollisionConfiguration* c)
+            : btDiscreteDynamicsWorld(d, b, s, c), owner(w) {}
+        void updateAabbs() override {
+            for (int i = 0; i < m_collisionObjects.size(); ++i) {
+                btCollisionObject* o = m_collisionObjects[i];
+                if (!owner.LooseAabb(*o)) updateSingleAabb(o);
+            }
+        }
+        PhysicsWorld& owner;
+    };
+
+    explicit Impl(PhysicsWorld& w) : filter(w), world(w, &dispatcher, &broadphase, &solver, &config) {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
     GridFilter filter;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World world;
     uint32_t nextSerial = 0;
     std::vector<ContactPoint> points; // contact points of this step's begins
     std::vector<ContactTracker::Event> events;
@@ -178,6 +195,7 @@ void PhysicsWorld::InsertObject(Collider& c) {
     c.dynamic_ = rb && !rb->isKinematic();
     // Set before Bullet sees the object: its pair filter reads it.
     c.gridRadius_ = ballGrid_ && !c.dynamic_ ? c.BallRadius(scale) : -1.0f;
+    c.looseSet_ = false;
     const int group = static_cast<int>(1u << c.layerInWorld_);
     const int mask = static_cast<int>(matrix_[c.layerInWorld_]);
     if (rb) {
@@ -446,6 +464,10 @@ void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
     const btTransform& tb = b.placement;
     const btVector3 diff = ta.getOrigin() - tb.getOrigin();
     const float len = diff.length(), dist = len - (a.radius + b.radius);
+    const float breaking = std::min(a.breaking, b.breaking);
+    // A kept point joins the two surfaces and lasts only while its ends stay within the
+    // threshold of each other, so balls this far apart hold none.
+    if (dist > 2 * breaking) return;
     Impl::GridPoint point;
     if (dist <= 0) {
         const btVector3 n = len > SIMD_EPSILON ? diff / len : btVector3(1, 0, 0);
@@ -459,7 +481,6 @@ void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
     }
     const btVector3 onA = ta(point.localA), onB = tb(point.localB);
     const float d1 = (onA - onB).dot(point.normal);
-    const float breaking = std::min(a.breaking, b.breaking);
     const btVector3 drift = onB - (onA - point.normal * d1);
     if (d1 > breaking || drift.length2() > breaking * breaking) return;
     impl_->nextGridPoints.push_back(point);
@@ -474,6 +495,27 @@ void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
         impl_->points.push_back({FromBt((onA + onB) * 0.5f), FromBt(point.normal), d1});
     }
     tracker_.Touch(p);
+}
+
+bool PhysicsWorld::LooseAabb(btCollisionObject& o) {
+    Collider* c = ColliderOf(&o);
+    if (!c || c->gridRadius_ < 0) return false;
+    // The tight box as Bullet makes it, widened by its contact threshold.
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    const Vec3 l = FromBt(lo), h = FromBt(hi);
+    if (c->looseSet_ && l.x >= c->looseLo_.x && l.y >= c->looseLo_.y && l.z >= c->looseLo_.z && h.x <= c->looseHi_.x &&
+        h.y <= c->looseHi_.y && h.z <= c->looseHi_.z)
+        return true;
+    constexpr float kSlack = 0.5f;
+    c->looseLo_ = l - Vec3{kSlack, kSlack, kSlack};
+    c->looseHi_ = h + Vec3{kSlack, kSlack, kSlack};
+    c->looseSet_ = true;
+    impl_->broadphase.setAabb(o.getBroadphaseHandle(), Bt(c->looseLo_), Bt(c->looseHi_), &impl_->dispatcher);
+    return true;
 }
 
 void PhysicsWorld::ForgetGridPoints(uint32_t serial) {
