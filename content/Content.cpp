@@ -4,6 +4,7 @@
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
 #include "content/GameSceneProgress.h"
+#include "content/HordeScene.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
 #include "content/MenuLayout.h"
@@ -48,6 +49,8 @@ void RegisterAll(eng::Engine& engine) {
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);
+    scenes.Register("Horde", [] { BuildHordeScene(5000); });
+    scenes.Register("Horde1000", [] { BuildHordeScene(1000); });
     StartRun();
 }
 

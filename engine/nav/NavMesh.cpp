@@ -334,8 +334,14 @@ void NavMesh::ReadBackFlow(NavMeshAgent& a) {
     t.SetPosition({f.position.x, f.position.y - Lift(), f.position.z});
     a.written_ = t.position();
     a.arrived_ = f.arrived;
-    Vec3 v{f.velocity.x, 0, f.velocity.y};
-    if (a.updateRotation_ && v.SqrLength() > 0.01f) t.SetRotation(Quat::LookRotation(v));
+    const Vec2 v = f.velocity;
+    const float speed2 = v.x * v.x + v.y * v.y;
+    if (!a.updateRotation_ || speed2 <= 0.01f) return;
+    // A turn of under a degree or so is not worth turning the object for.
+    const Vec2 dir = v / std::sqrt(speed2);
+    if (dir.x * a.facing_.x + dir.y * a.facing_.y > 0.9998f) return;
+    a.facing_ = dir;
+    t.SetRotation(Quat::LookRotation({dir.x, 0, dir.y}));
 }
 
 void NavMesh::ReadBack(NavMeshAgent& a) {

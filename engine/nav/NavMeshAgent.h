@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 
 struct dtCrowdAgent;
@@ -85,6 +86,7 @@ private:
     int flowIndex_ = -1;
     Vec3 written_; // where the crowd last put the object, to see game code moving it
     Vec3 pinned_;  // where a stopped agent stands
+    Vec2 facing_;  // the way a field follower's object was last turned
 };
 
 } // namespace eng

@@ -405,7 +405,7 @@ void PhysicsWorld::CollectGridContacts() {
 
 void PhysicsWorld::FindBallPairs() {
     auto& balls = impl_->balls;
-    // Cells as wide as a middling ball: small ones share a cell or four, big ones (gun ranges)
+    // Cells two middling balls wide: small ones share a cell or four, big ones (gun ranges)
     // cover many cells that small ones visit. A ball's rectangle is widened by how far Bullet
     // would keep a contact point of it alive.
     auto& radii = impl_->radii;
@@ -423,7 +423,7 @@ void PhysicsWorld::FindBallPairs() {
     }
     std::nth_element(radii.begin(), radii.begin() + radii.size() / 2, radii.end());
     UniformGrid& grid = impl_->grid;
-    grid.Reset(lo[0], lo[1], hi[0], hi[1], std::max(2 * radii[radii.size() / 2], 0.25f));
+    grid.Reset(lo[0], lo[1], hi[0], hi[1], std::max(4 * radii[radii.size() / 2], 0.5f));
     for (uint32_t i = 0; i < balls.size(); ++i) {
         Impl::Ball& b = balls[i];
         const btVector3& c = b.placement.getOrigin();
@@ -434,18 +434,23 @@ void PhysicsWorld::FindBallPairs() {
     }
     grid.Build();
 
-    for (int z = 0; z < grid.height(); ++z)
-        for (int x = 0; x < grid.width(); ++x) {
-            const UniformGrid::Span s = grid.Items(x, z);
-            for (const uint32_t* i = s.begin; i != s.end; ++i)
-                for (const uint32_t* j = i + 1; j != s.end; ++j) {
-                    const Impl::Ball& a = balls[*i];
+    // Each ball looks at the later balls in the cells it covers, so empty ground costs nothing.
+    for (uint32_t i = 0; i < balls.size(); ++i) {
+        const Impl::Ball& a = balls[i];
+        const btVector3& c = a.placement.getOrigin();
+        const int x1 = grid.CellX(c.x() + reach(a)), z1 = grid.CellZ(c.z() + reach(a));
+        for (int z = a.z0; z <= z1; ++z)
+            for (int x = a.x0; x <= x1; ++x) {
+                const UniformGrid::Span s = grid.Items(x, z);
+                for (const uint32_t* j = s.begin; j != s.end; ++j) {
+                    if (*j <= i) continue;
                     const Impl::Ball& b = balls[*j];
                     // A pair sharing several cells is looked at in the first of them only.
                     if (std::max(a.x0, b.x0) != x || std::max(a.z0, b.z0) != z) continue;
-                    TouchBalls(*i, *j);
+                    TouchBalls(i, *j);
                 }
-        }
+            }
+    }
 }
 
 void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
