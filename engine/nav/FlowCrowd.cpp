@@ -109,8 +109,12 @@ void FlowCrowd::Step(float dt) {
     for (size_t i = 0; i < agents_.size(); ++i) {
         Agent& a = agents_[i];
         if (a.stopped) continue;
-        a.position.x += push_[i].x;
-        a.position.z += push_[i].y;
+        // One finding its way back onto the walkable cells is not pushed about meanwhile: the
+        // crowd could press it deeper into what it is leaving.
+        if (Open(from_[i].x, from_[i].z)) {
+            a.position.x += push_[i].x;
+            a.position.z += push_[i].y;
+        }
         KeepOnGround(a, from_[i]);
         if (a.field >= 0 && !a.arrived) {
             const Vec3 g = fields_[a.field]->goal();

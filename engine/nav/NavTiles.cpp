@@ -230,7 +230,19 @@ NavTiles::ObstacleId NavTiles::AddBox(Vec3 center, Vec3 half, float yawDegrees) 
     float c[3] = {center.x, center.y, center.z};
     float h[3] = {half.x + r, half.y + settings_.agentHeight * 0.5f, half.z + r};
     dtObstacleRef ref = 0;
-    dtStatus st = cache_->addBoxObstacle(c, h, yawDegrees * Mathf::Deg2Rad, &ref);
+    // A turned box reaches only the tiles of a square around it 1.4 times its longest side, and
+    // only the first eight of those: a long wall would be cut in part. Square to the axes (most
+    // walls), it is cut as an upright box, whose tiles are exactly those it covers.
+    const float quarter = yawDegrees / 90.0f;
+    const float turns = std::round(quarter);
+    dtStatus st;
+    if (std::fabs(quarter - turns) < 1e-3f) {
+        if (static_cast<long>(turns) % 2 != 0) std::swap(h[0], h[2]);
+        const float lo[3] = {c[0] - h[0], c[1] - h[1], c[2] - h[2]}, hi[3] = {c[0] + h[0], c[1] + h[1], c[2] + h[2]};
+        st = cache_->addBoxObstacle(lo, hi, &ref);
+    } else {
+        st = cache_->addBoxObstacle(c, h, yawDegrees * Mathf::Deg2Rad, &ref);
+    }
     if (dtStatusFailed(st)) return 0;
     NoteChange(ref);
     return ref;

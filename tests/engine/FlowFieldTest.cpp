@@ -62,6 +62,22 @@ TEST(FlowField, DistancesFollowTheGroundAroundWalls) {
     g.ExpectSameAsNew();
 }
 
+TEST(FlowField, LongWallsAreCutAlongTheirWholeLength) {
+    Ground g;
+    for (float yaw : {0.0f, 90.0f, -180.0f}) {
+        SCOPED_TRACE(yaw);
+        const bool across = yaw == 90.0f;
+        const NavTiles::ObstacleId wall = g.tiles.AddBox({0, 1, 0}, {25, 1, 1}, yaw);
+        g.Settle();
+        for (float along = -24; along <= 24; along += 2) {
+            const float x = across ? 0 : along, z = across ? along : 0;
+            EXPECT_FALSE(g.grid.walkable(g.grid.CellAt(x, z))) << "at " << x << ", " << z;
+        }
+        g.tiles.Remove(wall);
+        g.Settle();
+    }
+}
+
 TEST(FlowField, MendingAfterAWallIsLocalAndExact) {
     Ground g;
     const int whole = g.field.lastWork();
