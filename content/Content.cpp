@@ -3,6 +3,7 @@
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/EnemyDesign.h"
 #include "content/GameSceneProgress.h"
 #include "content/HordeScene.h"
 #include "content/ItemAssets.h"
@@ -15,6 +16,7 @@
 #include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponValues.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -28,8 +30,10 @@ void LoadData() {
     StarterItem::Loaded();
     UpgradeTable();
     Battle();
+    EnemyDesign::Loaded();
     ShopCatalogue::Items();
     MenuDesign::Get();
+    Weapons();
 }
 
 void RegisterAll(eng::Engine& engine) {
