@@ -89,6 +89,8 @@ Template::Build UnitRecipe(const UnitShape& u) {
             a.SetRadius(0.45f * s);
             a.SetHeight(2 * s);
             a.SetAcceleration(10);
+            // Every unit walks to the player's base: they share one flow field.
+            a.SetFollowsField(true);
         });
         // Its floating health bar, when the game has one for units, hangs on this health.
         auto* health = root.AddComponent<EnemyHealth>([](EnemyHealth& h) {
