@@ -165,9 +165,15 @@ void FlowCrowd::Separate() {
     for (const Agent& a : agents_) maxRadius = std::max(maxRadius, a.radius);
     for (const Blocker& b : blockers_) maxRadius = std::max(maxRadius, b.radius);
     const float cell = std::max(2 * maxRadius, 0.25f);
-    neighbours_.Reset(grid_.minX(), grid_.minZ(), grid_.minX() + grid_.width() * grid_.cellSize(),
-                      grid_.minZ() + grid_.height() * grid_.cellSize(), cell);
     auto at = [&](size_t k) { return k < n ? agents_[k].position : blockers_[k - n].position; };
+    // Over where the agents stand, not the whole ground: a small crowd on a wide field is cheap.
+    float lo[2] = {at(0).x, at(0).z}, hi[2] = {lo[0], lo[1]};
+    for (size_t k = 1; k < n + blockers_.size(); ++k) {
+        const Vec3 p = at(k);
+        lo[0] = std::min(lo[0], p.x), hi[0] = std::max(hi[0], p.x);
+        lo[1] = std::min(lo[1], p.z), hi[1] = std::max(hi[1], p.z);
+    }
+    neighbours_.Reset(lo[0], lo[1], hi[0], hi[1], cell);
     for (size_t k = 0; k < n + blockers_.size(); ++k) {
         Vec3 p = at(k);
         neighbours_.Add(static_cast<uint32_t>(k), p.x, p.z, p.x, p.z);

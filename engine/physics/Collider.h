@@ -60,6 +60,7 @@ private:
     // A ball on no moving body: its pairs with other such balls come from the physics world's
     // own grid, not from Bullet. Negative when it is not one.
     float gridRadius_ = -1;
+    float gridBreaking_ = 0; // how far off Bullet would keep a contact point of its shape
     // The box Bullet's broadphase holds for such a ball, larger than the ball, so the broadphase
     // hears of it only when the ball leaves it.
     Vec3 looseLo_, looseHi_;

@@ -196,6 +196,7 @@ void PhysicsWorld::InsertObject(Collider& c) {
     // Set before Bullet sees the object: its pair filter reads it.
     c.gridRadius_ = ballGrid_ && !c.dynamic_ ? c.BallRadius(scale) : -1.0f;
     c.looseSet_ = false;
+    c.gridBreaking_ = c.shape_->getContactBreakingThreshold(gContactBreakingThreshold);
     const int group = static_cast<int>(1u << c.layerInWorld_);
     const int mask = static_cast<int>(matrix_[c.layerInWorld_]);
     if (rb) {
@@ -394,8 +395,7 @@ void PhysicsWorld::CollectGridContacts() {
     balls.clear();
     for (Collider* c : colliders_)
         if (c->gridRadius_ >= 0)
-            balls.push_back({c, c->object_->getWorldTransform(), c->gridRadius_,
-                             c->shape_->getContactBreakingThreshold(gContactBreakingThreshold), 0, 0});
+            balls.push_back({c, c->object_->getWorldTransform(), c->gridRadius_, c->gridBreaking_, 0, 0});
     if (balls.size() >= 2) FindBallPairs();
     auto& next = impl_->nextGridPoints;
     std::sort(next.begin(), next.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
