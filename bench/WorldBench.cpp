@@ -10,6 +10,7 @@
 //   BM_RawTuned         the same with Detour set for crowds (no avoidance sampling, 3 m range)
 //   BM_FlowField        the bare flow crowd on the same navmesh: the navigation share of ours
 //   BM_NaiveAllPairs    the same begin/end lists from testing every pair of spheres
+//   BM_FlowFieldBuild   one field over the whole field, and what a wall put down mends
 #include <benchmark/benchmark.h>
 
 #include <DetourCommon.h>
@@ -29,11 +30,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/nav/FlowCrowd.h"
+#include "engine/nav/FlowField.h"
+#include "engine/nav/FlowGrid.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSurface.h"
-#include "engine/nav/FlowCrowd.h"
 #include "engine/nav/NavTiles.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -313,7 +316,8 @@ struct RawWorld {
         ap.maxSpeed = 3.5f;
         ap.collisionQueryRange = tuned ? 3.0f : kAgentRadius * 12;
         ap.pathOptimizationRange = kAgentRadius * 30;
-        ap.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+        ap.updateFlags =
+            DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
         if (!tuned) ap.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         ap.obstacleAvoidanceType = static_cast<unsigned char>(settings.avoidanceQuality);
         ap.separationWeight = 0.5f + 2.5f * 50 / 99.0f;
@@ -461,6 +465,28 @@ void BM_NaiveAllPairs(benchmark::State& state) {
     state.counters["pairs"] = static_cast<double>(touching.size());
 }
 
+// A field to the base over the whole 200 x 200 navmesh, made afresh; `repair_cells` is what a
+// 4 x 4 wall put down near the middle mends afterwards.
+void BM_FlowFieldBuild(benchmark::State& state) {
+    eng::NavTiles tiles;
+    eng::NavMeshSettings settings;
+    tiles.Build({-100, 0, -100, -100, 0, 100, 100, 0, 100, 100, 0, -100}, {0, 1, 2, 0, 2, 3}, settings);
+    tiles.AddBox(kBase + eng::Vec3{0, 1.5f, 0}, {4, 1.5f, 4}, 0);
+    tiles.Flush();
+    tiles.TakeSettled();
+    eng::FlowGrid grid;
+    grid.Build(*tiles.navMesh(), settings.flowCellSize);
+    eng::FlowField field;
+    for (auto _ : state) field.Build(grid, kBase);
+    state.counters["cells"] = field.lastWork();
+    tiles.AddBox({0, 1, 0}, {2, 1, 2}, 0);
+    tiles.Flush();
+    for (const eng::NavTiles::Area& a : tiles.TakeSettled())
+        field.Repair(grid,
+                     grid.Refresh(*tiles.navMesh(), grid.CellsOf(a.minX - 1, a.minZ - 1, a.maxX + 1, a.maxZ + 1)));
+    state.counters["repair_cells"] = field.lastWork();
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 }
@@ -478,3 +504,4 @@ BENCHMARK(BM_RawLibraries)->Apply(Sizes);
 BENCHMARK(BM_RawTuned)->Apply(Sizes);
 BENCHMARK(BM_FlowField)->Apply(Sizes);
 BENCHMARK(BM_NaiveAllPairs)->Apply(SmallSizes);
+BENCHMARK(BM_FlowFieldBuild)->Iterations(20)->Unit(benchmark::kMillisecond);
