@@ -179,36 +179,42 @@ void FlowCrowd::Separate() {
         neighbours_.Add(static_cast<uint32_t>(k), p.x, p.z, p.x, p.z);
     }
     neighbours_.Build();
+    // Each pair once, from the agent that came first; a blocker only ever pushes.
     for (size_t i = 0; i < n; ++i) {
         const Agent& a = agents_[i];
-        if (a.stopped) continue;
         const float wa = Weight(a);
         const int cx = neighbours_.CellX(a.position.x), cz = neighbours_.CellZ(a.position.z);
-        Vec2 push;
         for (int z = std::max(cz - 1, 0); z <= std::min(cz + 1, neighbours_.height() - 1); ++z)
             for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, neighbours_.width() - 1); ++x) {
                 auto span = neighbours_.Items(x, z);
                 for (const uint32_t* it = span.begin; it != span.end; ++it) {
                     const size_t j = *it;
-                    if (j == i) continue;
-                    const bool fixed = j >= n || agents_[j].stopped;
+                    if (j <= i) continue;
+                    const bool blocker = j >= n;
+                    if (a.stopped && (blocker || agents_[j].stopped)) continue;
                     const Vec3 q = at(j);
-                    const float r = a.radius + (j < n ? agents_[j].radius : blockers_[j - n].radius);
+                    const float r = a.radius + (blocker ? blockers_[j - n].radius : agents_[j].radius);
                     const float dx = a.position.x - q.x, dz = a.position.z - q.z, d2 = dx * dx + dz * dz;
                     if (d2 >= r * r) continue;
                     const float d = std::sqrt(d2);
-                    const Vec2 dir = d > 1e-4f
-                                         ? Vec2{dx / d, dz / d}
-                                         : Apart(static_cast<int>(std::min(i, j)), static_cast<int>(std::max(i, j))) *
-                                               (i < j ? 1.0f : -1.0f);
-                    const float share = fixed ? 1.0f : Weight(agents_[j]) / (wa + Weight(agents_[j]));
-                    push += dir * ((r - d) * share);
+                    const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(static_cast<int>(i), static_cast<int>(j));
+                    const float overlap = r - d;
+                    if (blocker) {
+                        push_[i] += dir * overlap;
+                        continue;
+                    }
+                    const Agent& b = agents_[j];
+                    const float wb = Weight(b);
+                    if (!a.stopped) push_[i] += dir * (overlap * (b.stopped ? 1.0f : wb / (wa + wb)));
+                    if (!b.stopped) push_[j] -= dir * (overlap * (a.stopped ? 1.0f : wa / (wa + wb)));
                 }
             }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Vec2& push = push_[i];
         push *= kRelax;
-        const float len = push.Length(), cap = a.radius * kMaxPush;
+        const float len = push.Length(), cap = agents_[i].radius * kMaxPush;
         if (len > cap) push *= cap / len;
-        push_[i] = push;
     }
 }
 

@@ -24,7 +24,10 @@ bool FlowField::Build(const FlowGrid& grid, Vec3 goal) {
     goalCell_ = grid.NearestWalkable(goal.x, goal.z, kGoalRange);
     lastWork_ = 0;
     marched_.clear();
-    if (goalCell_ < 0) return false;
+    if (goalCell_ < 0) {
+        dir_.assign(dist_.size(), Vec2{});
+        return false;
+    }
     const int g = goalCell_;
     // The goal point is kept where it was asked when its cell holds it, else the cell's centre.
     const bool inside = grid.CellAt(goal.x, goal.z) == g;
