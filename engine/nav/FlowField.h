@@ -46,7 +46,7 @@ private:
     Vec3 asked_;
     int goalCell_ = -1;
     std::vector<float> dist_;
-    std::vector<Vec2> dir_;    // per cell, read by every walker every step
+    std::vector<Vec2> dir_;    // per cell, read by every agent every step
     std::vector<int> marched_; // cells whose distance the last march changed
     int lastWork_ = 0;
 };

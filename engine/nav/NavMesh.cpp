@@ -316,7 +316,7 @@ void NavMesh::StepFlow(float dt) {
     if (flow_.count() == 0) return;
     if (flowLeft_) flow_.DropUnusedFields();
     flowLeft_ = false;
-    // Path followers (cars) do not see the field's walkers: the walkers make way for them.
+    // Path followers do not see the field's followers: the followers make way for them.
     std::vector<FlowCrowd::Blocker> blockers;
     for (NavMeshAgent* a : agents_) {
         if (a->crowdIndex_ < 0) continue;

@@ -91,7 +91,7 @@ private:
     bool dirty_ = false;
     FlowCrowd flow_;
     std::vector<NavMeshAgent*> flowAgents_; // by index in flow_
-    bool flowLeft_ = false;                 // someone left: fields may have lost their last walker
+    bool flowLeft_ = false;                 // someone left: fields may have lost their last follower
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavObstacle*> obstacles_;
     std::vector<NavSurface*> surfaces_;

@@ -81,7 +81,7 @@ struct PhysicsWorld::Impl {
     };
 
     // Bullet's world, but balls of the grid show Bullet a loose box that moves only when the ball
-    // leaves it: Bullet's tree is not rebuilt for every walker every step.
+    // leaves it: Bullet's tree is not rebuilt for every moving ball every step.
     struct World final : btDiscreteDynamicsWorld {
         World(PhysicsWorld& w, btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
               btCollisionConfiguration* c)
@@ -405,7 +405,7 @@ void PhysicsWorld::CollectGridContacts() {
 
 void PhysicsWorld::FindBallPairs() {
     auto& balls = impl_->balls;
-    // Cells two middling balls wide: small ones share a cell or four, big ones (gun ranges)
+    // Cells two middling balls wide: small ones share a cell or four, big ones (wide triggers)
     // cover many cells that small ones visit. A ball's rectangle is widened by how far Bullet
     // would keep a contact point of it alive.
     auto& radii = impl_->radii;

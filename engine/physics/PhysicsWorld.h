@@ -58,7 +58,7 @@ public:
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     // Contacts that touch now (triggers and solid pairs), after the last step.
     int touchingPairCount() const { return tracker_.pairCount(); }
-    // Pairs of balls on no moving body (gun ranges, flame volumes and the walkers they look at)
+    // Pairs of balls on no moving body (wide trigger balls and the thousands of small ones inside)
     // are found through a uniform grid, far faster than Bullet for thousands of them, with the
     // same events. On by default; off hands every pair to Bullet (to compare the two).
     bool ballGrid() const { return ballGrid_; }
