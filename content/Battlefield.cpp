@@ -1,12 +1,18 @@
 #include "content/Battlefield.h"
 
+#include "content/BattleTuning.h"
 #include "content/Primitives.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/WorldBar.h"
+#include "game/Gameplay/CameraManager.h"
 
 namespace content {
 
@@ -22,12 +28,17 @@ void Ground(GameObject& root, Color c) {
     g->SetLayer(Layers::NameToLayer("Ground"));
     g->GetComponent<PrimitiveRenderer>()->SetCastsShadow(false);
     g->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({kFieldWidth, 1, kFieldDepth}); });
+    // The cars drive the route on it.
+    g->AddComponent<NavSurface>([](NavSurface& n) { n.SetSize({kFieldWidth, 1, kFieldDepth}); });
 }
 
 // The cars come out where the base's keeper stands (the origin); the building sits behind it.
 void PlayerBaseBuilding(GameObject& root) {
     GameObject* base = AddPrimitive("BaseBuilding", &root, {0, 1.5f, -6}, PrimitiveShape::Box, {7, 3, 4}, kPlayerSide);
     base->SetLayer(Layers::NameToLayer("Player"));
+    // Solid, so that a finger drawing the route over it touches the player's own base.
+    base->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({7, 3, 4}); });
+    base->AddComponent<NavObstacle>([](NavObstacle& o) { o.SetSize({7, 3, 4}); });
     AddPrimitive("Roof", base, {0, 1.8f, 0}, PrimitiveShape::Box, {7.4f, 0.6f, 4.4f}, {0.9f, 0.92f, 0.97f});
 }
 
@@ -48,13 +59,30 @@ void Scenery(GameObject& root, Color c) {
         AddPrimitive("Rock", &root, p + Vec3{0, 0.6f, 0}, PrimitiveShape::Sphere, {2.4f, 1.4f, 2.0f}, c);
 }
 
-void MainCamera(GameObject& root) {
+VirtualCamera* View(GameObject& root, const char* name, Vec3 at, Vec3 lookAt, float fov) {
+    GameObject* view = GameObject::Create(name, &root);
+    view->transform().SetLocalPosition(at);
+    view->transform().LookAt(lookAt);
+    return view->AddComponent<VirtualCamera>([fov](VirtualCamera& v) { v.SetFieldOfView(fov); });
+}
+
+// The main camera starts on the drawing view, the whole field from above; using the route shows
+// the gameplay view and the camera blends over to it.
+void Cameras(GameObject& root) {
     GameObject* cam = GameObject::Create("Main Camera", &root);
     cam->SetTag("MainCamera");
-    // The board covers the lower half of the screen: aim short so the field fills the upper half.
-    cam->transform().SetLocalPosition({0, 66, -30});
-    cam->transform().LookAt({0, 0, -15});
     cam->AddComponent<Camera>([](Camera& c) { c.SetFieldOfView(72); });
+    cam->AddComponent<CameraBrain>([](CameraBrain& b) {
+        b.SetDefaultBlend({Tuning().camera.blend, BlendCurve::EaseInOut});
+    });
+    VirtualCamera* draw = View(root, "DrawCamera", {0, 60, 3}, {0, 0, 12.5f}, 60);
+    // The board covers the lower half of the screen: aim short so the field fills the upper half.
+    VirtualCamera* play = View(root, "GameplayCamera", {0, 66, -30}, {0, 0, -15}, 72);
+    play->gameObject()->SetActive(false);
+    GameObject::Create("CameraManager", &root)->AddComponent<CameraManager>([&](CameraManager& m) {
+        m._drawCamera = draw;
+        m._gameplayCamera = play;
+    });
 }
 } // namespace
 
@@ -71,7 +99,7 @@ Template::Build BattlefieldRecipe(const BattlefieldLook& look, int levelIndex) {
             float x = bases == 1 ? 0 : -12 + 24.0f * i / (bases - 1);
             EnemyBase(root, {x, 0, 29.0f - (i % 2) * 4});
         }
-        MainCamera(root);
+        Cameras(root);
     };
 }
 

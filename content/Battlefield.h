@@ -10,7 +10,8 @@ struct BattlefieldLook {
 };
 
 // The recipe of one level's battlefield: the ground, the player's base where the cars come out,
-// the enemy bases across the field (more of them in later levels) and the camera over it all.
+// the enemy bases across the field (more of them in later levels), and the drawing and gameplay
+// views of the camera with their keeper.
 eng::Template::Build BattlefieldRecipe(const BattlefieldLook& look, int levelIndex);
 
 } // namespace content

@@ -1,9 +1,7 @@
 #include "content/BoardScene.h"
 
-#include "content/CarTemplates.h"
 #include "content/ItemAssets.h"
 #include "content/ItemTemplates.h"
-#include "content/StarterBoard.h"
 #include "content/UiKit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -11,8 +9,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Gameplay/CarManager.h"
-#include "game/Gameplay/PlayerBase.h"
 #include "game/Gameplay/ResourceSpawner.h"
 #include "game/Merge/GridManager.h"
 
@@ -49,12 +45,6 @@ eng::RectTransform* BuildBoard(eng::GameObject& canvas) {
     return slotRoot;
 }
 
-void BuildCars() {
-    auto* baseObject = eng::GameObject::Create("PlayerBase");
-    auto* base = baseObject->AddComponent<PlayerBase>([](PlayerBase& b) { b._tempCarToSpawn = CarTemplates::All(); });
-    eng::GameObject::Create("CarManager")->AddComponent<CarManager>([base](CarManager& m) { m._playerBase = base; });
-}
-
 std::vector<const eng::Template*> TemplatesOf(ItemType type) {
     std::vector<const eng::Template*> out;
     for (int level = 1; level <= ItemAssets::LevelsOf(type); ++level) out.push_back(&ItemTemplates::For(type, level));
@@ -63,7 +53,7 @@ std::vector<const eng::Template*> TemplatesOf(ItemType type) {
 
 } // namespace
 
-void BoardScene::Build() {
+BoardScene::Parts BoardScene::Build() {
     eng::RectTransform* canvas = BuildCanvas();
     eng::RectTransform* slotRoot = BuildBoard(*canvas->gameObject());
     // Made after the board so that a dragged or flying item is drawn over the slots.
@@ -89,18 +79,9 @@ void BoardScene::Build() {
             return eng::Vec2{p.x, p.y};
         };
     });
-    BuildCars();
-    // Until the merge phase opens the board after the route is drawn, the scene starts with a
-    // chest and a few items, two of them equal.
-    eng::GameObject::Create("StarterBoard")->AddComponent<StarterBoard>([&](StarterBoard& s) {
-        s.spawnParent = dragRoot;
-        s.items = {{&ItemTemplates::Chest(), 0},
-                   {&ItemTemplates::For(ItemType::Rubber, 1), 1},
-                   {&ItemTemplates::For(ItemType::Rubber, 1), 2},
-                   {&ItemTemplates::For(ItemType::Metal, 2), 3},
-                   {&ItemTemplates::For(ItemType::Weapon, 1), 5},
-                   {&ItemTemplates::For(ItemType::Auto, 1), 6}};
-    });
+    // Hidden while the route is drawn; the merge phase shows it.
+    canvas->gameObject()->SetActive(false);
+    return {canvas->gameObject(), dragRoot};
 }
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BattleFlow.h"
 #include "content/BoardScene.h"
 #include "content/GameSceneProgress.h"
 #include "content/MenuLayout.h"
@@ -14,8 +15,9 @@ void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.Register("Menu", [] { AddMenuProgress(BuildMenuLayout()); });
     scenes.Register("GameScene", [] {
-        BoardScene::Build();
-        AddGameSceneProgress();
+        BoardScene::Parts board = BoardScene::Build();
+        AddGameSceneProgress(*board.canvas);
+        AddBattleFlow(board);
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);

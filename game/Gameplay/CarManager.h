@@ -1,14 +1,21 @@
 #pragma once
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
 
 class PlayerBase;
 
-// The battle's car keeper. The merge board asks it for cars; it hands each request to the
-// player's base, which makes the car.
+// The battle's car keeper. It holds the route the player drew and hands car requests from the
+// merge board to the player's base, which makes the cars.
 class CarManager : public eng::Component, public eng::SceneKeeper<CarManager> {
 public:
+    using Route = std::shared_ptr<std::vector<eng::Vec3>>;
+
     eng::Ref<PlayerBase> _playerBase;
 
     // A car of template `carIndex` with gun `weaponIndex`; every such request leaves a trace line.
@@ -16,9 +23,19 @@ public:
     // The two-gun car, made once its item has collected both guns.
     void SpawnCar(int carIndex, int weaponIndex, int secondWeaponIndex);
 
+    // Takes the drawn route into use (the very list the drawing filled), switches the battle
+    // camera on through the merge phase and makes the base a target.
+    void SetPathForCar(Route path);
+    bool IsHasPath() const { return _path && !_path->empty(); }
+    // The route point after `pointNumber`, wrapping to the first, and its index.
+    std::pair<eng::Vec3, int> GetNextPoint(int pointNumber) const;
+    const std::vector<eng::Vec3>& Path() const;
+
 protected:
     void OnCreate() override;
 
 private:
     PlayerBase* Base() const;
+
+    Route _path;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Keeper.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Merge/MergeManager.h"
 #include "game/UI/FindActiveLabel.h"
 
 void PlayerMoney::OnCreate() {
@@ -15,10 +16,12 @@ void PlayerMoney::OnCreate() {
 void PlayerMoney::OnActivate() {
     if (!IsInstance()) return;
     eng::Engine::Get().scenes().loaded.Add(this, &PlayerMoney::OnSceneLoaded);
+    MergeManager::OnGameStarted.Add(this, &PlayerMoney::OnGameStarted);
 }
 
 void PlayerMoney::OnDeactivate() {
     eng::Engine::Get().scenes().loaded.Remove(this, &PlayerMoney::OnSceneLoaded);
+    MergeManager::OnGameStarted.Remove(this, &PlayerMoney::OnGameStarted);
 }
 
 void PlayerMoney::OnFirstFrame() {

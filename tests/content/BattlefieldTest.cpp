@@ -11,7 +11,9 @@
 #include "game/Gameplay/ResourceSpawner.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
+#include "game/Merge/MergeManager.h"
 #include "game/Merge/MergeableObject.h"
+#include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -57,15 +59,21 @@ class BattleScene : public EngineFixture {
 protected:
     BattleScene() {
         MergeableObject::ResetStatics();
+        MergeManager::ResetStatics();
         content::RegisterAll(engine());
+    }
+    ~BattleScene() override {
+        MergeableObject::ResetStatics();
+        MergeManager::ResetStatics();
     }
 };
 
 TEST_F(BattleScene, FoodFliesFromWhereTheCameraShowsTheDrop) {
     engine().scenes().LoadNow("Menu");
     Frames(1);
-    engine().scenes().Load("GameScene");
-    Frames(2);
+    battleplay::StartLevelWithLoop(engine());
+    // Once the camera has blended over to the gameplay view.
+    Frames(60);
     ASSERT_NE(eng::Camera::main(), nullptr);
     ASSERT_TRUE(ResourceSpawner::Instance());
     const eng::Vec3 drop{6, 0, 20};

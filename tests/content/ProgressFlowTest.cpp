@@ -12,9 +12,12 @@
 #include "game/Analytics/AnalyticsServices.h"
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Merge/MergeManager.h"
+#include "game/Merge/MergeableObject.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradePoints.h"
+#include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -30,6 +33,8 @@ protected:
     static void ResetStatics() {
         SaveManager::ResetStatics();
         GameStartManager::ResetStatics();
+        MergeableObject::ResetStatics();
+        MergeManager::ResetStatics();
         Verdane::Analytics::AnalyticsServices::ResetStatics();
     }
     // The menu's START, tapped.
@@ -38,6 +43,11 @@ protected:
         ASSERT_NE(start, nullptr);
         TapOn(*start);
         ASSERT_EQ(engine().scenes().current(), "GameScene");
+    }
+    // The route drawn and used: the board and the battle interface come on.
+    void UseALoop() {
+        battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
+        ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
     }
     void BackToMenu() {
         GameLoopManager::Instance()->LoadMenuScene();
@@ -101,6 +111,7 @@ TEST_F(ProgressFlow, WinningTheThirdLevelOfTheFirstWorldIsReported) {
 
 TEST_F(ProgressFlow, TheBattleShowsItsLevelAndBalanceAndTheWinWindowLeadsToTheMenu) {
     EnterBattle();
+    UseALoop();
     EXPECT_EQ(LabelText("LevelNumber"), "Level 1-1");
     EXPECT_EQ(LabelText("MoneyText"), "0");
     auto reward = content::RewardOf(content::Worlds()[0]->levelsLists[0]);
@@ -116,8 +127,13 @@ TEST_F(ProgressFlow, TheBattleShowsItsLevelAndBalanceAndTheWinWindowLeadsToTheMe
 
 TEST_F(ProgressFlow, RestartAfterALossPlaysTheSameLevelAgain) {
     EnterBattle();
+    UseALoop();
+    PlayerMoney::Instance()->AddMoneyInGame(40);
+    GameLoopManager::Instance()->AddOnLevel(40);
     GameLoopManager::Instance()->Lose();
     EXPECT_TRUE(engine().Find("LoseWindow")->activeSelf());
+    EXPECT_EQ(LabelText("Amount"), "40") << "the lose window shows the money earned in the level";
+    EXPECT_EQ(engine().Find("UpgradeLine"), nullptr);
     Tap("LoseWindow", "RestartButton");
     EXPECT_EQ(engine().scenes().current(), "GameScene");
     EXPECT_NE(engine().Find("Level 1-1"), nullptr);
