@@ -10,6 +10,7 @@
 
 #include "app/InputScriptPlayer.h"
 #include "content/Content.h"
+#include "content/DataError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -119,6 +120,12 @@ int Run(const Options& o) {
             return 2;
         }
         input.emplace(std::move(*script));
+    }
+    try {
+        content::LoadData();
+    } catch (const content::DataError& e) {
+        std::cerr << "convoy: " << e.what() << "\n";
+        return 1;
     }
     eng::DataFolder::Set(o.dataDir);
     if (auto err = eng::DataFolder::Ensure()) {

@@ -7,9 +7,14 @@
 #include "content/MenuProgress.h"
 #include "content/RunKeepers.h"
 #include "content/WorldTestScene.h"
+#include "content/Worlds.h"
 #include "engine/core/Engine.h"
 
 namespace content {
+
+void LoadData() {
+    Worlds();
+}
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();

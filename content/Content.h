@@ -6,6 +6,10 @@ class Engine;
 
 namespace content {
 
+// Reads and checks every data file of the game (data/*.json), once per process. Called at
+// start-up, before anything is built from the data; a bad file throws a DataError.
+void LoadData();
+
 // Registers every scene, template and asset of the game with the engine.
 void RegisterAll(eng::Engine& engine);
 

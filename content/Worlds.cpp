@@ -1,42 +1,21 @@
 #include "content/Worlds.h"
 
-#include <array>
 #include <deque>
-#include <string>
 
-#include "content/Battlefield.h"
+#include "content/DataFile.h"
 #include "engine/core/Template.h"
 
 namespace content {
 
 namespace {
+// Generous bounds that still catch a slipped digit.
+constexpr int kMaxMoney = 1'000'000;
+constexpr int kMaxUpgradePoints = 1000;
+
 struct LevelEntry {
     LevelConfig config;
     LevelReward reward;
 };
-
-struct LevelDesign {
-    LevelReward reward;
-};
-
-struct WorldDesign {
-    const char* name;
-    const char* picture;
-    BattlefieldLook look;
-    std::vector<LevelDesign> levels;
-};
-
-// Rewards grow through a world so that later, harder levels pay for the upgrades they call for.
-const std::array<WorldDesign, 2> kWorlds = {{
-    {"Dust Flats",
-     "\xF0\x9F\x8F\x9C",
-     {{0.86f, 0.72f, 0.48f}, {0.62f, 0.45f, 0.3f}},
-     {{{100, 1}}, {{120, 1}}, {{150, 2}}}},
-    {"Frost Pass",
-     "\xF0\x9F\x8F\x94",
-     {{0.88f, 0.93f, 0.97f}, {0.55f, 0.62f, 0.7f}},
-     {{{180, 2}}, {{210, 2}}, {{250, 3}}}},
-}};
 
 struct Catalogue {
     std::deque<eng::Template> templates;
@@ -45,20 +24,44 @@ struct Catalogue {
     std::vector<const WorldConfig*> list;
 };
 
+void ReadColour(const DataEntry& entry, float (&out)[3]) {
+    std::vector<DataEntry> parts = entry.List(3);
+    if (parts.size() != 3) entry.Fail("is not a colour [red, green, blue]");
+    for (int i = 0; i < 3; ++i) out[i] = static_cast<float>(parts[i].Number(0, 1));
+}
+
+// Rewards grow through a world, so that later, harder levels pay for the upgrades they call for.
+LevelReward ReadReward(const DataEntry& level) {
+    level.OnlyKeys({"money", "upgradePoints"});
+    return {level["money"].Int(0, kMaxMoney), level["upgradePoints"].Int(0, kMaxUpgradePoints)};
+}
+
+WorldDesign ReadWorld(const DataEntry& world) {
+    world.OnlyKeys({"name", "picture", "ground", "scenery", "levels"});
+    WorldDesign w;
+    w.name = world["name"].Text();
+    w.picture = world["picture"].Text();
+    ReadColour(world["ground"], w.look.ground);
+    ReadColour(world["scenery"], w.look.scenery);
+    for (const DataEntry& level : world["levels"].List()) w.levels.push_back(ReadReward(level));
+    return w;
+}
+
 Catalogue MakeCatalogue() {
     Catalogue c;
-    for (size_t w = 0; w < kWorlds.size(); ++w) {
+    const std::vector<WorldDesign> designs = ReadWorlds(DataRoot());
+    for (size_t w = 0; w < designs.size(); ++w) {
         WorldConfig& world = c.worlds.emplace_back();
-        world.worldName = kWorlds[w].name;
-        world.worldSprite = kWorlds[w].picture;
-        for (size_t l = 0; l < kWorlds[w].levels.size(); ++l) {
+        world.worldName = designs[w].name;
+        world.worldSprite = designs[w].picture;
+        for (size_t l = 0; l < designs[w].levels.size(); ++l) {
             std::string name = "Level " + std::to_string(w + 1) + "-" + std::to_string(l + 1);
             // Each level has its own template; its battlefield is built into it.
             const eng::Template& tmpl =
-                c.templates.emplace_back(name, BattlefieldRecipe(kWorlds[w].look, static_cast<int>(l)));
+                c.templates.emplace_back(name, BattlefieldRecipe(designs[w].look, static_cast<int>(l)));
             LevelEntry& entry = c.levels.emplace_back();
             entry.config.levelTemplate = &tmpl;
-            entry.reward = kWorlds[w].levels[l].reward;
+            entry.reward = designs[w].levels[l];
             world.levelsLists.push_back(&entry.config);
         }
         c.list.push_back(&world);
@@ -66,18 +69,26 @@ Catalogue MakeCatalogue() {
     return c;
 }
 
-const Catalogue& catalogue() {
+const Catalogue& TheCatalogue() {
     static const Catalogue c = MakeCatalogue();
     return c;
 }
 } // namespace
 
+std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root) {
+    DataEntry file = DataFile::Open(root, "worlds.json").Root();
+    file.OnlyKeys({"worlds"});
+    std::vector<WorldDesign> worlds;
+    for (const DataEntry& world : file["worlds"].List()) worlds.push_back(ReadWorld(world));
+    return worlds;
+}
+
 const std::vector<const WorldConfig*>& Worlds() {
-    return catalogue().list;
+    return TheCatalogue().list;
 }
 
 LevelReward RewardOf(const LevelConfig* level) {
-    for (const LevelEntry& e : catalogue().levels)
+    for (const LevelEntry& e : TheCatalogue().levels)
         if (&e.config == level) return e.reward;
     return {};
 }

@@ -1,12 +1,16 @@
 #pragma once
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "content/Battlefield.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
 
 namespace content {
 
-// The game's worlds in playing order, each with its levels.
+// The game's worlds in playing order, each with its levels, as data/worlds.json lists them.
+// Read on first use; a bad file throws a DataError.
 const std::vector<const WorldConfig*>& Worlds();
 
 // What winning a level pays.
@@ -16,5 +20,15 @@ struct LevelReward {
 };
 // The reward of a level of Worlds(); nothing for an unknown one.
 LevelReward RewardOf(const LevelConfig* level);
+
+// One world as the designer wrote it.
+struct WorldDesign {
+    std::string name;
+    std::string picture;
+    BattlefieldLook look;
+    std::vector<LevelReward> levels;
+};
+// Reads and checks worlds.json of the data folder `root`; throws a DataError.
+std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root);
 
 } // namespace content

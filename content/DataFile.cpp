@@ -1,0 +1,44 @@
+#include "content/DataFile.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace content {
+
+namespace {
+std::filesystem::path& RootOverride() {
+    static std::filesystem::path root;
+    return root;
+}
+} // namespace
+
+std::filesystem::path DataRoot() {
+    if (!RootOverride().empty()) return RootOverride();
+    // Beside the sources for now; the build names the folder.
+    return CONVOY_CONTENT_DATA_DIR;
+}
+
+void SetDataRoot(std::filesystem::path root) {
+    RootOverride() = std::move(root);
+}
+
+DataFile DataFile::Open(const std::string& name) {
+    return Open(DataRoot(), name);
+}
+
+DataFile DataFile::Open(const std::filesystem::path& root, const std::string& name) {
+    auto source = std::make_shared<DataSource>();
+    source->path = (root / name).string();
+    std::ifstream in(root / name, std::ios::binary);
+    if (!in) throw DataError(source->path, "", "cannot be read (missing?)");
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        source->json = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw DataError(source->path, "", std::string("is not valid JSON: ") + e.what());
+    }
+    return DataFile(std::move(source));
+}
+
+} // namespace content
