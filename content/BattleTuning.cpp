@@ -1,13 +1,68 @@
 #include "content/BattleTuning.h"
 
+#include "content/CarTemplates.h"
+#include "content/DataFile.h"
+#include "content/ItemAssets.h"
+#include "game/Merge/MergeRule.h"
+
 namespace content {
 
+namespace {
+// Wide bounds that still catch a slipped digit.
+constexpr double kMaxDistance = 1000;
+constexpr double kMaxSeconds = 600;
+constexpr double kMaxAmount = 1'000'000;
+
+float Distance(const DataEntry& e) {
+    return static_cast<float>(e.Number(0, kMaxDistance));
+}
+
+RouteTuning ReadRoute(const DataEntry& route) {
+    route.OnlyKeys({"startRadius", "budget", "minStep", "closingDistance"});
+    RouteTuning r;
+    r.startRadius = static_cast<float>(route["startRadius"].Positive());
+    r.budget = static_cast<float>(route["budget"].Positive());
+    r.minStep = Distance(route["minStep"]);
+    r.closingDistance = Distance(route["closingDistance"]);
+    return r;
+}
+
+// Car `index` is made from the car item of level index + 1: the two-gun item needs two mount points.
+CarTuning ReadCar(const DataEntry& car, int index) {
+    car.OnlyKeys({"look", "speed", "reloadTime", "guns", "health", "resistance", "bumperDamage"});
+    CarTuning c;
+    const DataEntry look = car["look"];
+    look.Name(CarTemplates::Looks());
+    c.look = look.Text();
+    c.speed = static_cast<float>(car["speed"].Positive());
+    c.reloadTime = static_cast<float>(car["reloadTime"].Number(0, kMaxSeconds));
+    c.guns = car["guns"].Int(1, 2);
+    const int guns = MergeRule::IsTwoGunCar(ItemAssets::Find(MergeItemData::ItemType::Auto, index + 1)) ? 2 : 1;
+    if (c.guns != guns) car["guns"].Fail("does not match the car item, which takes " + std::to_string(guns));
+    c.health = static_cast<float>(car["health"].Positive());
+    c.resistance = static_cast<float>(car["resistance"].Number(0, 1));
+    c.bumperDamage = static_cast<float>(car["bumperDamage"].Number(0, kMaxAmount));
+    return c;
+}
+} // namespace
+
+BattleTuning ReadBattleTuning(const std::filesystem::path& root) {
+    DataEntry file = DataFile::Open(root, "convoy.json").Root();
+    file.OnlyKeys({"route", "cameraBlend", "cars"});
+    BattleTuning t;
+    t.route = ReadRoute(file["route"]);
+    t.cameraBlend = static_cast<float>(file["cameraBlend"].Number(0, 10));
+    const DataEntry cars = file["cars"];
+    const std::vector<DataEntry> list = cars.List(ItemAssets::kAutoLevels);
+    if (list.size() != static_cast<size_t>(ItemAssets::kAutoLevels))
+        cars.Fail("lists " + std::to_string(list.size()) + " cars; the board has " +
+                  std::to_string(ItemAssets::kAutoLevels) + " car items");
+    for (size_t i = 0; i < list.size(); ++i) t.cars.push_back(ReadCar(list[i], static_cast<int>(i)));
+    return t;
+}
+
 const BattleTuning& Tuning() {
-    static const BattleTuning tuning{
-        {6, 120, 0.75f, 5},
-        {{"Jeep", 6, 5, 1, 15}, {"Truck", 5, 5, 1, 15}, {"Van", 5.5f, 5, 2, 15}},
-        {0.8f},
-    };
+    static const BattleTuning tuning = ReadBattleTuning(DataRoot());
     return tuning;
 }
 

@@ -73,7 +73,7 @@ void Cameras(GameObject& root) {
     cam->SetTag("MainCamera");
     cam->AddComponent<Camera>([](Camera& c) { c.SetFieldOfView(72); });
     cam->AddComponent<CameraBrain>([](CameraBrain& b) {
-        b.SetDefaultBlend({Tuning().camera.blend, BlendCurve::EaseInOut});
+        b.SetDefaultBlend({Tuning().cameraBlend, BlendCurve::EaseInOut});
     });
     VirtualCamera* draw = View(root, "DrawCamera", {0, 60, 3}, {0, 0, 12.5f}, 60);
     // The board covers the lower half of the screen: aim short so the field fills the upper half.

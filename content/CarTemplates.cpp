@@ -1,8 +1,10 @@
 #include "content/CarTemplates.h"
 
+#include "content/BattleTuning.h"
 #include "content/Primitives.h"
 
 #include <deque>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -39,14 +41,26 @@ const CarLook kCars[] = {
     {"Van", {1.8f, 1.1f, 3.0f}, {0.3f, 0.55f, 1.0f}},
 };
 
+// One template per car of the tuning, in car index order, wearing the look it names.
 struct Cars {
     std::deque<eng::Template> templates;
     std::vector<const eng::Template*> all;
     Cars() {
-        for (const CarLook& look : kCars) all.push_back(&templates.emplace_back(look.name, CarRecipe(look)));
+        for (const CarTuning& car : Tuning().cars)
+            for (const CarLook& look : kCars)
+                if (car.look == look.name) all.push_back(&templates.emplace_back(look.name, CarRecipe(look)));
     }
 };
 } // namespace
+
+const std::map<std::string, int, std::less<>>& CarTemplates::Looks() {
+    static const std::map<std::string, int, std::less<>> looks = [] {
+        std::map<std::string, int, std::less<>> m;
+        for (int i = 0; i < static_cast<int>(std::size(kCars)); ++i) m[kCars[i].name] = i;
+        return m;
+    }();
+    return looks;
+}
 
 const std::vector<const eng::Template*>& CarTemplates::All() {
     static const Cars cars;

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/BattleFlow.h"
+#include "content/BattleTuning.h"
 #include "content/BoardScene.h"
 #include "content/GameSceneProgress.h"
 #include "content/MenuLayout.h"
@@ -14,6 +15,7 @@ namespace content {
 
 void LoadData() {
     Worlds();
+    Tuning();
 }
 
 void RegisterAll(eng::Engine& engine) {

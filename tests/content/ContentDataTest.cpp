@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
+#include "content/BattleTuning.h"
 #include "content/Content.h"
 #include "content/DataFile.h"
 #include "content/Worlds.h"
@@ -45,6 +46,7 @@ private:
 
 TEST_F(BrokenData, TheShippedFilesReadWithoutComplaint) {
     EXPECT_EQ(ErrorOf([&] { content::ReadWorlds(root()); }), "<no error>");
+    EXPECT_EQ(ErrorOf([&] { content::ReadBattleTuning(root()); }), "<no error>");
 }
 
 TEST_F(BrokenData, WorldsAreRefusedWithFileEntryAndValue) {
@@ -69,6 +71,29 @@ TEST_F(BrokenData, WorldsAreRefusedWithFileEntryAndValue) {
         Edit("worlds.json", c.change);
         std::string message = ErrorOf([&] { content::ReadWorlds(root()); });
         EXPECT_EQ(message.rfind(In("worlds.json") + c.message, 0), 0u) << message;
+    }
+}
+
+TEST_F(BrokenData, RouteAndCarValuesAreRefusedWithFileEntryAndValue) {
+    struct Case {
+        std::function<void(nlohmann::json&)> change;
+        std::string message;
+    } cases[] = {
+        {[](auto& j) { j["route"]["budget"] = 0; }, "route.budget: 0 is not a number above 0"},
+        {[](auto& j) { j["route"]["minStep"] = -1; }, "route.minStep: -1 is below 0"},
+        {[](auto& j) { j["cars"][0]["speed"] = 0; }, "cars[0].speed: 0 is not a number above 0"},
+        {[](auto& j) { j["cars"][1]["look"] = "Tank"; }, "cars[1].look: "},
+        {[](auto& j) { j["cars"][2]["guns"] = 1; }, "cars[2].guns: 1 does not match the car item, which takes 2"},
+        {[](auto& j) { j["cars"][0]["resistance"] = 1.5; }, "cars[0].resistance: 1.5 is above 1"},
+        {[](auto& j) { j["cars"].erase(2); }, "cars: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        fs::copy_file(content::DataRoot() / "convoy.json", root() / "convoy.json",
+                      fs::copy_options::overwrite_existing);
+        Edit("convoy.json", c.change);
+        std::string message = ErrorOf([&] { content::ReadBattleTuning(root()); });
+        EXPECT_EQ(message.rfind(In("convoy.json") + c.message, 0), 0u) << message;
     }
 }
 
