@@ -6,6 +6,7 @@
 #include "content/BattleTuning.h"
 #include "content/CarTemplates.h"
 #include "content/ItemTemplates.h"
+#include "content/StartingItems.h"
 #include "content/UiKit.h"
 #include "engine/anim/LineRenderer.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,6 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
-using ItemType = MergeItemData::ItemType;
 
 constexpr Color kPanel{0.08f, 0.12f, 0.22f, 0.92f};
 constexpr Color kPlayerBlue{0.22f, 0.48f, 0.9f, 1};
@@ -147,8 +147,9 @@ void BuildMerge(const BoardScene::Parts& board) {
     eng::GameObject::Create("MergeManager")->AddComponent<MergeManager>([&](MergeManager& m) {
         m._mergeCanvas = board.canvas;
         m.spawnParent = board.dragRoot;
-        m._car = &ItemTemplates::For(ItemType::Auto, 1);
-        m._weapon = &ItemTemplates::For(ItemType::Weapon, 1);
+        const StartingItems& start = StartingItems::Loaded();
+        m._car = &ItemTemplates::For(start.car.type, start.car.level);
+        m._weapon = &ItemTemplates::For(start.gun.type, start.gun.level);
     });
 }
 } // namespace

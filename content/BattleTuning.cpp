@@ -2,7 +2,6 @@
 
 #include "content/CarTemplates.h"
 #include "content/DataFile.h"
-#include "content/ItemAssets.h"
 #include "game/Merge/MergeRule.h"
 
 namespace content {
@@ -27,7 +26,8 @@ RouteTuning ReadRoute(const DataEntry& route) {
     return r;
 }
 
-// Car `index` is made from the car item of level index + 1: the two-gun item needs two mount points.
+// Car `index` is made from the car item of spawn index `index`: the two-gun item's car needs two
+// mount points, every other one.
 CarTuning ReadCar(const DataEntry& car, int index) {
     car.OnlyKeys({"look", "speed", "reloadTime", "guns", "health", "resistance", "bumperDamage"});
     CarTuning c;
@@ -37,7 +37,7 @@ CarTuning ReadCar(const DataEntry& car, int index) {
     c.speed = static_cast<float>(car["speed"].Positive());
     c.reloadTime = static_cast<float>(car["reloadTime"].Number(0, kMaxSeconds));
     c.guns = car["guns"].Int(1, 2);
-    const int guns = MergeRule::IsTwoGunCar(ItemAssets::Find(MergeItemData::ItemType::Auto, index + 1)) ? 2 : 1;
+    const int guns = index == MergeRule::kTwoGunCarIndex ? 2 : 1;
     if (c.guns != guns) car["guns"].Fail("does not match the car item, which takes " + std::to_string(guns));
     c.health = static_cast<float>(car["health"].Positive());
     c.resistance = static_cast<float>(car["resistance"].Number(0, 1));
@@ -52,11 +52,8 @@ BattleTuning ReadBattleTuning(const std::filesystem::path& root) {
     BattleTuning t;
     t.route = ReadRoute(file["route"]);
     t.cameraBlend = static_cast<float>(file["cameraBlend"].Number(0, 10));
-    const DataEntry cars = file["cars"];
-    const std::vector<DataEntry> list = cars.List(ItemAssets::kAutoLevels);
-    if (list.size() != static_cast<size_t>(ItemAssets::kAutoLevels))
-        cars.Fail("lists " + std::to_string(list.size()) + " cars; the board has " +
-                  std::to_string(ItemAssets::kAutoLevels) + " car items");
+    // The board's car items name these by index; items.json may not chain more car levels.
+    const std::vector<DataEntry> list = file["cars"].List();
     for (size_t i = 0; i < list.size(); ++i) t.cars.push_back(ReadCar(list[i], static_cast<int>(i)));
     return t;
 }

@@ -20,7 +20,9 @@ using ItemType = MergeItemData::ItemType;
 
 constexpr float kSpacing = 20;
 constexpr float kPadding = 30;
-constexpr float kBoardSize = 4 * ItemTemplates::kCell + 3 * kSpacing + 2 * kPadding;
+constexpr float kBoardSize =
+    BoardScene::kColumns * ItemTemplates::kCell + (BoardScene::kColumns - 1) * kSpacing + 2 * kPadding;
+static_assert(BoardScene::kColumns == BoardScene::kRows, "the board is square");
 
 eng::RectTransform* BuildCanvas() {
     return kit::Canvas("MergeCanvas")->GetComponent<eng::RectTransform>();
@@ -39,7 +41,7 @@ eng::RectTransform* BuildBoard(eng::GameObject& canvas) {
         g.cellSize = {ItemTemplates::kCell, ItemTemplates::kCell};
         g.spacing = {kSpacing, kSpacing};
         g.constraint = eng::GridLayoutGroup::Constraint::FixedColumnCount;
-        g.constraintCount = 4;
+        g.constraintCount = BoardScene::kColumns;
         g.childAlignment = eng::TextAnchor::MiddleCenter;
     });
     return slotRoot;
@@ -64,6 +66,8 @@ BoardScene::Parts BoardScene::Build() {
         g._slotRoot = slotRoot;
         g._slotTemplate = &ItemTemplates::Slot();
         g._dragRoot = dragRoot;
+        g._columns = kColumns;
+        g._rows = kRows;
     });
     eng::GameObject::Create("ResourceSpawner")->AddComponent<ResourceSpawner>([&](ResourceSpawner& r) {
         r.chests = &ItemTemplates::Chest();

@@ -17,6 +17,10 @@ public:
         eng::RectTransform* dragRoot;
     };
     static Parts Build();
+
+    static constexpr int kColumns = 4;
+    static constexpr int kRows = 4;
+    static constexpr int kSlots = kColumns * kRows;
 };
 
 } // namespace content

@@ -3,10 +3,13 @@
 #include "content/BattleFlow.h"
 #include "content/BattleTuning.h"
 #include "content/BoardScene.h"
+#include "content/ChestDesign.h"
 #include "content/GameSceneProgress.h"
+#include "content/ItemAssets.h"
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
 #include "content/RunKeepers.h"
+#include "content/StartingItems.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -15,6 +18,9 @@ namespace content {
 
 void LoadData() {
     Worlds();
+    ItemAssets::All();
+    ChestDesign::Loaded();
+    StartingItems::Loaded();
     Tuning();
 }
 

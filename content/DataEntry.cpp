@@ -120,8 +120,11 @@ void DataEntry::FailType(const char* wanted) const {
 
 std::string DataEntry::Shown() const {
     std::string text = value_->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > kShownLength) text = text.substr(0, kShownLength - 3) + "...";
-    return text;
+    if (text.size() <= kShownLength) return text;
+    // A long list or object says more by its path than by a cut-off copy of its text.
+    if (value_->is_array()) return "the list of " + std::to_string(value_->size());
+    if (value_->is_object()) return "the entry";
+    return text.substr(0, kShownLength - 3) + "...";
 }
 
 } // namespace content

@@ -1,8 +1,11 @@
 #include "content/ItemAssets.h"
 
+#include <algorithm>
 #include <cassert>
 #include <deque>
-#include <string>
+
+#include "content/CarTemplates.h"
+#include "content/DataFile.h"
 
 namespace content {
 
@@ -10,59 +13,95 @@ namespace {
 
 using ItemType = MergeItemData::ItemType;
 
-struct Kind {
-    ItemType type;
-    const char* itemName;
-    // One picture a level, from the colour emoji font.
-    std::vector<const char*> icons;
-};
+constexpr int kMaxLevels = 20;
+constexpr ItemType kKinds[] = {ItemType::Rubber, ItemType::Metal,  ItemType::Fuel, ItemType::Food, ItemType::Ammo,
+                               ItemType::Water,  ItemType::Weapon, ItemType::Auto, ItemType::Chest};
 
-const std::vector<Kind>& Kinds() {
-    static const std::vector<Kind> kinds{
-        {ItemType::Rubber, "Tyre", {"🛞", "🛞", "🛞", "🛞", "🛞"}},
-        {ItemType::Metal, "Scrap", {"🔩", "🔩", "🔩", "🔩", "🔩"}},
-        {ItemType::Fuel, "Fuel", {"⛽", "⛽", "⛽", "⛽", "⛽"}},
-        {ItemType::Food, "Ration", {"🍖", "🍖", "🍖", "🍖", "🍖"}},
-        {ItemType::Ammo, "Ammo", {"🧨", "🧨", "🧨", "🧨", "🧨"}},
-        {ItemType::Water, "Water", {"💧", "💧", "💧", "💧", "💧"}},
-        // Gun level n switches on gun n - 1 of a car: minigun, flamer, mortar, blaster.
-        {ItemType::Weapon, "Gun", {"🔫", "🔥", "💣", "⚡"}},
-        // Car level n is car template n - 1; the third one carries two guns.
-        {ItemType::Auto, "Car", {"🚙", "🚚", "🚐"}},
-        {ItemType::Chest, "Chest", {"🧰"}},
-    };
-    return kinds;
+std::map<std::string, ItemType, std::less<>> KindNames() {
+    std::map<std::string, ItemType, std::less<>> names;
+    for (ItemType kind : kKinds) names[MergeItemData::TypeName(kind)] = kind;
+    return names;
+}
+
+std::string NameOf(ItemType type, int level) {
+    return MergeItemData::TypeName(type) + std::to_string(level);
+}
+
+ItemChain ReadChain(const DataEntry& entry) {
+    entry.OnlyKeys({"kind", "title", "icons"});
+    ItemChain chain;
+    chain.type = entry["kind"].Name(KindNames());
+    chain.title = entry["title"].Text();
+    const DataEntry icons = entry["icons"];
+    for (const DataEntry& icon : icons.List()) chain.icons.push_back(icon.Text());
+    if (chain.icons.size() > kMaxLevels) icons.Fail("has more than " + std::to_string(kMaxLevels) + " levels");
+    // Car level n drives out as car template n - 1.
+    const size_t cars = CarTemplates::All().size();
+    if (chain.type == ItemType::Auto && chain.icons.size() > cars)
+        icons.Fail("has " + std::to_string(chain.icons.size()) + " car levels, the game has " + std::to_string(cars) +
+                   " cars");
+    return chain;
 }
 
 struct Catalogue {
     std::deque<MergeItemData> items; // a deque keeps the addresses the chains point at
     std::vector<const MergeItemData*> all;
+    std::map<ItemType, int> levels;
+    ItemNames names;
 
-    Catalogue() {
-        for (const Kind& kind : Kinds()) {
+    explicit Catalogue(const std::vector<ItemChain>& chains) : names(NamesOf(chains)) {
+        for (const ItemChain& chain : chains) {
             MergeItemData* previous = nullptr;
-            for (size_t i = 0; i < kind.icons.size(); ++i) {
+            for (size_t i = 0; i < chain.icons.size(); ++i) {
                 MergeItemData& d = items.emplace_back();
                 d.level = static_cast<int>(i) + 1;
-                d.type = kind.type;
-                d.name = std::string(MergeItemData::TypeName(kind.type)) + std::to_string(d.level);
-                d.itemName = std::string(kind.itemName) + " " + std::to_string(d.level);
-                d.icon = kind.icons[i];
+                d.type = chain.type;
+                d.name = NameOf(chain.type, d.level);
+                d.itemName = chain.title + " " + std::to_string(d.level);
+                d.icon = chain.icons[i];
+                // For cars the car template, for guns the gun a car switches on.
                 d.spawnIndex = static_cast<int>(i);
                 if (previous) previous->nextLevelData = &d;
                 previous = &d;
                 all.push_back(&d);
             }
+            levels[chain.type] = static_cast<int>(chain.icons.size());
         }
     }
 };
 
 const Catalogue& TheCatalogue() {
-    static const Catalogue catalogue;
+    static const Catalogue catalogue(ReadItemChains(DataRoot()));
     return catalogue;
 }
 
 } // namespace
+
+std::vector<ItemChain> ReadItemChains(const std::filesystem::path& root) {
+    const DataEntry file = DataFile::Open(root, "items.json").Root();
+    file.OnlyKeys({"chains"});
+    const DataEntry list = file["chains"];
+    std::vector<ItemChain> chains;
+    for (const DataEntry& entry : list.List()) {
+        ItemChain chain = ReadChain(entry);
+        for (const ItemChain& earlier : chains)
+            if (earlier.type == chain.type) entry["kind"].Fail("has a chain already");
+        chains.push_back(std::move(chain));
+    }
+    // Every kind is on the board somewhere: drops, chests, contracts and the cars ask for them.
+    for (ItemType kind : kKinds)
+        if (std::none_of(chains.begin(), chains.end(), [kind](const ItemChain& c) { return c.type == kind; }))
+            list.Fail(std::string("has no chain of kind '") + MergeItemData::TypeName(kind) + "'");
+    return chains;
+}
+
+ItemNames NamesOf(const std::vector<ItemChain>& chains) {
+    ItemNames names;
+    for (const ItemChain& chain : chains)
+        for (int level = 1; level <= static_cast<int>(chain.icons.size()); ++level)
+            names[NameOf(chain.type, level)] = {chain.type, level};
+    return names;
+}
 
 const MergeItemData* ItemAssets::Find(ItemType type, int level) {
     for (const MergeItemData* d : TheCatalogue().all)
@@ -81,9 +120,12 @@ const std::vector<const MergeItemData*>& ItemAssets::All() {
 }
 
 int ItemAssets::LevelsOf(ItemType type) {
-    for (const Kind& kind : Kinds())
-        if (kind.type == type) return static_cast<int>(kind.icons.size());
-    return 0;
+    auto it = TheCatalogue().levels.find(type);
+    return it == TheCatalogue().levels.end() ? 0 : it->second;
+}
+
+const ItemNames& ItemAssets::Names() {
+    return TheCatalogue().names;
 }
 
 const std::vector<ItemType>& ItemAssets::Resources() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "content/ChestDesign.h"
 #include "content/ItemAssets.h"
 #include "content/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -61,23 +62,21 @@ void BuildLevelledItem(eng::GameObject& root, const MergeItemData& data) {
     level->text = std::to_string(data.level);
 }
 
-std::vector<SpawnableItem> ChestPool() {
-    // Common materials come up most; water is the rare one.
-    const std::pair<ItemType, int> chances[] = {{ItemType::Rubber, 30}, {ItemType::Metal, 25}, {ItemType::Fuel, 20},
-                                                {ItemType::Food, 10},   {ItemType::Ammo, 10},  {ItemType::Water, 5}};
+std::vector<SpawnableItem> ChestPool(const ChestDesign& design) {
     std::vector<SpawnableItem> pool;
-    for (auto [type, chance] : chances) pool.push_back({&ItemTemplates::For(type, 1), chance});
+    for (const ChestDesign::Entry& e : design.pool) pool.push_back({&ItemTemplates::For(e.type, e.level), e.chance});
     return pool;
 }
 
 void BuildChest(eng::GameObject& root, const MergeItemData& data) {
     eng::Image* icon = BuildItem(root, data);
+    const ChestDesign& design = ChestDesign::Loaded();
     auto* chest = root.AddComponent<MergeSpawner>([&](MergeSpawner& s) {
-        s._spawnPool = ChestPool();
-        s._spawnPerClick = 1;
+        s._spawnPool = ChestPool(design);
+        s._spawnPerClick = design.itemsPerTap;
         s._icon = icon;
-        s._sprites = {"🧰", "🎁", "📦"};
-        s._maxClicks = 3;
+        s._sprites.assign(design.pictures.begin(), design.pictures.end());
+        s._maxClicks = design.taps;
     });
     auto* badge = eng::GameObject::Create("TapBadge", &root);
     AddRect(*badge, {1, 1}, {-22, -22}, {76, 76});

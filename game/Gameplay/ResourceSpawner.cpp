@@ -112,8 +112,10 @@ Slot* ResourceSpawner::FindFirstFreeSlot() const {
 
 Slot* ResourceSpawner::FindSlotForChest() const {
     if (GridManager* grid = GridManager::Instance())
-        for (const auto& slot : grid->Slots())
-            if (slot && slot->CurrentObject() && IsChest(*slot->CurrentObject())) return slot.Get();
+        for (const auto& slot : grid->Slots()) {
+            MergeableObject* item = slot ? slot->CurrentObject() : nullptr;
+            if (item && IsChest(*item) && !item->gameObject()->IsDestroyPending()) return slot.Get();
+        }
     return FindFirstFreeSlot();
 }
 
@@ -150,42 +152,58 @@ void ResourceSpawner::DumpState(nlohmann::json& self) const {
 }
 
 void ResourceSpawner::MoveToSlot(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot) {
-    slot.SetCurrentObject(&mergeable);
+    // Linked before it flies: the slot is taken from now on, so nothing else lands there.
     mergeable.SetSlot(&slot);
-    eng::Ref<MergeableObject> item(&mergeable);
-    eng::Ref<Slot> home(&slot);
-    eng::Transform& t = objRect ? objRect->transform() : mergeable.transform();
-    eng::Tweens::Move(t, slot.transform().position(), kFlightSeconds)
-        .SetEase(eng::Ease::OutBack)
-        .OnComplete([item, home] {
-            if (!item || !home) return;
-            item->transform().SetParent(&home->transform(), false);
-            item->transform().SetLocalPosition({});
-        });
-    MergeableObject::TriggerSetted();
-}
-
-void ResourceSpawner::MoveToSlotChest(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot) {
-    eng::Ref<ResourceSpawner> self(this);
-    eng::Ref<MergeableObject> chest(&mergeable);
-    eng::Ref<Slot> target(&slot);
-    eng::Transform& t = objRect ? objRect->transform() : mergeable.transform();
-    eng::Tweens::Move(t, slot.transform().position(), kFlightSeconds).SetEase(eng::Ease::OutBack).OnComplete([=] {
-        if (self && chest && target) self->LandChest(*chest, *target);
+    Fly(objRect, mergeable, slot, [](MergeableObject& item) {
+        if (Slot* home = item.CurrentSlot()) Settle(item, *home);
     });
     MergeableObject::TriggerSetted();
 }
 
+void ResourceSpawner::MoveToSlotChest(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot) {
+    // A free slot is reserved for the flight like any item's; a chest to join keeps its own.
+    if (slot.IsFree()) mergeable.SetSlot(&slot);
+    eng::Ref<ResourceSpawner> self(this);
+    eng::Ref<Slot> target(&slot);
+    Fly(objRect, mergeable, slot, [self, target](MergeableObject& chest) {
+        if (self && target) self->LandChest(chest, *target);
+    });
+    MergeableObject::TriggerSetted();
+}
+
+void ResourceSpawner::Fly(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot,
+                          std::function<void(MergeableObject&)> land) {
+    eng::Ref<MergeableObject> item(&mergeable);
+    eng::Transform& t = objRect ? objRect->transform() : mergeable.transform();
+    eng::Tweens::Move(t, slot.transform().position(), kFlightSeconds)
+        .SetEase(eng::Ease::OutBack)
+        .OnComplete([item, land = std::move(land)] {
+            if (item) land(*item);
+        });
+}
+
+void ResourceSpawner::Settle(MergeableObject& item, Slot& slot) {
+    item.transform().SetParent(&slot.transform(), false);
+    item.transform().SetLocalPosition({});
+}
+
 void ResourceSpawner::LandChest(MergeableObject& chest, Slot& slot) {
-    chest.transform().SetParent(&slot.transform(), false);
-    chest.transform().SetLocalPosition({});
     MergeableObject* occupant = slot.CurrentObject();
-    if (occupant && occupant != &chest) {
-        auto* into = occupant->GetComponent<MergeSpawner>();
-        auto* from = chest.GetComponent<MergeSpawner>();
-        if (into && from) into->AddClicks(from->ClickCount());
+    // A chest that is going away this frame cannot keep the taps poured into it.
+    if (occupant && occupant != &chest && occupant->gameObject()->IsDestroyPending()) occupant = nullptr;
+    if (occupant == &chest || (!occupant && !slot.IsLocked())) {
+        chest.SetSlot(&slot);
+        Settle(chest, slot);
+        return;
+    }
+    auto* into = occupant ? occupant->GetComponent<MergeSpawner>() : nullptr;
+    auto* from = chest.GetComponent<MergeSpawner>();
+    if (into && from && IsChest(*occupant)) {
+        into->AddClicks(from->ClickCount());
         eng::Destroy(chest.gameObject());
         return;
     }
-    chest.SetSlot(&slot);
+    // The chest it was to join is gone and its slot taken: it looks for a place again.
+    Place(*chest.gameObject(), chest);
+    if (!pendingObjects.empty()) StartRoutine(CheckPending());
 }

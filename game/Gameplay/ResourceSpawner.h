@@ -23,7 +23,8 @@ class TaskRequirement;
 // Brings items from the battle onto the board: a drop appears on the board canvas where its
 // battle object is on the screen and flies into a slot. A chest flies onto a chest already on
 // the board and pours its taps in, or else into the first free slot; an item that finds no slot
-// waits in a pending list and is placed by a retry every `checkInterval` seconds.
+// waits in a pending list and is placed by a retry every `checkInterval` seconds. A slot an item
+// flies to is held for it until it lands, and nothing that reaches the board is thrown away.
 class ResourceSpawner : public eng::Component, public eng::SceneKeeper<ResourceSpawner> {
 public:
     const eng::Template* chests = nullptr;
@@ -61,6 +62,9 @@ private:
     void Place(eng::GameObject& object, MergeableObject& mergeable);
     void MoveToSlot(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot);
     void MoveToSlotChest(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot);
+    void Fly(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot,
+             std::function<void(MergeableObject&)> land);
+    static void Settle(MergeableObject& item, Slot& slot);
     void LandChest(MergeableObject& chest, Slot& slot);
     Slot* FindFirstFreeSlot() const;
     Slot* FindSlotForChest() const;

@@ -57,7 +57,13 @@ void MergeSpawner::UpdateVisual() {
 
 void MergeSpawner::OnPointerClick(eng::PointerEventData&) {
     if (!_spawnParent || _clickCount <= 0) return;
-    if (CountFreeSlots() < _spawnPerClick) {
+    // A pool that can give nothing refuses the tap like a full board, instead of spending it.
+    const bool empty = !SpawnableItem::CanProduce(_spawnPool);
+    if (empty && !_warnedEmptyPool) {
+        eng::Log::Warning("MergeSpawner: the chest's pool can produce nothing; its taps are refused");
+        _warnedEmptyPool = true;
+    }
+    if (empty || CountFreeSlots() < _spawnPerClick) {
         PlayFailedSpawnAnimation();
         return;
     }

@@ -18,7 +18,8 @@ class Slot;
 
 // A chest on the board: each tap spends one of its taps and sends items drawn from its pool
 // flying into the first free slots. A tap that would not find room is refused with a shake and
-// a red flash; the chest leaves once its last tap's items are out.
+// a red flash, as is every tap of a chest whose pool can produce nothing; the chest leaves once
+// its last tap's items are out.
 class MergeSpawner : public eng::Component, public eng::PointerClickHandler {
 public:
     std::vector<SpawnableItem> _spawnPool;
@@ -55,4 +56,6 @@ private:
     int _clickCount = 0;
     // The picture's own colour: a flash always returns to it, even when one flash cuts another.
     eng::Color _iconColor;
+    // The warning about a pool that can produce nothing is given once per chest.
+    bool _warnedEmptyPool = false;
 };

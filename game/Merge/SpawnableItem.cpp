@@ -11,6 +11,11 @@ int64_t Weight(const SpawnableItem& item) {
 }
 } // namespace
 
+bool SpawnableItem::CanProduce(const std::vector<SpawnableItem>& pool) {
+    return std::any_of(pool.begin(), pool.end(),
+                       [](const SpawnableItem& item) { return item.Template && Weight(item) > 0; });
+}
+
 const SpawnableItem* SpawnableItem::Draw(const std::vector<SpawnableItem>& pool) {
     int64_t total = 0;
     for (const auto& item : pool) total += Weight(item);

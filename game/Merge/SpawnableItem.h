@@ -15,4 +15,6 @@ struct SpawnableItem {
     // no weight are never drawn; an empty pool, or one whose weights add up to nothing, yields
     // none rather than dividing by zero.
     static const SpawnableItem* Draw(const std::vector<SpawnableItem>& pool);
+    // Whether a draw can give an item: some entry has a weight and a template.
+    static bool CanProduce(const std::vector<SpawnableItem>& pool);
 };

@@ -9,8 +9,11 @@
 
 #include "app/Application.h"
 #include "content/BattleTuning.h"
+#include "content/ChestDesign.h"
 #include "content/Content.h"
 #include "content/DataFile.h"
+#include "content/ItemAssets.h"
+#include "content/StartingItems.h"
 #include "content/Worlds.h"
 #include "tests/support/EngineFixture.h"
 
@@ -44,62 +47,90 @@ private:
     fs::path root_;
 };
 
-TEST_F(BrokenData, TheShippedFilesReadWithoutComplaint) {
-    EXPECT_EQ(ErrorOf([&] { content::ReadWorlds(root()); }), "<no error>");
-    EXPECT_EQ(ErrorOf([&] { content::ReadBattleTuning(root()); }), "<no error>");
+// Every reader on the folder `root`, in the order start-up reads them.
+void ReadAll(const fs::path& root) {
+    content::ReadWorlds(root);
+    const content::ItemNames names = content::NamesOf(content::ReadItemChains(root));
+    content::ReadChestDesign(root, names);
+    content::ReadStartingItems(root, names);
+    content::ReadBattleTuning(root);
 }
 
-TEST_F(BrokenData, WorldsAreRefusedWithFileEntryAndValue) {
+TEST_F(BrokenData, TheShippedFilesReadWithoutComplaint) {
+    EXPECT_EQ(ErrorOf([&] { ReadAll(root()); }), "<no error>");
+}
+
+TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
+    using J = nlohmann::json;
     struct Case {
-        std::function<void(nlohmann::json&)> change;
-        std::string message;
+        std::string file;
+        std::function<void(J&)> change;
+        std::string entry;
+        std::string says;
     } cases[] = {
-        {[](auto& j) { j["worlds"][1]["levels"][2]["money"] = -5; }, "worlds[1].levels[2].money: -5 is below 0"},
-        {[](auto& j) { j["worlds"][0]["levels"] = nlohmann::json::array(); },
-         "worlds[0].levels: [] has 0 entries, needs at least 1"},
-        {[](auto& j) {
+        {"worlds.json", [](J& j) { j["worlds"][1]["levels"][2]["money"] = -5; }, "worlds[1].levels[2].money",
+         "-5 is below 0"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"] = J::array(); }, "worlds[0].levels",
+         "[] has 0 entries, needs at least 1"},
+        {"worlds.json",
+         [](J& j) {
              j["worlds"][0]["ground"] = {0.5, 0.5};
          },
-         "worlds[0].ground: [0.5,0.5] has 2 entries"},
-        {[](auto& j) { j["worlds"][0].erase("name"); }, "worlds[0].name: missing"},
-        {[](auto& j) { j["worlds"][0]["levels"][0]["mony"] = 5; }, "worlds[0].levels[0]: "},
+         "worlds[0].ground", "[0.5,0.5] has 2 entries"},
+        {"worlds.json", [](J& j) { j["worlds"][0].erase("name"); }, "worlds[0].name", "missing"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][0]["mony"] = 5; }, "worlds[0].levels[0]",
+         "unknown member 'mony'"},
+        // An item chain naming an item kind the game does not have.
+        {"items.json", [](J& j) { j["chains"][0]["kind"] = "Rubbr"; }, "chains[0].kind",
+         "unknown name 'Rubbr' (known: Ammo, Auto, Chest,"},
+        {"items.json", [](J& j) { j["chains"][1]["kind"] = "Rubber"; }, "chains[1].kind",
+         "\"Rubber\" has a chain already"},
+        {"items.json", [](J& j) { j["chains"].erase(5); }, "chains", "the list of 8 has no chain of kind 'Water'"},
+        {"items.json", [](J& j) { j["chains"][7]["icons"].push_back("X"); }, "chains[7].icons",
+         "has 4 car levels, the game has 3 cars"},
+        {"items.json", [](J& j) { j["chains"][2]["icons"] = J::array(); }, "chains[2].icons", "[] has 0 entries"},
+        {"chests.json", [](J& j) { j["chest"]["pool"][2]["chance"] = -5; }, "chest.pool[2].chance", "-5 is below 0"},
+        {"chests.json", [](J& j) { j["chest"]["pool"][0]["item"] = "Weapon9"; }, "chest.pool[0].item",
+         "unknown name 'Weapon9'"},
+        {"chests.json",
+         [](J& j) {
+             for (J& e : j["chest"]["pool"]) e["chance"] = 0;
+         },
+         "chest.pool", "has no entry with a chance above 0"},
+        {"chests.json", [](J& j) { j["chest"]["pool"] = J::array(); }, "chest.pool", "[] has 0 entries"},
+        {"chests.json", [](J& j) { j["chest"]["taps"] = 0; }, "chest.taps", "0 is below 1"},
+        {"chests.json", [](J& j) { j["chest"]["pictures"].erase(2); }, "chest.pictures",
+         "has 2 entries, needs at least 3"},
+        {"starter.json", [](J& j) { j["car"] = "Auto0"; }, "car", "unknown name 'Auto0'"},
+        {"starter.json", [](J& j) { j["gun"] = "Rubber1"; }, "gun", "is not a Weapon item"},
+        {"starter.json", [](J& j) { j.erase("car"); }, "car", "missing"},
+        {"convoy.json", [](J& j) { j["route"]["budget"] = 0; }, "route.budget", "0 is not a number above 0"},
+        {"convoy.json", [](J& j) { j["route"]["minStep"] = -1; }, "route.minStep", "-1 is below 0"},
+        {"convoy.json", [](J& j) { j["cars"][0]["speed"] = 0; }, "cars[0].speed", "0 is not a number above 0"},
+        {"convoy.json", [](J& j) { j["cars"][1]["look"] = "Tank"; }, "cars[1].look", "unknown name 'Tank'"},
+        {"convoy.json", [](J& j) { j["cars"][2]["guns"] = 1; }, "cars[2].guns",
+         "does not match the car item, which takes 2"},
+        {"convoy.json", [](J& j) { j["cars"][0]["resistance"] = 1.5; }, "cars[0].resistance", "1.5 is above 1"},
+        {"convoy.json", [](J& j) { j["cars"] = J::array(); }, "cars", "[] has 0 entries"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        fs::copy_file(content::DataRoot() / "worlds.json", root() / "worlds.json",
-                      fs::copy_options::overwrite_existing);
-        Edit("worlds.json", c.change);
-        std::string message = ErrorOf([&] { content::ReadWorlds(root()); });
-        EXPECT_EQ(message.rfind(In("worlds.json") + c.message, 0), 0u) << message;
-    }
-}
-
-TEST_F(BrokenData, RouteAndCarValuesAreRefusedWithFileEntryAndValue) {
-    struct Case {
-        std::function<void(nlohmann::json&)> change;
-        std::string message;
-    } cases[] = {
-        {[](auto& j) { j["route"]["budget"] = 0; }, "route.budget: 0 is not a number above 0"},
-        {[](auto& j) { j["route"]["minStep"] = -1; }, "route.minStep: -1 is below 0"},
-        {[](auto& j) { j["cars"][0]["speed"] = 0; }, "cars[0].speed: 0 is not a number above 0"},
-        {[](auto& j) { j["cars"][1]["look"] = "Tank"; }, "cars[1].look: "},
-        {[](auto& j) { j["cars"][2]["guns"] = 1; }, "cars[2].guns: 1 does not match the car item, which takes 2"},
-        {[](auto& j) { j["cars"][0]["resistance"] = 1.5; }, "cars[0].resistance: 1.5 is above 1"},
-        {[](auto& j) { j["cars"].erase(2); }, "cars: "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        fs::copy_file(content::DataRoot() / "convoy.json", root() / "convoy.json",
-                      fs::copy_options::overwrite_existing);
-        Edit("convoy.json", c.change);
-        std::string message = ErrorOf([&] { content::ReadBattleTuning(root()); });
-        EXPECT_EQ(message.rfind(In("convoy.json") + c.message, 0), 0u) << message;
+        SCOPED_TRACE(c.file + ": " + c.entry);
+        fs::copy_file(content::DataRoot() / c.file, root() / c.file, fs::copy_options::overwrite_existing);
+        Edit(c.file, c.change);
+        const std::string message = ErrorOf([&] { ReadAll(root()); });
+        EXPECT_EQ(message.rfind(In(c.file) + c.entry + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        fs::copy_file(content::DataRoot() / c.file, root() / c.file, fs::copy_options::overwrite_existing);
     }
 }
 
 TEST_F(BrokenData, AMissingFileIsNamed) {
-    fs::remove(root() / "worlds.json");
-    EXPECT_EQ(ErrorOf([&] { content::ReadWorlds(root()); }), In("worlds.json") + "cannot be read (missing?)");
+    for (const char* file : {"worlds.json", "items.json", "chests.json", "starter.json", "convoy.json"}) {
+        SCOPED_TRACE(file);
+        fs::rename(root() / file, root() / "aside");
+        EXPECT_EQ(ErrorOf([&] { ReadAll(root()); }), In(file) + "cannot be read (missing?)");
+        fs::rename(root() / "aside", root() / file);
+    }
 }
 
 // The whole start-up, as the executable runs it, in a fresh process so nothing is loaded yet.
@@ -127,9 +158,19 @@ protected:
     }
 };
 
-TEST_F(BrokenStart, AMissingFileStopsTheStartWithItsName) {
+TEST_F(BrokenStart, AMissingFileStopsTheStart) {
     fs::remove(root() / "worlds.json");
     ExpectStartRefused("worlds.json", "cannot be read");
+}
+
+TEST_F(BrokenStart, AChainNamingAnUnknownItemStopsTheStart) {
+    Edit("items.json", [](nlohmann::json& j) { j["chains"][3]["kind"] = "Bread"; });
+    ExpectStartRefused("items.json", "chains[3].kind: unknown name 'Bread'");
+}
+
+TEST_F(BrokenStart, ANegativeChestChanceStopsTheStart) {
+    Edit("chests.json", [](nlohmann::json& j) { j["chest"]["pool"][1]["chance"] = -1; });
+    ExpectStartRefused("chests.json", "chest.pool[1].chance: -1 is below 0");
 }
 
 } // namespace

@@ -34,6 +34,14 @@ protected:
         Frames(1);
     }
     int Chests() { return static_cast<int>(engine().FindAll<MergeSpawner>().size()); }
+    int Items() { return static_cast<int>(engine().FindAll<MergeableObject>().size()); }
+    // Items that rest in a slot, linked both ways.
+    int Placed() {
+        int placed = 0;
+        for (int i = 0; i < 16; ++i)
+            if (MergeableObject* m = ItemAt(i); m && m->gameObject()->parent() == SlotAt(i).gameObject()) ++placed;
+        return placed;
+    }
 
     ResourceSpawner* spawner = nullptr;
     const eng::Vec3 drop{270, 900, 0};
@@ -72,12 +80,66 @@ TEST_F(MergeResourceSpawnerTest, ChestJoinsTheTapsOfAChestOnTheBoard) {
 TEST_F(MergeResourceSpawnerTest, ChestWithoutAChestOnTheBoardBecomesAChestInTheFirstFreeSlot) {
     Put(ItemType::Rubber, 1, 0);
     spawner->SpawnChest(drop);
-    EXPECT_EQ(ItemAt(1), nullptr) << "a chest is linked only when it lands";
+    ASSERT_NE(ItemAt(1), nullptr) << "the slot is held for the chest during its flight";
+    EXPECT_NE(ItemAt(1)->gameObject()->parent(), SlotAt(1).gameObject());
     Settle();
     ASSERT_NE(ItemAt(1), nullptr);
     EXPECT_EQ(ItemAt(1)->ItemData()->type, ItemType::Chest);
     EXPECT_EQ(ItemAt(1)->gameObject()->parent(), SlotAt(1).gameObject());
     EXPECT_EQ(ItemAt(1)->GetComponent<MergeSpawner>()->ClickCount(), 3);
+}
+
+TEST_F(MergeResourceSpawnerTest, AFoodDropDuringAChestsFlightTakesAnotherSlot) {
+    Put(ItemType::Rubber, 1, 0);
+    spawner->SpawnChest(drop);
+    Frames(5);
+    spawner->SpawnFood(drop);
+    Settle();
+    EXPECT_EQ(Items(), 3) << "nothing is lost";
+    ASSERT_NE(ItemAt(1), nullptr);
+    ASSERT_EQ(ItemAt(1)->ItemData()->type, ItemType::Chest);
+    EXPECT_EQ(ItemAt(1)->GetComponent<MergeSpawner>()->ClickCount(), 3);
+    ASSERT_NE(ItemAt(2), nullptr);
+    EXPECT_EQ(ItemAt(2)->ItemData(), &Data(ItemType::Metal, 1));
+    EXPECT_EQ(Placed(), 3);
+}
+
+TEST_F(MergeResourceSpawnerTest, AWaitingChestAndAWaitingFoodNeverShareAFreedSlot) {
+    FillAllBut({});
+    spawner->SpawnFood(drop);
+    spawner->SpawnChest(drop);
+    ASSERT_EQ(spawner->pendingObjects.size(), 2u);
+    Free(4);
+    ASSERT_EQ(Items(), 13);
+    // The next retry within 1.5 s, then the flight.
+    Frames(130);
+    EXPECT_EQ(Items(), 13) << "one retry pass gives the freed slot to one of them; the other waits";
+    EXPECT_EQ(Placed(), 12);
+    ASSERT_NE(ItemAt(4), nullptr);
+    EXPECT_EQ(ItemAt(4)->ItemData()->type, ItemType::Chest) << "the later one first";
+    EXPECT_EQ(spawner->pendingObjects.size(), 1u);
+    Free(7);
+    Frames(130);
+    EXPECT_EQ(Items(), 12);
+    EXPECT_EQ(Placed(), 12);
+    ASSERT_NE(ItemAt(7), nullptr);
+    EXPECT_EQ(ItemAt(7)->ItemData(), &Data(ItemType::Metal, 1));
+}
+
+TEST_F(MergeResourceSpawnerTest, AChestWhoseChestToJoinIsGoneLooksForAnotherPlace) {
+    Put(ChestTemplate(1, 1), 5);
+    spawner->SpawnChest(drop);
+    Frames(5);
+    // The chest it flies to leaves, and another item takes its slot before the flight ends.
+    Free(5);
+    Put(ItemType::Rubber, 1, 5);
+    Settle();
+    EXPECT_EQ(Items(), 2);
+    ASSERT_NE(ItemAt(0), nullptr);
+    ASSERT_EQ(ItemAt(0)->ItemData()->type, ItemType::Chest);
+    EXPECT_EQ(ItemAt(0)->GetComponent<MergeSpawner>()->ClickCount(), 3);
+    EXPECT_EQ(ItemAt(5)->ItemData(), &Data(ItemType::Rubber, 1));
+    EXPECT_EQ(Placed(), 2);
 }
 
 TEST_F(MergeResourceSpawnerTest, DropsOnAFullBoardWaitAndTheLaterOneIsPlacedFirst) {

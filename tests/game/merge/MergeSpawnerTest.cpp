@@ -85,12 +85,28 @@ TEST_F(MergeSpawnerTest, TapWithoutRoomIsRefusedWithAShakeAndARedFlash) {
     }
 }
 
-TEST_F(MergeSpawnerTest, PoolWithoutWeightSpendsTheTapAndMakesNothing) {
-    MergeSpawner* chest = PutChest(0, 3, 1, {0, 0});
-    Tap(Center(0));
-    Settle();
-    EXPECT_EQ(chest->ClickCount(), 2);
-    EXPECT_EQ(Items(), 1);
+TEST_F(MergeSpawnerTest, APoolThatCanMakeNothingRefusesTheTapLikeAFullBoard) {
+    struct Case {
+        const char* what;
+        std::vector<int> chances;
+    } cases[] = {{"every chance 0", {0, 0}}, {"no entry", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::LogCapture log;
+        MergeSpawner* chest = PutChest(0, 1, 1, c.chances);
+        isSetted = 0;
+        Tap(Center(0));
+        Frames(8);
+        EXPECT_LT(chest->GetComponent<eng::Image>()->color.g, 0.3f) << "flashes red";
+        Tap(Center(0));
+        Settle();
+        EXPECT_EQ(chest->ClickCount(), 1) << "no tap is spent, so the chest is not used up for nothing";
+        EXPECT_EQ(Items(), 1);
+        EXPECT_EQ(isSetted, 0);
+        EXPECT_EQ(log.Count("MergeSpawner: the chest's pool can produce nothing"), 1u) << "warned once";
+        eng::Destroy(chest->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(MergeSpawnerTest, AddedTapsShowInTheLabelAndThePicture) {
