@@ -1,8 +1,15 @@
 #include "game/Gameplay/CarManager.h"
 
+#include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "game/Gameplay/Car.h"
 #include "game/Gameplay/PlayerBase.h"
 #include "game/Merge/MergeManager.h"
 
@@ -40,6 +47,52 @@ std::pair<eng::Vec3, int> CarManager::GetNextPoint(int pointNumber) const {
 const std::vector<eng::Vec3>& CarManager::Path() const {
     static const std::vector<eng::Vec3> none;
     return _path ? *_path : none;
+}
+
+void CarManager::CarDestroy(const Car& car) {
+    CarReload reload;
+    reload.TimeToReload = eng::WallClock::Now() + car.ReloadTime();
+    reload.CarIndex = car.CarIndex();
+    reload.WeaponIndex = car.WeaponIndex();
+    reload.SecondWeaponIndex = car.SecondWeaponIndex();
+    _carToReload.push_back(reload);
+}
+
+void CarManager::OnUpdate() {
+    if (_carToReload.empty()) return;
+    const double now = eng::WallClock::Now();
+    // Records due together come back in order of death, in this frame.
+    for (size_t i = 0; i < _carToReload.size(); ++i) {
+        const CarReload r = _carToReload[i];
+        if (r.AlreadyRespaw || r.TimeToReload > now) continue;
+        if (PlayerBase* base = Base()) {
+            if (r.SecondWeaponIndex >= 0)
+                base->SpawnNewCarWithIndex(r.CarIndex, r.WeaponIndex, r.SecondWeaponIndex);
+            else
+                base->SpawnNewCarWithIndex(r.CarIndex, r.WeaponIndex);
+        }
+        _carToReload[i].AlreadyRespaw = true;
+    }
+    std::erase_if(_carToReload, [](const CarReload& r) { return r.AlreadyRespaw; });
+}
+
+void CarManager::DumpSections(nlohmann::json& root) const {
+    nlohmann::json cars = nlohmann::json::array();
+    const eng::Camera* cam = eng::Camera::main();
+    for (const Car* car : eng::Engine::Get().FindAll<Car>()) {
+        const eng::Vec3 p = car->transform().position();
+        nlohmann::json entry = {{"position", {p.x, p.y, p.z}}, {"screen", nullptr}};
+        if (cam) {
+            const eng::Vec3 s = cam->WorldToScreenPoint(p);
+            entry["screen"] = {s.x, s.y};
+        }
+        nlohmann::json guns = nlohmann::json::array();
+        for (const auto& gun : car->CurrentWeapons())
+            if (gun) guns.push_back(gun->name());
+        entry["guns"] = std::move(guns);
+        cars.push_back(std::move(entry));
+    }
+    root["battle"]["cars"] = std::move(cars);
 }
 
 PlayerBase* CarManager::Base() const {

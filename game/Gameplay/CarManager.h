@@ -7,11 +7,14 @@
 #include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
+#include "game/Gameplay/CarReload.h"
 
+class Car;
 class PlayerBase;
 
-// The battle's car keeper. It holds the route the player drew and hands car requests from the
-// merge board to the player's base, which makes the cars.
+// The battle's car keeper. It holds the route the player drew, hands car requests from the merge
+// board to the player's base, which makes the cars, and brings destroyed cars back. Respawns go
+// by the wall clock, so a reload runs on while the game is paused.
 class CarManager : public eng::Component, public eng::SceneKeeper<CarManager> {
 public:
     using Route = std::shared_ptr<std::vector<eng::Vec3>>;
@@ -31,11 +34,21 @@ public:
     std::pair<eng::Vec3, int> GetNextPoint(int pointNumber) const;
     const std::vector<eng::Vec3>& Path() const;
 
+    // Queues the dead car's return at the base once its reload time has passed on the wall clock.
+    void CarDestroy(const Car& car);
+    // Cars waiting to come back, in order of death.
+    const std::vector<CarReload>& Reloads() const { return _carToReload; }
+
+    // "battle": every car on the field.
+    void DumpSections(nlohmann::json& root) const override;
+
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
     PlayerBase* Base() const;
 
     Route _path;
+    std::vector<CarReload> _carToReload;
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/Analytics/AnalyticsServices.h"
 #include "game/Gameplay/CameraManager.h"
+#include "game/Gameplay/Car.h"
 #include "game/Gameplay/CarManager.h"
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/PathManager.h"
@@ -199,6 +200,32 @@ TEST_F(BattleFlow, ContractsAreDealtOnceTheStartingGunHasLeftTheBoard) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Car: 0 gun: 0")) << "the gun went into the car";
     Frames(30);
     EXPECT_EQ(merge->ContractDeals(), 2) << "and never again";
+}
+
+TEST_F(BattleFlow, TheGunMergedIntoTheCarSendsACarAroundTheRoute) {
+    Start();
+    DrawLoop();
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
+    Frames(60);
+    EXPECT_TRUE(Battle()["cars"].empty());
+    Drag(1, 0);
+    nlohmann::json cars = Battle()["cars"];
+    ASSERT_EQ(cars.size(), 1u);
+    EXPECT_NEAR(cars[0]["position"][0].get<float>(), 0, 0.5f) << "made at the base";
+    EXPECT_NEAR(cars[0]["position"][2].get<float>(), 0, 0.5f);
+    EXPECT_EQ(cars[0]["screen"].size(), 2u);
+    // Round the loop: the car heads for one route point after another.
+    Car* car = engine().FindFirst<Car>();
+    ASSERT_NE(car, nullptr);
+    int reached = 0, last = car->CurrentPointNumber();
+    for (int f = 0; f < 600; ++f) {
+        Frames(1);
+        if (car->CurrentPointNumber() != last) ++reached;
+        last = car->CurrentPointNumber();
+    }
+    EXPECT_GT(reached, 10);
+    const eng::Vec3 p = car->transform().position();
+    EXPECT_GT(eng::Vec3::Distance(p, {0, 0, 0}), 3) << "out on the loop";
 }
 
 TEST_F(BattleFlow, MergingTheStartingCarAwayDealsNothing) {

@@ -1,0 +1,120 @@
+#include "game/Gameplay/Car.h"
+
+#include <string>
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/Gameplay/CarManager.h"
+
+int Car::count_ = 0;
+
+void Car::OnCreate() {
+    ++count_;
+    if (eng::NavMeshAgent* agent = _agent.Get()) {
+        agent->SetAvoidancePriority(count_);
+    } else {
+        eng::Log::Error("Car: no navigation agent to drive with");
+    }
+    UpdateSpeed();
+}
+
+void Car::OnFirstFrame() {
+    _currentPointNumber = 0;
+    UpdateDestinationPoint();
+}
+
+void Car::OnUpdate() {
+    if (!_isMoving) return;
+    if (eng::Vec3::Distance(transform().position(), _currentPoint) > kArrivalDistance) return;
+    _isMoving = false;
+    UpdateDestinationPoint();
+}
+
+// A car made before the route is in use stands where it is.
+void Car::UpdateDestinationPoint() {
+    CarManager* cars = CarManager::Instance();
+    if (!cars || !cars->IsHasPath()) return;
+    auto [point, index] = cars->GetNextPoint(_currentPointNumber);
+    _currentPointNumber = index;
+    MoveToPoint(point);
+}
+
+eng::ParticleEffect* Car::RushHourEffect() const {
+    return _rushHourEffect.Get();
+}
+
+void Car::MoveToPoint(eng::Vec3 point) {
+    _isMoving = true;
+    _currentPoint = point;
+    if (eng::NavMeshAgent* agent = _agent.Get()) agent->SetDestination(point);
+}
+
+void Car::SetCarIndexes(int carIndex, int weaponIndex) {
+    SetCarIndexes(carIndex, weaponIndex, -1);
+}
+
+void Car::SetCarIndexes(int carIndex, int weaponIndex, int secondWeaponIndex) {
+    _carIndex = carIndex;
+    _weaponIndex = weaponIndex;
+    _secondWeaponIndex = secondWeaponIndex;
+}
+
+void Car::ActivateWeaponWithIndex(int index) {
+    Mount(0, index);
+}
+
+void Car::ActivateWeaponWithIndex(int index, int secondIndex) {
+    Mount(0, index);
+    Mount(1, secondIndex);
+}
+
+// Copies gun `weaponIndex` onto mount point `pointIndex`, keeping the gun's own placement.
+eng::GameObject* Car::Mount(int pointIndex, int weaponIndex) {
+    if (weaponIndex < 0 || weaponIndex >= static_cast<int>(_weapons.size()) || !_weapons[weaponIndex]) {
+        eng::Log::Error("Car: no gun with index " + std::to_string(weaponIndex));
+        return nullptr;
+    }
+    eng::GameObject* point =
+        pointIndex < static_cast<int>(_weponPoint.size()) ? _weponPoint[pointIndex].Get() : nullptr;
+    if (!point) {
+        eng::Log::Error("Car: no mount point " + std::to_string(pointIndex) + " for gun " +
+                        std::to_string(weaponIndex));
+        return nullptr;
+    }
+    eng::GameObject* gun = _weapons[weaponIndex]->Instantiate(point);
+    _currentWeapon.push_back(gun);
+    return gun;
+}
+
+void Car::SetSpeed(float speed) {
+    _speed = speed;
+    UpdateSpeed();
+}
+
+void Car::UpdateSpeed() {
+    if (eng::NavMeshAgent* agent = _agent.Get()) agent->SetSpeed(_speed);
+}
+
+void Car::ActivateOil() {
+    if (eng::GameObject* oil = _oil.Get())
+        oil->SetActive(true);
+    else
+        eng::Log::Error("Car: no trail emitter to show");
+}
+
+void Car::ActivateHellStep() {
+    _hellStep = true;
+}
+
+void Car::CarDie() {
+    if (_dead) return;
+    _dead = true;
+    if (_carDieEffect) _carDieEffect->Instantiate(transform().position(), eng::Quat::Identity());
+    if (CarManager* cars = CarManager::Instance())
+        cars->CarDestroy(*this);
+    else
+        eng::Log::Error("Car: no car keeper to bring the car back");
+    eng::Destroy(gameObject());
+}
