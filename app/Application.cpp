@@ -127,17 +127,17 @@ int Run(const Options& o) {
         std::cerr << "convoy: " << e.what() << "\n";
         return 1;
     }
-    eng::DataFolder::Set(o.dataDir);
-    if (auto err = eng::DataFolder::Ensure()) {
-        std::cerr << "convoy: " << *err << "\n";
-        return 1;
-    }
-    eng::Log::SetFile(eng::DataFolder::File("convoy.log"));
-    eng::Random::Seed(o.seed ? *o.seed : std::random_device{}());
-
     int status = 0;
     {
+        // The run: everything it keeps belongs to this engine and goes with it.
         eng::Engine engine;
+        eng::DataFolder::Set(o.dataDir);
+        if (auto err = eng::DataFolder::Ensure()) {
+            std::cerr << "convoy: " << *err << "\n";
+            return 1;
+        }
+        eng::Log::SetFile(eng::DataFolder::File("convoy.log"));
+        eng::Random::Seed(o.seed ? *o.seed : std::random_device{}());
         content::RegisterAll(engine);
         std::string scene = o.scene.empty() ? content::kFirstScene : o.scene;
         if (!engine.scenes().Has(scene)) {

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
-#include "engine/prefs/Prefs.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Upgrades/UpgradeManager.h"
 
@@ -17,11 +16,10 @@ namespace {
 void BM_SaveWholeRecord(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / ("convoy-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
-    eng::DataFolder::Set(dir);
-    eng::Prefs::Reset();
     eng::Log::SetEchoToStderr(false);
     {
         eng::Engine engine;
+        eng::DataFolder::Set(dir);
         eng::GameObject::Create("Upgrades")->AddComponent<UpgradeManager>();
         auto& d = SaveManager::SaveData();
         for (int i = 0; i < 12; ++i) d.boughtTaskNames.push_back("Contract" + std::to_string(i));
@@ -29,9 +27,6 @@ void BM_SaveWholeRecord(benchmark::State& state) {
         UpgradeManager::Instance()->AddParameter("BaseHealthUpgradeParam", 7);
         for (auto _ : state) SaveManager::Save();
     }
-    SaveManager::ResetStatics();
-    eng::Prefs::Reset();
-    eng::DataFolder::Reset();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveWholeRecord)->Unit(benchmark::kMicrosecond);

@@ -68,14 +68,12 @@ BENCHMARK(BM_UiRaycastAllOverABoard)->Arg(48)->Arg(192);
 
 void BM_TweenStep(benchmark::State& state) {
     eng::Engine engine;
-    eng::Tweens::Reset();
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) {
         auto* g = eng::GameObject::Create("T" + std::to_string(i));
         eng::Tweens::Move(g->transform(), {100, 0, 0}, 1).SetLoops(-1, eng::LoopType::Yoyo);
     }
-    for (auto _ : state) eng::TweenSystem::Instance().OnAnimate();
-    eng::Tweens::Reset();
+    for (auto _ : state) eng::TweenSystem::Get().OnAnimate();
 }
 BENCHMARK(BM_TweenStep)->Arg(100)->Arg(1000);
 } // namespace

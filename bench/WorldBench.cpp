@@ -178,7 +178,6 @@ void BuildOurWorld(const Scenario& sc) {
 
 void BM_OurLayer(benchmark::State& state) {
     eng::Log::SetEchoToStderr(false);
-    eng::Layers::Reset();
     Scenario sc(static_cast<int>(state.range(0)));
     eng::Engine engine;
     BuildOurWorld(sc);
@@ -193,6 +192,8 @@ void BM_OurLayer(benchmark::State& state) {
 // ---- raw Bullet and Detour --------------------------------------------------------------------
 
 struct RawWorld {
+    // Only for the layer table the names are looked up in; it runs no frames.
+    eng::Engine layerNames;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -229,7 +230,6 @@ struct RawWorld {
     }
 
     explicit RawWorld(const Scenario& sc) {
-        eng::Layers::Reset();
         Layers l = MakeLayers();
         uint32_t matrix[32];
         std::fill(std::begin(matrix), std::end(matrix), 0xFFFFFFFFu);

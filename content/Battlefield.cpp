@@ -1,25 +1,29 @@
 #include "content/Battlefield.h"
 
 #include "content/BattleTuning.h"
+#include "content/BattleValues.h"
+#include "content/PlayerBaseBuilding.h"
 #include "content/Primitives.h"
+#include "content/UpgradeTable.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/WorldBar.h"
 #include "game/Gameplay/CameraManager.h"
+#include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Upgrades/UpgradeApplier.h"
 
 namespace content {
 
 namespace {
 using namespace eng;
 
-const Color kPlayerSide{0.2f, 0.42f, 0.95f}, kEnemySide{0.88f, 0.16f, 0.12f};
+const Color kEnemySide{0.88f, 0.16f, 0.12f};
 constexpr float kFieldWidth = 40, kFieldDepth = 44;
 
 void Ground(GameObject& root, Color c) {
@@ -32,14 +36,27 @@ void Ground(GameObject& root, Color c) {
     g->AddComponent<NavSurface>([](NavSurface& n) { n.SetSize({kFieldWidth, 1, kFieldDepth}); });
 }
 
-// The cars come out where the base's keeper stands (the origin); the building sits behind it.
-void PlayerBaseBuilding(GameObject& root) {
-    GameObject* base = AddPrimitive("BaseBuilding", &root, {0, 1.5f, -6}, PrimitiveShape::Box, {7, 3, 4}, kPlayerSide);
-    base->SetLayer(Layers::NameToLayer("Player"));
-    // Solid, so that a finger drawing the route over it touches the player's own base.
-    base->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({7, 3, 4}); });
-    base->AddComponent<NavObstacle>([](NavObstacle& o) { o.SetSize({7, 3, 4}); });
-    AddPrimitive("Roof", base, {0, 1.8f, 0}, PrimitiveShape::Box, {7.4f, 0.6f, 4.4f}, {0.9f, 0.92f, 0.97f});
+// Made first: cars, guns and bumpers read the modifiers as they appear.
+void BattleModifiers(GameObject& root) {
+    const ModifierValues& m = Battle().modifiers;
+    GameObject::Create("DamageUpgradeManager", &root)->AddComponent<DamageUpgradeManager>([&](DamageUpgradeManager& d) {
+        d._plusDamageBullet = m.plusDamageBullet;
+        d._plusDamageBumper = m.plusDamageBumper;
+        d._isNeedBumper = m.isNeedBumper;
+        d._fireRateMultiplier = m.fireRateMultiplier;
+        d._plusSpeed = m.plusSpeed;
+        d._plusRadius = m.plusRadius;
+        d._isOily = m.isOily;
+        d._isHell = m.isHell;
+    });
+}
+
+// Made last: its creation finds the modifiers and the player healths registered, and runs
+// before the board and the healths have their first frames.
+void Upgrades(GameObject& root) {
+    GameObject::Create("UpgradeApplier", &root)->AddComponent<UpgradeApplier>([](UpgradeApplier& a) {
+        a._upgrades = UpgradeTable();
+    });
 }
 
 void EnemyBase(GameObject& root, Vec3 at) {
@@ -90,8 +107,10 @@ Template::Build BattlefieldRecipe(const BattlefieldLook& look, int levelIndex) {
     Color ground{look.ground[0], look.ground[1], look.ground[2]};
     Color scenery{look.scenery[0], look.scenery[1], look.scenery[2]};
     return [ground, scenery, levelIndex](GameObject& root) {
+        BattleModifiers(root);
         Ground(root, ground);
-        PlayerBaseBuilding(root);
+        // The cars come out where the base's keeper stands (the origin); the building is behind it.
+        AddPlayerBaseBuilding(root, Battle().playerBase);
         Scenery(root, scenery);
         // One enemy base more with every level of a world, spread across the far side.
         const int bases = levelIndex + 1;
@@ -100,6 +119,7 @@ Template::Build BattlefieldRecipe(const BattlefieldLook& look, int levelIndex) {
             EnemyBase(root, {x, 0, 29.0f - (i % 2) * 4});
         }
         Cameras(root);
+        Upgrades(root);
     };
 }
 

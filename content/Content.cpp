@@ -2,6 +2,7 @@
 
 #include "content/BattleFlow.h"
 #include "content/BattleTuning.h"
+#include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
 #include "content/GameSceneProgress.h"
@@ -10,6 +11,7 @@
 #include "content/MenuProgress.h"
 #include "content/RunKeepers.h"
 #include "content/StartingItems.h"
+#include "content/UpgradeTable.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -21,6 +23,8 @@ void LoadData() {
     ItemAssets::All();
     ChestDesign::Loaded();
     StartingItems::Loaded();
+    UpgradeTable();
+    Battle();
     Tuning();
 }
 
@@ -28,13 +32,16 @@ void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.Register("Menu", [] { AddMenuProgress(BuildMenuLayout()); });
     scenes.Register("GameScene", [] {
+        // The level loader comes before the board: its first frame copies the level in, and the
+        // level's upgrade applier must reach the board before the board's first frame builds it.
+        AddLevelLoader();
         BoardScene::Parts board = BoardScene::Build();
         AddGameSceneProgress(*board.canvas);
         AddBattleFlow(board);
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);
-    StartAnalytics();
+    StartRun();
 }
 
 } // namespace content

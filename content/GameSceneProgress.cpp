@@ -1,6 +1,5 @@
 #include "content/GameSceneProgress.h"
 
-#include "content/RunKeepers.h"
 #include "content/UiKit.h"
 #include "content/Worlds.h"
 #include "engine/core/GameObject.h"
@@ -80,9 +79,11 @@ Window MakeResultWindow(const char* name, eng::GameObject* canvas, const char* t
 
 } // namespace
 
-void AddGameSceneProgress(eng::GameObject& gameUi) {
-    AddRunKeepers();
+void AddLevelLoader() {
     eng::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
+}
+
+void AddGameSceneProgress(eng::GameObject& gameUi) {
     eng::Text* level = kit::Label("LevelNumber", &gameUi, {0, 1}, {40, -24}, {460, 80}, "",
                                   {54, false, eng::Color::White(), 3, eng::TextAnchor::MiddleLeft});
     level->gameObject()->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = level; });

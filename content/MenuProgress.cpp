@@ -1,7 +1,6 @@
 #include "content/MenuProgress.h"
 
 #include "content/MenuLayout.h"
-#include "content/RunKeepers.h"
 #include "content/UiKit.h"
 #include "content/Worlds.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +26,6 @@ void Balance(eng::GameObject* canvas, const char* labelName, const char* emoji, 
 } // namespace
 
 void AddMenuProgress(const MenuLayout& layout) {
-    // Made before the keepers, so the save is loaded before they read their balances.
     auto* start = eng::GameObject::Create("GameStartManager")->AddComponent<GameStartManager>([&](GameStartManager& g) {
         g.worlds = Worlds();
         g._worldImage = layout.worldImage;
@@ -42,7 +40,6 @@ void AddMenuProgress(const MenuLayout& layout) {
         Balance(canvas->gameObject(), "MoneyText", "\xF0\x9F\x92\xB0", 90);
         Balance(canvas->gameObject(), "UpgradePointsText", "\xE2\xAD\x90", 560);
     }
-    AddRunKeepers();
 }
 
 } // namespace content

@@ -2,11 +2,9 @@
 
 namespace content {
 
-// The keepers of the whole run: money, upgrade points and the upgrade store. Every scene a run
-// can open with holds them; the copies of later scenes remove themselves.
-void AddRunKeepers();
-
-// Start-up: the analytics object and the analytics service, before the first scene.
-void StartAnalytics();
+// The start of a run, before its first scene (whichever the command line opens): the analytics
+// object and service, the keepers of the whole run (the upgrade store, money, upgrade points),
+// then the save read from the data folder, so no scene ever writes a record it did not read.
+void StartRun();
 
 } // namespace content

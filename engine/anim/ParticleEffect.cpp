@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -12,9 +13,14 @@
 namespace eng {
 
 namespace {
-// Effects draw from their own sequence, so showing them never changes the game's random numbers.
+// Effects draw from their own sequence, so showing them never changes the game's random numbers;
+// the sequence of seeds belongs to the running engine, so two runs show the same effects.
+struct EffectSeeds final : EngineSystem {
+    uint32_t counter = 0x9E3779B9u;
+};
+
 uint32_t NextSeed() {
-    static uint32_t counter = 0x9E3779B9u;
+    uint32_t& counter = Engine::Get().Service<EffectSeeds>().counter;
     counter = counter * 1664525u + 1013904223u;
     return counter | 1u;
 }

@@ -25,7 +25,7 @@ GameObject* ScreenPicker::Pick(Vec2 screen, uint32_t mask, TriggerQuery triggers
 
 void ScreenPicker::InstallInEventSystem() {
     // A battlefield without any canvas still needs the pointer handed to the event system.
-    UiSystem::Attach();
+    UiSystem::Get();
     EventSystem& events = EventSystem::current();
     if (events.hasWorldPicker()) return;
     events.SetWorldPicker([](Vec2 screen) {

@@ -4,19 +4,15 @@
 
 namespace eng {
 
-uint64_t VirtualCamera::nextActivation_ = 0;
-
 VirtualCamera* VirtualCamera::Live() {
+    // The set is in the order the cameras were shown, so among equals the later one wins.
     VirtualCamera* best = nullptr;
     for (VirtualCamera* v : ActiveSet<VirtualCamera>::All())
-        if (!best || v->priority_ > best->priority_ ||
-            (v->priority_ == best->priority_ && v->activation_ > best->activation_))
-            best = v;
+        if (!best || v->priority_ >= best->priority_) best = v;
     return best;
 }
 
 void VirtualCamera::OnActivate() {
-    activation_ = ++nextActivation_;
     ActiveSet<VirtualCamera>::Add(this);
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -22,10 +20,8 @@ protected:
     void OnDeactivate() override;
 
 private:
-    static uint64_t nextActivation_;
     int priority_ = 10;
     float fieldOfView_ = 60;
-    uint64_t activation_ = 0;
 };
 
 } // namespace eng

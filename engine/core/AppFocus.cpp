@@ -1,23 +1,32 @@
 #include "engine/core/AppFocus.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+
 namespace eng {
 
-bool AppFocus::hasFocus_ = true;
+struct AppFocus::State final : EngineSystem {
+    bool hasFocus = true;
+    Event<bool> changed;
+};
+
+AppFocus::State& AppFocus::S() {
+    return Engine::Get().Service<State>();
+}
 
 Event<bool>& AppFocus::Changed() {
-    static Event<bool> changed;
-    return changed;
+    return S().changed;
+}
+
+bool AppFocus::hasFocus() {
+    return S().hasFocus;
 }
 
 void AppFocus::Report(bool hasFocus) {
-    if (hasFocus == hasFocus_) return;
-    hasFocus_ = hasFocus;
-    Changed().Raise(hasFocus);
-}
-
-void AppFocus::Reset() {
-    hasFocus_ = true;
-    Changed().Clear();
+    State& s = S();
+    if (hasFocus == s.hasFocus) return;
+    s.hasFocus = hasFocus;
+    s.changed.Raise(hasFocus);
 }
 
 } // namespace eng

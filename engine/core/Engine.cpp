@@ -16,22 +16,45 @@ namespace eng {
 
 Engine* Engine::current_ = nullptr;
 
-Engine::Engine() : scenes_(*this) {
+namespace {
+uint64_t NextEngineSerial() {
+    static uint64_t next = 1;
+    return next++;
+}
+} // namespace
+
+Engine::Engine() : scenes_(*this), serial_(NextEngineSerial()) {
     assert(!current_ && "only one engine at a time");
     current_ = this;
-    Time::Reset();
 }
 
 Engine::~Engine() {
     for (auto* s : std::vector<EngineSystem*>(systems_)) s->OnSceneUnload();
     DestroyAllNow();
     RoutineScheduler::Clear();
-    // Newest first: a later service may lean on an earlier one.
+    // Newest first: a later service may lean on an earlier one. A service is forgotten before
+    // it goes, so nothing torn down after it can reach it.
     while (!services_.empty()) {
-        RemoveSystem(services_.back().get());
+        std::unique_ptr<EngineSystem> last = std::move(services_.back());
         services_.pop_back();
+        std::replace(serviceSlots_.begin(), serviceSlots_.end(), last.get(), static_cast<EngineSystem*>(nullptr));
+        RemoveSystem(last.get());
     }
     current_ = nullptr;
+}
+
+size_t Engine::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+EngineSystem* Engine::AddService(size_t slot, std::unique_ptr<EngineSystem> service) {
+    if (serviceSlots_.size() <= slot) serviceSlots_.resize(slot + 1, nullptr);
+    EngineSystem* made = service.get();
+    serviceSlots_[slot] = made;
+    services_.push_back(std::move(service));
+    AddSystem(made);
+    return made;
 }
 
 Engine& Engine::Get() {
@@ -330,6 +353,7 @@ void Engine::DumpState(nlohmann::json& out) const {
         objects.push_back(std::move(entry));
     }
     out["objects"] = std::move(objects);
+    for (const auto& service : services_) service->DumpSections(out);
 }
 
 } // namespace eng

@@ -27,6 +27,9 @@ public:
 
     static Engine& Get();
     static bool Exists() { return current_ != nullptr; }
+    // The first id a service of this engine hands to a routine or tween handle: every engine of
+    // the process starts from its own, so a handle kept from an earlier engine finds nothing.
+    uint64_t FirstHandleId() const { return (serial_ << 32) + 1; }
 
     // Runs one frame of `unscaledDelta` real seconds.
     void Step(float unscaledDelta);
@@ -36,10 +39,15 @@ public:
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
-    // A system the engine owns (physics, navigation): made and added on the first ask, kept
-    // until the engine shuts down, and destroyed only after every scene object is gone.
+    // A system the engine owns (physics, navigation, tweens, input, the run's clocks and
+    // tables): made and added on the first ask, kept until the engine shuts down, and destroyed
+    // only after every scene object is gone. Everything a run keeps lives in one, so a new
+    // engine is a new run.
     template <class T>
     T& Service();
+    // The service when it has been made, else null; asking never makes one.
+    template <class T>
+    T* FindService() const;
     SceneManager& scenes() { return scenes_; }
 
     // Lookups over the running scene, in creation order.
@@ -91,6 +99,15 @@ private:
     void SweepDead();
     void UnloadSceneObjects();
 
+    // Each service type gets a slot number the first time it is asked for, in any engine.
+    static size_t NextServiceSlot();
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
+    EngineSystem* AddService(size_t slot, std::unique_ptr<EngineSystem> service);
+
     static Engine* current_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -105,8 +122,11 @@ private:
     };
     std::vector<Delayed> delayed_;
     std::vector<EngineSystem*> systems_;
+    // In the order they were made; `serviceSlots_` finds them by slot.
     std::vector<std::unique_ptr<EngineSystem>> services_;
+    std::vector<EngineSystem*> serviceSlots_;
     SceneManager scenes_;
+    uint64_t serial_;
     double fixedAccumulator_ = 0;
     int batchDepth_ = 0;
 };
@@ -128,13 +148,15 @@ std::vector<T*> Engine::FindAll() const {
 
 template <class T>
 T& Engine::Service() {
-    for (auto& s : services_)
-        if (auto* t = dynamic_cast<T*>(s.get())) return *t;
-    auto owned = std::make_unique<T>();
-    T& made = *owned;
-    services_.push_back(std::move(owned));
-    AddSystem(&made);
-    return made;
+    const size_t slot = ServiceSlot<T>();
+    if (slot < serviceSlots_.size() && serviceSlots_[slot]) return *static_cast<T*>(serviceSlots_[slot]);
+    return *static_cast<T*>(AddService(slot, std::make_unique<T>()));
+}
+
+template <class T>
+T* Engine::FindService() const {
+    const size_t slot = ServiceSlot<T>();
+    return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
 }
 
 template <class T>

@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -16,6 +17,8 @@ public:
     virtual void OnRender() {}
     // Before a scene is torn down, and when the engine shuts down.
     virtual void OnSceneUnload() {}
+    // Adds the sections a service reports to the state dump (`--dump-state`).
+    virtual void DumpSections(nlohmann::json& root) const {}
 };
 
 } // namespace eng

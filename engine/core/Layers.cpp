@@ -2,19 +2,22 @@
 
 #include <array>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 
-namespace {
-std::array<std::string, Layers::kCount>& names() {
-    static std::array<std::string, Layers::kCount> n{"Default"};
-    return n;
+struct Layers::Table final : EngineSystem {
+    std::array<std::string, Layers::kCount> names{"Default"};
+};
+
+Layers::Table& Layers::T() {
+    return Engine::Get().Service<Table>();
 }
-} // namespace
 
 int Layers::Find(std::string_view name) {
-    auto& n = names();
+    auto& n = T().names;
     for (int i = 0; i < kCount; ++i)
         if (!n[i].empty() && n[i] == name) return i;
     return -1;
@@ -22,7 +25,7 @@ int Layers::Find(std::string_view name) {
 
 int Layers::NameToLayer(std::string_view name) {
     if (int i = Find(name); i >= 0) return i;
-    auto& n = names();
+    auto& n = T().names;
     for (int i = 0; i < kCount; ++i)
         if (n[i].empty()) {
             n[i] = std::string(name);
@@ -34,17 +37,12 @@ int Layers::NameToLayer(std::string_view name) {
 
 std::string Layers::LayerToName(int layer) {
     if (layer < 0 || layer >= kCount) return {};
-    return names()[layer];
+    return T().names[layer];
 }
 
 unsigned Layers::Mask(std::string_view name) {
     int i = NameToLayer(name);
     return i < 0 ? 0u : (1u << i);
-}
-
-void Layers::Reset() {
-    names() = {};
-    names()[0] = "Default";
 }
 
 } // namespace eng

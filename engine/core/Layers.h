@@ -5,7 +5,8 @@
 namespace eng {
 
 // Up to 32 named layers. "Default" is layer 0; names are added as the game first asks for them,
-// so a name always maps to the same index for the rest of the run.
+// so a name always maps to the same index for the rest of the run. The table belongs to the
+// running engine: a new engine knows only "Default".
 class Layers {
 public:
     static constexpr int kCount = 32;
@@ -15,7 +16,11 @@ public:
     static int Find(std::string_view name);
     static std::string LayerToName(int layer);
     static unsigned Mask(std::string_view name);
-    static void Reset();
+
+private:
+    // The engine service that holds the running engine's names.
+    struct Table;
+    static Table& T();
 };
 
 } // namespace eng

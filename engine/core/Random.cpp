@@ -2,16 +2,25 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+
 namespace eng {
 
-std::mt19937 Random::gen_{5489u};
+struct Random::Generator final : EngineSystem {
+    std::mt19937 gen{5489u};
+};
+
+std::mt19937& Random::Gen() {
+    return Engine::Get().Service<Generator>().gen;
+}
 
 void Random::Seed(uint32_t seed) {
-    gen_.seed(seed);
+    Gen().seed(seed);
 }
 
 uint32_t Random::Next() {
-    return static_cast<uint32_t>(gen_());
+    return static_cast<uint32_t>(Gen()());
 }
 
 int Random::Range(int min, int max) {

@@ -6,7 +6,8 @@
 
 namespace eng {
 
-// The one shared random generator. Seeded, it gives the same sequence on every machine.
+// The one shared random generator of the running engine. Seeded, it gives the same sequence on
+// every machine; a new engine starts from the same fixed seed until told another.
 class Random {
 public:
     static void Seed(uint32_t seed);
@@ -20,7 +21,9 @@ public:
 
 private:
     static uint32_t Next();
-    static std::mt19937 gen_;
+    // The engine service that holds the running engine's generator.
+    struct Generator;
+    static std::mt19937& Gen();
 };
 
 } // namespace eng

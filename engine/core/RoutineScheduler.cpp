@@ -3,19 +3,30 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
-std::vector<RoutineScheduler::Entry> RoutineScheduler::entries_;
-uint64_t RoutineScheduler::nextId_ = 1;
-int RoutineScheduler::depth_ = 0;
+struct RoutineScheduler::Queue final : EngineSystem {
+    std::vector<Entry> entries;
+    uint64_t nextId = Engine::Get().FirstHandleId();
+    int depth = 0;
+    ~Queue() override {
+        for (auto& e : entries) e.handle.destroy();
+    }
+};
+
+RoutineScheduler::Queue& RoutineScheduler::Q() {
+    return Engine::Get().Service<Queue>();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    uint64_t id = nextId_++;
-    entries_.push_back({id, owner.Id(), h});
+    uint64_t id = Q().nextId++;
+    Q().entries.push_back({id, owner.Id(), h});
     // Runs to its first wait now, like a plain call would.
     Resume(*FindEntry(id));
     Compact();
@@ -23,7 +34,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint64_t id) {
-    for (auto& e : entries_)
+    for (auto& e : Q().entries)
         if (e.id == id) return &e;
     return nullptr;
 }
@@ -34,7 +45,7 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 }
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
-    for (auto& e : entries_)
+    for (auto& e : Q().entries)
         if (e.owner == owner.Id()) e.stopped = true;
     Compact();
 }
@@ -45,8 +56,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle h) {
 }
 
 size_t RoutineScheduler::Count() {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped && !e.handle.done(); }));
+    return static_cast<size_t>(std::count_if(Q().entries.begin(), Q().entries.end(),
+                                             [](const Entry& e) { return !e.stopped && !e.handle.done(); }));
 }
 
 bool RoutineScheduler::Ready(const Entry& e) {
@@ -66,9 +77,9 @@ void RoutineScheduler::Resume(Entry& e) {
     uint64_t id = e.id;
     e.running = true;
     Routine::Handle h = e.handle;
-    ++depth_;
+    ++Q().depth;
     h.resume();
-    --depth_;
+    --Q().depth;
     Entry* after = FindEntry(id);
     after->running = false;
     if (h.done()) after->stopped = true;
@@ -76,9 +87,9 @@ void RoutineScheduler::Resume(Entry& e) {
 
 void RoutineScheduler::Tick() {
     // Routines started during this pass wait for the next frame.
-    size_t n = entries_.size();
+    size_t n = Q().entries.size();
     for (size_t i = 0; i < n; ++i) {
-        Entry& e = entries_[i];
+        Entry& e = Q().entries[i];
         if (e.stopped || e.running) continue;
         auto* owner = static_cast<Component*>(Object::Resolve(e.owner));
         if (!owner) {
@@ -93,20 +104,21 @@ void RoutineScheduler::Tick() {
 
 void RoutineScheduler::Compact() {
     // Frames are destroyed only when nothing is executing inside any routine.
-    if (depth_ > 0) return;
-    auto dead = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
+    if (Q().depth > 0) return;
+    auto dead =
+        std::stable_partition(Q().entries.begin(), Q().entries.end(), [](const Entry& e) { return !e.stopped; });
     std::vector<Routine::Handle> frames;
-    for (auto it = dead; it != entries_.end(); ++it) frames.push_back(it->handle);
-    entries_.erase(dead, entries_.end());
+    for (auto it = dead; it != Q().entries.end(); ++it) frames.push_back(it->handle);
+    Q().entries.erase(dead, Q().entries.end());
     for (auto h : frames) h.destroy();
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : entries_) e.stopped = true;
-    int saved = depth_;
-    depth_ = 0;
+    for (auto& e : Q().entries) e.stopped = true;
+    int saved = Q().depth;
+    Q().depth = 0;
     Compact();
-    depth_ = saved;
+    Q().depth = saved;
 }
 
 } // namespace eng

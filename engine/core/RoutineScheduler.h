@@ -9,7 +9,8 @@ namespace eng {
 
 class Component;
 
-// Runs the timed routines of all components, in the order they were started.
+// Runs the timed routines of all components, in the order they were started. The routines
+// belong to the running engine: it ends them all when it shuts down.
 class RoutineScheduler {
 public:
     static RoutineHandle Start(Component& owner, Routine routine);
@@ -35,9 +36,9 @@ private:
     static void Compact();
     static Entry* FindEntry(uint64_t id);
 
-    static std::vector<Entry> entries_;
-    static uint64_t nextId_;
-    static int depth_;
+    // The engine service that holds the running engine's routines.
+    struct Queue;
+    static Queue& Q();
 };
 
 } // namespace eng

@@ -2,28 +2,41 @@
 
 #include <chrono>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+
 namespace eng {
 
-bool WallClock::simulated_ = false;
-double WallClock::now_ = 0;
+struct WallClock::Dial final : EngineSystem {
+    bool simulated = false;
+    double now = 0;
+};
+
+WallClock::Dial& WallClock::D() {
+    return Engine::Get().Service<Dial>();
+}
 
 double WallClock::Now() {
-    if (simulated_) return now_;
+    if (D().simulated) return D().now;
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
 void WallClock::SetSimulated(double startSeconds) {
-    simulated_ = true;
-    now_ = startSeconds;
+    D().simulated = true;
+    D().now = startSeconds;
 }
 
 void WallClock::Advance(double seconds) {
-    if (simulated_) now_ += seconds;
+    if (D().simulated) D().now += seconds;
 }
 
 void WallClock::UseSystemClock() {
-    simulated_ = false;
+    D().simulated = false;
+}
+
+bool WallClock::IsSimulated() {
+    return D().simulated;
 }
 
 } // namespace eng

@@ -8,7 +8,8 @@ namespace eng {
 // The one pointer and the keyboard. Everything that produces input (the window's mouse and touch,
 // a replayed input file, the autoplay bot, tests) injects events here; they take effect at the
 // input step of the next frame, in the order injected, so a press and a release injected
-// together still make a tap. Game code reads the state of the current frame.
+// together still make a tap. Game code reads the state of the current frame. The queue and the
+// state belong to the running engine: a new engine starts with nothing held and nothing queued.
 class Input {
 public:
     static void Inject(const InputEvent& e);
@@ -27,8 +28,12 @@ public:
 
     // This frame's events in order; the first call in a frame takes them from the queue.
     static const std::vector<InputEvent>& FrameEvents();
-    // Forgets state and queued events; a new run or test starts clean.
-    static void Reset();
+
+private:
+    // The engine service that holds the running engine's queue and state, and takes the queue
+    // into the frame at the input step whether or not an interface exists to hear it.
+    struct Queue;
+    static Queue& S();
 };
 
 } // namespace eng

@@ -1,19 +1,31 @@
 #include "engine/input/Screen.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+
 namespace eng {
 
-int Screen::width_ = Screen::kDefaultWidth;
-int Screen::height_ = Screen::kDefaultHeight;
+struct Screen::Size final : EngineSystem {
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+};
+
+Screen::Size& Screen::S() {
+    return Engine::Get().Service<Size>();
+}
+
+int Screen::width() {
+    return S().width;
+}
+
+int Screen::height() {
+    return S().height;
+}
 
 void Screen::SetSize(int width, int height) {
     if (width < 1 || height < 1) return;
-    width_ = width;
-    height_ = height;
-}
-
-void Screen::Reset() {
-    width_ = kDefaultWidth;
-    height_ = kDefaultHeight;
+    S().width = width;
+    S().height = height;
 }
 
 } // namespace eng

@@ -4,17 +4,27 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 
-std::filesystem::path DataFolder::folder_;
+struct DataFolder::Choice final : EngineSystem {
+    std::filesystem::path folder;
+    bool ensured = false;
+};
+
 std::string DataFolder::appName_ = "merge-convoy";
-bool DataFolder::ensured_ = false;
+
+DataFolder::Choice& DataFolder::S() {
+    return Engine::Get().Service<Choice>();
+}
 
 void DataFolder::Set(const std::filesystem::path& folder) {
-    folder_ = folder;
-    ensured_ = false;
+    Choice& c = S();
+    c.folder = folder;
+    c.ensured = false;
 }
 
 std::filesystem::path DataFolder::Default(const std::string& appName) {
@@ -24,32 +34,29 @@ std::filesystem::path DataFolder::Default(const std::string& appName) {
 }
 
 std::filesystem::path DataFolder::Path() {
-    if (folder_.empty()) folder_ = Default(appName_);
-    if (!ensured_) {
+    Choice& c = S();
+    if (c.folder.empty()) c.folder = Default(appName_);
+    if (!c.ensured) {
         if (auto err = Ensure()) Log::Error(*err);
     }
-    return folder_;
+    return c.folder;
 }
 
 std::optional<std::string> DataFolder::Ensure() {
-    if (folder_.empty()) folder_ = Default(appName_);
+    Choice& c = S();
+    if (c.folder.empty()) c.folder = Default(appName_);
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    if (ec) return "Cannot create the data folder " + folder_.string() + ": " + ec.message();
+    std::filesystem::create_directories(c.folder, ec);
+    if (ec) return "Cannot create the data folder " + c.folder.string() + ": " + ec.message();
     // Creating a file is the only sure test that the folder can be written.
-    auto probe = folder_ / ".write-test";
+    auto probe = c.folder / ".write-test";
     {
         std::ofstream f(probe);
-        if (!f) return "The data folder " + folder_.string() + " cannot be written";
+        if (!f) return "The data folder " + c.folder.string() + " cannot be written";
     }
     std::filesystem::remove(probe, ec);
-    ensured_ = true;
+    c.ensured = true;
     return std::nullopt;
-}
-
-void DataFolder::Reset() {
-    folder_.clear();
-    ensured_ = false;
 }
 
 } // namespace eng

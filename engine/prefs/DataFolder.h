@@ -5,7 +5,8 @@
 
 namespace eng {
 
-// The per-application folder that holds the save, the preferences, the log and the events.
+// The per-application folder that holds the save, the preferences, the log and the events. The
+// choice belongs to the running engine: a new engine uses the default until told another.
 class DataFolder {
 public:
     // Chooses the folder; an empty path means the default.
@@ -19,12 +20,12 @@ public:
     static std::filesystem::path File(const std::string& name) { return Path() / name; }
     // Creates the folder and checks it can be written; the reason when it cannot.
     static std::optional<std::string> Ensure();
-    static void Reset();
 
 private:
-    static std::filesystem::path folder_;
+    // The engine service that holds the running engine's folder.
+    struct Choice;
+    static Choice& S();
     static std::string appName_;
-    static bool ensured_;
 };
 
 } // namespace eng

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataFolder.h"
@@ -14,9 +16,13 @@ namespace eng {
 namespace {
 using json = nlohmann::ordered_json;
 
+// What the running engine has read of the file.
+struct Store final : EngineSystem {
+    std::optional<json> values;
+};
+
 std::optional<json>& store() {
-    static std::optional<json> s;
-    return s;
+    return Engine::Get().Service<Store>().values;
 }
 
 std::filesystem::path FilePath() {
@@ -101,10 +107,6 @@ void Prefs::SetInt(const std::string& key, int value) {
 
 void Prefs::DeleteKey(const std::string& key) {
     if (Load().erase(key) > 0) Save();
-}
-
-void Prefs::Reset() {
-    store().reset();
 }
 
 } // namespace eng

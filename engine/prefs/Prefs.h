@@ -5,7 +5,8 @@
 namespace eng {
 
 // The per-application preference store: strings, floats and ints by key, kept as prefs.json in
-// the data folder. Every set is written to disk atomically before it returns.
+// the data folder. Every set is written to disk atomically before it returns. The file is read
+// once per engine, on first use, so a new engine reads it again.
 class Prefs {
 public:
     static bool HasKey(const std::string& key);
@@ -16,8 +17,6 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void SetInt(const std::string& key, int value);
     static void DeleteKey(const std::string& key);
-    // Forgets what was read, so the next call reads the file again (a new run, in tests).
-    static void Reset();
 };
 
 } // namespace eng

@@ -18,14 +18,14 @@ void Sequence::Put(float at, Tween tween) {
         return;
     }
     if (tween.id() == id()) return;
-    auto taken = TweenSystem::Instance().TakeForSequence(tween.id());
+    auto taken = TweenSystem::Get().TakeForSequence(tween.id());
     if (!taken) {
         Log::Warning("A tween that has ended or already belongs to a sequence cannot join another");
         return;
     }
     TweenCore& nested = *taken;
     s->Insert(at, std::move(taken));
-    TweenSystem::Instance().RegisterNested(nested);
+    TweenSystem::Get().RegisterNested(nested);
 }
 
 Sequence& Sequence::Append(Tween tween) {

@@ -7,7 +7,7 @@
 namespace eng {
 
 TweenCore* Tween::core() const {
-    return id_ ? TweenSystem::Instance().Find(id_) : nullptr;
+    return id_ ? TweenSystem::Get().Find(id_) : nullptr;
 }
 
 bool Tween::IsActive() const {
@@ -74,7 +74,7 @@ Tween& Tween::OnKill(std::function<void()> callback) {
 }
 
 void Tween::Kill(bool complete) {
-    if (id_) TweenSystem::Instance().Kill(id_, complete);
+    if (id_) TweenSystem::Get().Kill(id_, complete);
 }
 
 void Tween::Pause() {

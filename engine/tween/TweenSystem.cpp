@@ -10,13 +10,14 @@
 
 namespace eng {
 
-TweenSystem& TweenSystem::Instance() {
-    static TweenSystem system;
-    return system;
+// Ids start from the engine's serial, so a handle kept from an earlier engine finds nothing.
+TweenSystem::TweenSystem() : nextId_(Engine::Get().FirstHandleId()) {}
+
+TweenSystem& TweenSystem::Get() {
+    return Engine::Get().Service<TweenSystem>();
 }
 
 uint64_t TweenSystem::Add(std::unique_ptr<TweenCore> tween) {
-    if (Engine::Exists()) Engine::Get().AddSystem(this);
     tween->id = nextId_++;
     byId_[tween->id] = tween.get();
     running_.push_back(std::move(tween));
@@ -140,13 +141,6 @@ void TweenSystem::OnSceneUnload() {
     for (auto& t : running_)
         if (t && !t->killed && t->target.IsNull()) Forget(*t);
     Compact();
-}
-
-void TweenSystem::Reset() {
-    for (auto& t : running_)
-        if (t) Forget(*t);
-    running_.clear();
-    byId_.clear();
 }
 
 } // namespace eng

@@ -13,10 +13,12 @@ class TweenCore;
 
 // Runs every tween once a frame, after the timed routines (game-time tweens by the scaled delta,
 // real-time ones by the unscaled delta, so they keep moving while the game is paused). A tween
-// whose target is gone ends quietly. The first tween of a run attaches it to the engine.
+// whose target is gone ends quietly. It is a service of the running engine, so a new engine
+// starts with no tweens.
 class TweenSystem final : public EngineSystem {
 public:
-    static TweenSystem& Instance();
+    TweenSystem();
+    static TweenSystem& Get();
 
     // Takes a new free-standing tween; returns its id.
     uint64_t Add(std::unique_ptr<TweenCore> tween);
@@ -40,7 +42,6 @@ public:
     void OnAnimate() override;
     // Tweens without a target end with the scene; the others end with their targets.
     void OnSceneUnload() override;
-    void Reset();
 
 private:
     void Finish(TweenCore& tween, bool complete);
@@ -49,7 +50,7 @@ private:
 
     std::vector<std::unique_ptr<TweenCore>> running_;
     std::unordered_map<uint64_t, TweenCore*> byId_;
-    uint64_t nextId_ = 1;
+    uint64_t nextId_;
 };
 
 } // namespace eng

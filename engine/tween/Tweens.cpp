@@ -42,7 +42,7 @@ std::function<void(Vec3)> TransformSetter(Transform& t, void (*write)(Transform&
 
 Tween Make(std::unique_ptr<TweenCore> core, float duration, const Object* target) {
     core->duration = duration > 0 ? duration : 0;
-    Tween tween(TweenSystem::Instance().Add(std::move(core)));
+    Tween tween(TweenSystem::Get().Add(std::move(core)));
     if (target) tween.SetTarget(target);
     return tween;
 }
@@ -225,7 +225,7 @@ Tween Tweens::PunchAnchorPos(RectTransform& rt, Vec2 punch, float d, int vibrato
 }
 
 Sequence Tweens::NewSequence() {
-    return Sequence(TweenSystem::Instance().Add(std::make_unique<SequenceCore>()));
+    return Sequence(TweenSystem::Get().Add(std::make_unique<SequenceCore>()));
 }
 
 namespace {
@@ -239,28 +239,24 @@ std::pair<const Object*, bool> KillKey(const Object* target) {
 
 int Tweens::Kill(const Object* target, bool complete) {
     auto [key, whole] = KillKey(target);
-    return TweenSystem::Instance().KillTarget(key, whole, complete);
+    return TweenSystem::Get().KillTarget(key, whole, complete);
 }
 
 int Tweens::Kill(const Transform& t, bool complete) {
-    return TweenSystem::Instance().KillTarget(&t.gameObject(), false, complete);
+    return TweenSystem::Get().KillTarget(&t.gameObject(), false, complete);
 }
 
 void Tweens::KillAll(bool complete) {
-    TweenSystem::Instance().KillAll(complete);
+    TweenSystem::Get().KillAll(complete);
 }
 
 bool Tweens::IsTweening(const Object* target) {
     auto [key, whole] = KillKey(target);
-    return TweenSystem::Instance().IsTweening(key, whole);
+    return TweenSystem::Get().IsTweening(key, whole);
 }
 
 size_t Tweens::ActiveCount() {
-    return TweenSystem::Instance().ActiveCount();
-}
-
-void Tweens::Reset() {
-    TweenSystem::Instance().Reset();
+    return TweenSystem::Get().ActiveCount();
 }
 
 } // namespace eng

@@ -65,8 +65,6 @@ struct Tweens {
     static void KillAll(bool complete = false);
     static bool IsTweening(const Object* target);
     static size_t ActiveCount();
-    // Drops every tween without running anything; a new run or test starts clean.
-    static void Reset();
 };
 
 } // namespace eng

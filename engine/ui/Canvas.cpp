@@ -9,30 +9,17 @@
 
 namespace eng {
 
-namespace {
-// Handles, so a canvas that is gone (or belonged to an earlier engine) simply drops out.
-std::vector<Ref<Canvas>>& Registry() {
-    static std::vector<Ref<Canvas>> canvases;
-    return canvases;
-}
-} // namespace
-
 std::vector<Canvas*> Canvas::All() {
-    auto& r = Registry();
-    std::vector<Canvas*> out;
-    std::erase_if(r, [](const Ref<Canvas>& c) { return !c; });
-    for (auto& c : r) out.push_back(c.Get());
-    return out;
+    return UiSystem::Get().Canvases();
 }
 
 void Canvas::OnDestroyed() {
-    std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+    UiSystem::Get().RemoveCanvas(this);
 }
 
 void Canvas::OnCreate() {
-    Registry().emplace_back(this);
+    UiSystem::Get().AddCanvas(this);
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-    UiSystem::Attach();
     if (isRootCanvas()) FitToScreen({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 

@@ -29,7 +29,7 @@ public:
 
     // Lays every canvas out now, so positions read in the same frame are current.
     static void ForceUpdateCanvases();
-    // Every canvas made so far that still exists, active or not, in creation order.
+    // Every canvas of the running engine that still exists, active or not, in creation order.
     static std::vector<Canvas*> All();
 
     // Fits a root canvas to the screen; the layout pass calls it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -55,8 +56,7 @@ GameObject* FindDragTarget(GameObject* g) {
 } // namespace
 
 EventSystem& EventSystem::current() {
-    static EventSystem system;
-    return system;
+    return Engine::Get().Service<EventSystem>();
 }
 
 std::vector<RaycastResult> EventSystem::RaycastUi(Vec2 p) const {
@@ -169,7 +169,7 @@ void EventSystem::UpdateHover(GameObject* target) {
             Execute<PointerEnterHandler>(g.Get(), [&](PointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
 }
 
-void EventSystem::Reset() {
+void EventSystem::OnSceneUnload() {
     Vec2 position = pointer_.position;
     pointer_ = PointerEventData{};
     pointer_.position = position;

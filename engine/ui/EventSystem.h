@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
@@ -12,8 +13,9 @@ namespace eng {
 // moves over objects, down and up, a click when pressed and let go on the same object without a
 // drag, and, once a press has moved `pixelDragThreshold` pixels, drag begin, drag, drop on what
 // lies under the pointer and drag end. Each event goes to the first handler found on the topmost
-// object under the pointer or up its parents.
-class EventSystem {
+// object under the pointer or up its parents. It is a service of the running engine: a new
+// engine starts with no press, no hover and no 3D picker.
+class EventSystem final : public EngineSystem {
 public:
     // Finds the 3D objects under a screen point, nearest first, for pointer events on colliders.
     // The physics side installs one; without it only the interface is hit.
@@ -35,8 +37,8 @@ public:
     const PointerEventData& pointer() const { return pointer_; }
     // Handles one pointer event; the interface system feeds it the frame's input.
     void Process(const InputEvent& e);
-    // Forgets presses, drags and hovers (a scene unload, a new run).
-    void Reset();
+    // Forgets presses, drags and hovers: the objects they were on are going.
+    void OnSceneUnload() override;
 
 private:
     void Move(Vec2 position);

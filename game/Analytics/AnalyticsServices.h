@@ -7,19 +7,19 @@
 namespace Verdane::Analytics {
 
 // The services the analytics layer talks to: the embedded local ones unless a platform build
-// (or a test) puts others in.
+// (or a test) puts others in. They belong to the running engine: a new run starts with fresh
+// local services.
 class AnalyticsServices {
 public:
     static AnalyticsService& Analytics();
     static SocialService& Social();
     static void Use(std::unique_ptr<AnalyticsService> service);
     static void Use(std::unique_ptr<SocialService> service);
-    // Fresh local services, as at the start of a run; tests use it between runs.
-    static void ResetStatics();
 
 private:
-    static std::unique_ptr<AnalyticsService> analytics_;
-    static std::unique_ptr<SocialService> social_;
+    // The engine service that holds the running engine's services.
+    struct InUse;
+    static InUse& S();
 };
 
 } // namespace Verdane::Analytics

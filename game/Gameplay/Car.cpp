@@ -3,17 +3,28 @@
 #include <string>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/Gameplay/CarManager.h"
 
-int Car::count_ = 0;
+namespace {
+// The run's count of cars made, across levels.
+struct CarsMade final : eng::EngineSystem {
+    int count = 0;
+};
+} // namespace
+
+int Car::Count() {
+    return eng::Engine::Exists() ? eng::Engine::Get().Service<CarsMade>().count : 0;
+}
 
 void Car::OnCreate() {
-    ++count_;
+    const int made = ++eng::Engine::Get().Service<CarsMade>().count;
     if (eng::NavMeshAgent* agent = _agent.Get()) {
-        agent->SetAvoidancePriority(count_);
+        agent->SetAvoidancePriority(made);
     } else {
         eng::Log::Error("Car: no navigation agent to drive with");
     }

@@ -17,10 +17,9 @@ class Template;
 // mount points and comes back at the base a while after it is destroyed.
 class Car : public eng::Component {
 public:
-    // Cars made since the run began, respawns included; never goes down. Each car's navigation
-    // priority.
-    static int Count() { return count_; }
-    static void ResetStatics() { count_ = 0; }
+    // Cars made since the run began, respawns included, kept by the running engine; never goes
+    // down. Each car's navigation priority.
+    static int Count();
 
     // A car counts a route point as reached this close.
     static constexpr float kArrivalDistance = 1;
@@ -77,7 +76,6 @@ private:
     void UpdateDestinationPoint();
     void UpdateSpeed();
 
-    static int count_;
     eng::Vec3 _currentPoint;
     std::vector<eng::Ref<eng::GameObject>> _currentWeapon;
     int _carIndex = 0;

@@ -1,5 +1,7 @@
 #include "game/Gameplay/GameLoopManager.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -25,7 +27,17 @@ void GameLoopManager::ShowWindow(const eng::Ref<eng::GameObject>& window) {
         eng::Log::Error("GameLoopManager: a result window is missing");
 }
 
+bool GameLoopManager::End(Result result, const char* call) {
+    if (_result != Result::None) {
+        eng::Log::Info(std::string("GameLoopManager.") + call + ": the level has already ended; ignored");
+        return false;
+    }
+    _result = result;
+    return true;
+}
+
 void GameLoopManager::Win() {
+    if (!End(Result::Won, "Win")) return;
     ShowWindow(_winUI);
     if (ResultWindow* res = _winUI ? _winUI->GetComponent<ResultWindow>() : nullptr)
         res->ShowResWin(upgradePoints, _pointsOnLevel + money);
@@ -42,6 +54,7 @@ void GameLoopManager::Win() {
 }
 
 void GameLoopManager::Lose() {
+    if (!End(Result::Lost, "Lose")) return;
     ShowWindow(_loseUI);
     if (ResultWindow* res = _loseUI ? _loseUI->GetComponent<ResultWindow>() : nullptr) res->ShowResLose(_pointsOnLevel);
     if (PlayerMoney* wallet = PlayerMoney::Instance())
@@ -67,4 +80,5 @@ void GameLoopManager::DumpState(nlohmann::json& self) const {
     self["pointsOnLevel"] = _pointsOnLevel;
     self["money"] = money;
     self["upgradePoints"] = upgradePoints;
+    self["result"] = _result == Result::Won ? "won" : _result == Result::Lost ? "lost" : "none";
 }

@@ -12,10 +12,7 @@
 #include "game/Gameplay/EncryptionKeys.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
-#include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradeManager.h"
-
-GameSaveData SaveManager::saveData_;
 
 namespace {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
@@ -34,13 +31,17 @@ std::filesystem::path SaveManager::SaveFilePath() {
 }
 
 void SaveManager::Save() {
+    if (!GameRunState::Get().saveRead) {
+        eng::Log::Error("Game not saved: the save file has not been read in this run; it stays as it is");
+        return;
+    }
     if (UpgradeManager* store = UpgradeManager::Instance())
-        saveData_.upgrades = store->GetSaveData();
+        SaveData().upgrades = store->GetSaveData();
     else
         eng::Log::Error("Save: no upgrade store; the record keeps the upgrade levels it had");
 
     // Replacing bad UTF-8 keeps a save from failing over one odd contract name.
-    std::string text = saveData_.ToJson().dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text = SaveData().ToJson().dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
     std::vector<unsigned char> cipher;
     try {
         cipher = EncryptStringToBytes_Aes(text, EncryptionKeys::GetKey(), EncryptionKeys::GetIV());
@@ -62,12 +63,13 @@ void SaveManager::Load() {
     if (std::filesystem::exists(SaveFilePath(), ec)) {
         std::string whyNot;
         if (auto record = ReadFile(whyNot))
-            saveData_ = std::move(*record);
+            SaveData() = std::move(*record);
         else
             SetAsideDamaged(whyNot);
     } else {
-        saveData_ = GameSaveData{};
+        SaveData() = GameSaveData{};
     }
+    GameRunState::Get().saveRead = true;
     HandUpgradesToStore();
 }
 
@@ -115,7 +117,7 @@ void SaveManager::SetAsideDamaged(const std::string& why) {
 
 void SaveManager::HandUpgradesToStore() {
     if (UpgradeManager* store = UpgradeManager::Instance())
-        store->LoadFromSaveData(&saveData_.upgrades);
+        store->LoadFromSaveData(&SaveData().upgrades);
     else
         eng::Log::Error("Load: no upgrade store to hand the upgrade levels to");
 }
@@ -123,19 +125,20 @@ void SaveManager::HandUpgradesToStore() {
 void SaveManager::Reset() {
     std::error_code ec;
     std::filesystem::remove(SaveFilePath(), ec);
-    saveData_ = GameSaveData{};
+    SaveData() = GameSaveData{};
+    GameRunState::Get().saveRead = true;
     HandUpgradesToStore();
     Save();
 }
 
 void SaveManager::AdvanceLevel() {
-    const auto& worlds = GameStartManager::Worlds();
-    const WorldConfig* world = GameStartManager::SelectedWorldConfig();
+    const auto& worlds = GameRunState::Get().worlds;
+    const WorldConfig* world = GameRunState::Get().selectedWorld;
     if (!world) {
         eng::Log::Error("AdvanceLevel: no world has been selected; the saved level stays");
         return;
     }
-    auto& d = saveData_;
+    auto& d = SaveData();
     d.levelIndex += 1;
     if (d.levelIndex >= NumberOfLevels(world)) {
         d.levelIndex = 0;
@@ -152,12 +155,12 @@ void SaveManager::AdvanceLevel() {
 }
 
 void SaveManager::MarkTutorialCompleted() {
-    saveData_.tutorialCompleted = true;
+    SaveData().tutorialCompleted = true;
     Save();
 }
 
 void SaveManager::MarkContractTutorialCompleted() {
-    saveData_.contractTutorialCompleted = true;
+    SaveData().contractTutorialCompleted = true;
     Save();
 }
 

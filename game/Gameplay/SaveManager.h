@@ -4,17 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "game/Gameplay/GameRunState.h"
 #include "game/Gameplay/GameSaveData.h"
 
-// The one live save record and its encrypted file "save.dat" in the data folder: the AES-256-CBC
-// ciphertext (PKCS#7) of the record's indented JSON text, nothing else.
+// The one live save record of the run and its encrypted file "save.dat" in the data folder: the
+// AES-256-CBC ciphertext (PKCS#7) of the record's indented JSON text, nothing else. The game
+// reads the file at the start of every run, whatever scene opens first.
 class SaveManager {
 public:
-    // The live record. A load or reset replaces its content; read it through here when needed.
-    static GameSaveData& SaveData() { return saveData_; }
+    // The live record, kept by the run. A load or reset replaces its content; read it through
+    // here when needed.
+    static GameSaveData& SaveData() { return GameRunState::Get().save; }
 
     // Writes the whole record, with the upgrade store's current levels. A failed write is logged
-    // and the record stays in memory.
+    // and the record stays in memory. Refused (logged, the file untouched) while the file has not
+    // been read in this run: a record that was never read must not replace the player's.
     static void Save();
     // Replaces the record by the file's, or by a fresh one when there is no file. A file that
     // cannot be read, decrypted or parsed is logged, set aside as "save.dat.damaged", and the
@@ -26,12 +30,9 @@ public:
     static void AdvanceLevel();
 
     static void MarkTutorialCompleted();
-    static bool IsTutorialCompleted() { return saveData_.tutorialCompleted; }
+    static bool IsTutorialCompleted() { return SaveData().tutorialCompleted; }
     static void MarkContractTutorialCompleted();
-    static bool IsContractTutorialCompleted() { return saveData_.contractTutorialCompleted; }
-
-    // Back to a fresh record, as at the start of a run; tests use it between runs.
-    static void ResetStatics() { saveData_ = {}; }
+    static bool IsContractTutorialCompleted() { return SaveData().contractTutorialCompleted; }
 
 private:
     static std::filesystem::path SaveFilePath();
@@ -45,6 +46,4 @@ private:
     static std::optional<GameSaveData> ReadFile(std::string& whyNot);
     static void SetAsideDamaged(const std::string& why);
     static void HandUpgradesToStore();
-
-    static GameSaveData saveData_;
 };

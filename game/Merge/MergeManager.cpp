@@ -8,16 +8,11 @@
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
 
-eng::Event<> MergeManager::OnGameStarted;
-eng::Event<eng::RectTransform*, eng::RectTransform*> MergeManager::OnTutorialStarted;
+const eng::RunEvent<> MergeManager::OnGameStarted;
+const eng::RunEvent<eng::RectTransform*, eng::RectTransform*> MergeManager::OnTutorialStarted;
 
 namespace {
 constexpr float kTutorialDelay = 0.1f;
-}
-
-void MergeManager::ResetStatics() {
-    OnGameStarted.Clear();
-    OnTutorialStarted.Clear();
 }
 
 void MergeManager::OnCreate() {

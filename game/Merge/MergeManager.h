@@ -2,10 +2,10 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunEvent.h"
 
 namespace eng {
 class RectTransform;
@@ -22,11 +22,9 @@ class Slot;
 class MergeManager : public eng::Component, public eng::SceneKeeper<MergeManager> {
 public:
     // When the merge phase opens.
-    static eng::Event<> OnGameStarted;
+    static const eng::RunEvent<> OnGameStarted;
     // 0.1 s later, with the starting car item and the starting gun item (null when gone).
-    static eng::Event<eng::RectTransform*, eng::RectTransform*> OnTutorialStarted;
-    // Drops every listener of the shared events; a new run or test starts clean.
-    static void ResetStatics();
+    static const eng::RunEvent<eng::RectTransform*, eng::RectTransform*> OnTutorialStarted;
 
     // The level's contract injector, switched on with the merge phase.
     eng::Ref<eng::Component> _taskInjector;

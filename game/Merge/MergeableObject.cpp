@@ -20,15 +20,9 @@
 #include "game/Merge/MergeRule.h"
 #include "game/Merge/Slot.h"
 
-eng::Event<> MergeableObject::IsSetted;
-eng::Event<MergeableObject*> MergeableObject::OnMergeableObjectChanged;
-eng::Event<> MergeableObject::OnMergeSuccess;
-
-void MergeableObject::ResetStatics() {
-    IsSetted.Clear();
-    OnMergeableObjectChanged.Clear();
-    OnMergeSuccess.Clear();
-}
+const eng::RunEvent<> MergeableObject::IsSetted;
+const eng::RunEvent<MergeableObject*> MergeableObject::OnMergeableObjectChanged;
+const eng::RunEvent<> MergeableObject::OnMergeSuccess;
 
 void MergeableObject::OnCreate() {
     eng::CanvasGroup* group = GetComponent<eng::CanvasGroup>();

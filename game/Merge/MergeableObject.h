@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunEvent.h"
 #include "engine/math/Vec3.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Sprite.h"
@@ -27,12 +28,10 @@ class MergeableObject : public eng::Component,
                         public eng::EndDragHandler {
 public:
     // After every change of the board's items: merges here, new items from the spawners.
-    static eng::Event<> IsSetted;
+    static const eng::RunEvent<> IsSetted;
     // With the gun item a car merge takes, before it is removed.
-    static eng::Event<MergeableObject*> OnMergeableObjectChanged;
-    static eng::Event<> OnMergeSuccess;
-    // Drops every listener of the shared events; a new run or test starts clean.
-    static void ResetStatics();
+    static const eng::RunEvent<MergeableObject*> OnMergeableObjectChanged;
+    static const eng::RunEvent<> OnMergeSuccess;
 
     eng::Event<> OnDragStart;
     // Let go outside every slot, or moved into an empty one.

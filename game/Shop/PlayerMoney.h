@@ -1,21 +1,16 @@
 #pragma once
-#include <string>
-
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Keeper.h"
-#include "engine/core/Ref.h"
+#include "game/Gameplay/SavedBalance.h"
 
-namespace eng {
-class Text;
-}
-
-// The money balance of the whole run. Read from the save once, on the first frame; money earned
-// in a level is added at once but saved only when the level ends. Shown on the active label
-// named "MoneyText", found again after each scene load and when the battle starts.
-class PlayerMoney : public eng::Component, public eng::RunKeeper<PlayerMoney> {
+// The money balance of the whole run, shown on the active label named "MoneyText". Money earned
+// in a level is added at once but saved only when the level ends; buying and the level's reward
+// save at once. The battle's money label is found again when the battle starts.
+class PlayerMoney : public SavedBalance, public eng::RunKeeper<PlayerMoney> {
 public:
-    int CurrentMoney() const { return currentMoney_; }
+    PlayerMoney();
+
+    int CurrentMoney() const { return Balance(); }
     // After every change of the balance, and once after loading it.
     eng::Event<> OnMoneyChange;
 
@@ -31,20 +26,11 @@ public:
     // The battle has started: its money label may have just become active.
     void OnGameStarted();
 
-    void DumpSections(nlohmann::json& root) const override;
-
 protected:
     void OnCreate() override;
+    // The battle's money label is found once the merge phase shows it.
     void OnActivate() override;
-    void OnFirstFrame() override;
     void OnDeactivate() override;
-
-private:
-    void OnSceneLoaded(const std::string& scene);
-    void FindMoneyText();
-    void UpdateText();
-    void Changed();
-    int currentMoney_ = 0;
-    // Found by name, never set by hand; reads as empty once its scene is gone.
-    eng::Ref<eng::Text> text;
+    bool IsRunInstance() const override { return IsInstance(); }
+    void RaiseChanged() override { OnMoneyChange.Raise(); }
 };

@@ -6,29 +6,34 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/GameRunState.h"
 #include "game/Gameplay/SaveManager.h"
 
-std::vector<const WorldConfig*> GameStartManager::worlds_;
-const WorldConfig* GameStartManager::selectedWorld_ = nullptr;
-const LevelConfig* GameStartManager::selectedLevel_ = nullptr;
+const std::vector<const WorldConfig*>& GameStartManager::Worlds() {
+    return GameRunState::Get().worlds;
+}
 
-void GameStartManager::ResetStatics() {
-    worlds_.clear();
-    selectedWorld_ = nullptr;
-    selectedLevel_ = nullptr;
+const WorldConfig* GameStartManager::SelectedWorldConfig() {
+    return GameRunState::Get().selectedWorld;
+}
+
+const LevelConfig* GameStartManager::SelectedLevelConfig() {
+    return GameRunState::Get().selectedLevel;
 }
 
 void GameStartManager::OnFirstFrame() {
     SaveManager::Load();
-    worlds_ = worlds;
+    GameRunState& run = GameRunState::Get();
+    // Handed to the run, where the save finds the world list when it advances the level.
+    run.worlds = worlds;
     int w = SaveManager::SaveData().worldIndex;
     int l = SaveManager::SaveData().levelIndex;
     if (IsValidIndex(w, l)) {
-        selectedWorld_ = worlds[static_cast<size_t>(w)];
-        selectedLevel_ = selectedWorld_->levelsLists[static_cast<size_t>(l)];
+        run.selectedWorld = worlds[static_cast<size_t>(w)];
+        run.selectedLevel = run.selectedWorld->levelsLists[static_cast<size_t>(l)];
     } else {
         // The world keeps its previous selection; entering the battle then finds no level.
-        selectedLevel_ = nullptr;
+        run.selectedLevel = nullptr;
     }
     if (w < 0 || w >= static_cast<int>(worlds.size()) || !worlds[static_cast<size_t>(w)]) {
         eng::Log::Error("Saved world index " + std::to_string(w) + " is outside the world list");
@@ -56,6 +61,7 @@ void GameStartManager::ShowWorld(const WorldConfig& world, int levelIdx) {
 }
 
 void GameStartManager::DumpState(nlohmann::json& self) const {
-    self["selectedWorld"] = selectedWorld_ ? selectedWorld_->worldName : "";
-    self["levelSelected"] = selectedLevel_ != nullptr;
+    const GameRunState& run = GameRunState::Get();
+    self["selectedWorld"] = run.selectedWorld ? run.selectedWorld->worldName : "";
+    self["levelSelected"] = run.selectedLevel != nullptr;
 }

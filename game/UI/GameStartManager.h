@@ -16,11 +16,11 @@ class Text;
 // shows them; its start control enters the battle.
 class GameStartManager : public eng::Component {
 public:
-    // Set by the menu start and kept across scene loads until the next one; empty before it.
-    static const std::vector<const WorldConfig*>& Worlds() { return worlds_; }
-    static const WorldConfig* SelectedWorldConfig() { return selectedWorld_; }
-    static const LevelConfig* SelectedLevelConfig() { return selectedLevel_; }
-    static void ResetStatics();
+    // Set by the menu start and kept by the run across scene loads until the next one; empty
+    // before it.
+    static const std::vector<const WorldConfig*>& Worlds();
+    static const WorldConfig* SelectedWorldConfig();
+    static const LevelConfig* SelectedLevelConfig();
 
     // The start control's action.
     void LoadGameScene();
@@ -39,8 +39,4 @@ protected:
 private:
     bool IsValidIndex(int worldIdx, int levelIdx) const;
     void ShowWorld(const WorldConfig& world, int levelIdx);
-
-    static std::vector<const WorldConfig*> worlds_;
-    static const WorldConfig* selectedWorld_;
-    static const LevelConfig* selectedLevel_;
 };

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Keeper.h"
-#include "game/Gameplay/SaveManager.h"
 
 void UpgradeManager::OnCreate() {
     ClaimKeeper(this);
@@ -61,8 +60,7 @@ float UpgradeManager::GetAppliedValue(const std::string& name) const {
 }
 
 void UpgradeManager::DumpSections(nlohmann::json& root) const {
-    // The save record sits beside the store that mirrors its upgrade levels.
-    root["saveRecord"] = nlohmann::json::parse(SaveManager::SaveData().ToJson().dump());
+    if (!IsInstance()) return;
     nlohmann::json levels = nlohmann::json::object();
     for (const auto& [key, value] : _parameters) levels[key] = value;
     root["upgradeLevels"] = std::move(levels);

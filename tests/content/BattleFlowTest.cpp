@@ -15,7 +15,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Analytics/AnalyticsServices.h"
 #include "game/Gameplay/CameraManager.h"
 #include "game/Gameplay/Car.h"
 #include "game/Gameplay/CarManager.h"
@@ -37,7 +36,6 @@ using ItemType = MergeItemData::ItemType;
 class BattleFlow : public EngineFixture {
 protected:
     BattleFlow() {
-        ResetStatics();
         content::RegisterAll(engine());
         engine().scenes().LoadNow("Menu");
         Frames(2);
@@ -47,14 +45,6 @@ protected:
             hint = {car, gun};
             hintAt = eng::Time::time();
         });
-    }
-    ~BattleFlow() override { ResetStatics(); }
-    static void ResetStatics() {
-        SaveManager::ResetStatics();
-        GameStartManager::ResetStatics();
-        MergeableObject::ResetStatics();
-        MergeManager::ResetStatics();
-        Verdane::Analytics::AnalyticsServices::ResetStatics();
     }
     void Start() {
         ASSERT_TRUE(battleplay::TapNamed(engine(), "StartButton"));

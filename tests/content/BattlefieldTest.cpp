@@ -11,8 +11,6 @@
 #include "game/Gameplay/ResourceSpawner.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
-#include "game/Merge/MergeManager.h"
-#include "game/Merge/MergeableObject.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 
@@ -57,15 +55,7 @@ TEST_F(Battlefields, CarsAreDrawnInThePlayersColour) {
 namespace {
 class BattleScene : public EngineFixture {
 protected:
-    BattleScene() {
-        MergeableObject::ResetStatics();
-        MergeManager::ResetStatics();
-        content::RegisterAll(engine());
-    }
-    ~BattleScene() override {
-        MergeableObject::ResetStatics();
-        MergeManager::ResetStatics();
-    }
+    BattleScene() { content::RegisterAll(engine()); }
 };
 
 TEST_F(BattleScene, FoodFliesFromWhereTheCameraShowsTheDrop) {

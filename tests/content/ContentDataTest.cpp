@@ -174,3 +174,15 @@ TEST_F(BrokenStart, ANegativeChestChanceStopsTheStart) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(BrokenStart, ABaseThatCouldNeverFallStopsTheStart) {
+    Edit("battle.json", [](auto& j) { j["playerBase"]["startHealth"] = 0; });
+    ExpectStartRefused("battle.json", "playerBase.startHealth: 0 is not a number above 0");
+}
+
+TEST_F(BrokenStart, AnUpgradeLevelWorthNothingStopsTheStart) {
+    Edit("upgrades.json", [](auto& j) { j["upgrades"][2]["step"] = 0; });
+    ExpectStartRefused("upgrades.json", "upgrades[2].step: 0 is not above 0");
+}
+} // namespace

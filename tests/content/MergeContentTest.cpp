@@ -15,7 +15,6 @@
 #include "game/Gameplay/CarManager.h"
 #include "game/Gameplay/ResourceSpawner.h"
 #include "game/Merge/GridManager.h"
-#include "game/Merge/MergeManager.h"
 #include "game/Merge/MergeRule.h"
 #include "game/Merge/MergeSpawner.h"
 #include "game/Merge/MergeableObject.h"
@@ -57,15 +56,7 @@ TEST(MergeContent, EveryKindIsAChainWithItsSpawnIndices) {
 
 class MergeContentScene : public EngineFixture {
 protected:
-    MergeContentScene() {
-        MergeableObject::ResetStatics();
-        MergeManager::ResetStatics();
-        content::RegisterAll(engine());
-    }
-    ~MergeContentScene() override {
-        MergeableObject::ResetStatics();
-        MergeManager::ResetStatics();
-    }
+    MergeContentScene() { content::RegisterAll(engine()); }
     void Tap(eng::Vec2 p) {
         eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, p);
         Frames(1);

@@ -9,11 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Analytics/AnalyticsServices.h"
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Merge/MergeManager.h"
-#include "game/Merge/MergeableObject.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradePoints.h"
@@ -24,18 +22,9 @@ namespace {
 class ProgressFlow : public EngineFixture {
 protected:
     ProgressFlow() {
-        ResetStatics();
         content::RegisterAll(engine());
         engine().scenes().LoadNow("Menu");
         Frames(2);
-    }
-    ~ProgressFlow() override { ResetStatics(); }
-    static void ResetStatics() {
-        SaveManager::ResetStatics();
-        GameStartManager::ResetStatics();
-        MergeableObject::ResetStatics();
-        MergeManager::ResetStatics();
-        Verdane::Analytics::AnalyticsServices::ResetStatics();
     }
     // The menu's START, tapped.
     void EnterBattle() {
@@ -139,4 +128,67 @@ TEST_F(ProgressFlow, RestartAfterALossPlaysTheSameLevelAgain) {
     EXPECT_NE(engine().Find("Level 1-1"), nullptr);
     EXPECT_FALSE(engine().Find("LoseWindow")) << "a fresh battle starts with its windows closed";
     EXPECT_EQ(AnalyticsLines().back()["params"], nlohmann::json({{"1_1_False", "None"}}));
+}
+
+namespace {
+// A player's progress, saved by an earlier run; then runs that open the battle directly, as
+// `convoy --scene GameScene` does, without passing through the menu.
+class BattleOpenedFirst : public EngineFixture {
+protected:
+    BattleOpenedFirst() {
+        content::RegisterAll(engine());
+        GameSaveData& d = SaveManager::SaveData();
+        d.worldIndex = 1;
+        d.levelIndex = 2;
+        d.playerMoney = 640;
+        d.upgradePoints = 9;
+        d.boughtTaskNames = {"Wire", "Bumper"};
+        d.tutorialCompleted = true;
+        SaveManager::Save();
+        saved_ = d;
+    }
+    void OpenBattle() {
+        Restart();
+        content::RegisterAll(engine());
+        engine().scenes().LoadNow("GameScene");
+        Frames(2);
+    }
+    // The record the file holds now, as the next run reads it.
+    GameSaveData FileRecord() {
+        Restart();
+        content::RegisterAll(engine());
+        return SaveManager::SaveData();
+    }
+    std::string LabelText(const char* name) {
+        eng::GameObject* object = engine().Find(name);
+        return object ? object->GetComponent<eng::Text>()->text : "<no " + std::string(name) + ">";
+    }
+    GameSaveData saved_;
+};
+} // namespace
+
+TEST_F(BattleOpenedFirst, ShowsTheSavedProgressAndKeepsItWhenTheLevelEnds) {
+    for (bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        OpenBattle();
+        // No level is selected, so there is no battlefield to draw on: the merge phase, which
+        // shows the battle interface, is opened directly.
+        MergeManager::Instance()->ActivateMergePart();
+        Frames(1);
+        EXPECT_EQ(LabelText("LevelNumber"), "Level 2-3");
+        EXPECT_EQ(LabelText("MoneyText"), std::to_string(saved_.playerMoney));
+        PlayerMoney::Instance()->AddMoneyInGame(15);
+        if (won)
+            GameLoopManager::Instance()->Win();
+        else
+            GameLoopManager::Instance()->Lose();
+        GameSaveData file = FileRecord();
+        EXPECT_EQ(file.worldIndex, saved_.worldIndex);
+        EXPECT_EQ(file.levelIndex, saved_.levelIndex) << "no level was selected, so the saved one stays";
+        EXPECT_EQ(file.playerMoney, saved_.playerMoney + 15) << "the level's earnings join the saved balance";
+        EXPECT_EQ(file.upgradePoints, saved_.upgradePoints);
+        EXPECT_EQ(file.boughtTaskNames, saved_.boughtTaskNames);
+        EXPECT_TRUE(file.tutorialCompleted);
+        saved_ = file;
+    }
 }

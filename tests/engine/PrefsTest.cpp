@@ -62,6 +62,7 @@ TEST_F(PrefsStore, NoTemporaryFileIsLeftBehind) {
 }
 
 TEST(DataFolderTest, UnwritableFolderIsAClearError) {
+    eng::Engine engine;
     if (geteuid() == 0) {
         // root writes everywhere: a regular file standing where the folder should be still fails
         auto f = std::filesystem::temp_directory_path() / "convoy-not-a-folder";
@@ -75,7 +76,6 @@ TEST(DataFolderTest, UnwritableFolderIsAClearError) {
         eng::DataFolder::Set("/proc/convoy");
         EXPECT_TRUE(eng::DataFolder::Ensure().has_value());
     }
-    eng::DataFolder::Reset();
 }
 
 TEST(DataFolderTest, DefaultFollowsXdgDataHome) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 TEST(RandomTest, RangesAndSeedRepeatability) {
+    eng::Engine engine; // the generator is the engine's
     eng::Random::Seed(7);
     std::vector<int> first;
     bool sawTop = false, sawBottom = false;

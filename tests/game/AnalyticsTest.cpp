@@ -67,7 +67,7 @@ TEST_F(AnalyticsLayer, AKeyOutsideGuidFormIsRefusedAndTheServiceStaysLocal) {
           Case{"0f8fad5bd9cb469fa16570867728950e", false}, Case{"0f8fad5b-d9cb-469f-a165-70867728950z", false},
           Case{"not-a-key", false}}) {
         SCOPED_TRACE(c.key);
-        AnalyticsServices::ResetStatics();
+        Restart();
         eng::LogCapture log;
         AnalyticsServiceActivator::Activate(c.key);
         auto& service = static_cast<LocalAnalyticsService&>(AnalyticsServices::Analytics());

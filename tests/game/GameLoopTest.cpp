@@ -153,3 +153,31 @@ TEST_F(LevelEnd, AWindowWithoutNumbersStillOpensAndTheRestRuns) {
     EXPECT_EQ(points()->CurrentPoints(), 1);
     EXPECT_EQ(SaveManager::SaveData().levelIndex, 1);
 }
+
+// Units keep walking after a win, so the base can still fall; the level keeps its first result.
+TEST_F(LevelEnd, ALevelHasOneResultWhicheverComesFirst) {
+    Verdane::Analytics::Helpers::AnalyticsServiceActivator::Activate("");
+    StartLevel(0, 0, 100, 2);
+    loop_->Win();
+    eng::LogCapture log;
+    loop_->Lose();
+    loop_->Win();
+    EXPECT_EQ(loop_->result(), GameLoopManager::Result::Won);
+    EXPECT_TRUE(win_->activeSelf());
+    EXPECT_FALSE(lose_->activeSelf()) << "no defeat after a victory";
+    EXPECT_EQ(log.Count("Game Saved"), 0u);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "GameLoopManager.Lose: the level has already ended"));
+    EXPECT_EQ(money()->CurrentMoney(), 100) << "the reward is paid once";
+    EXPECT_EQ(points()->CurrentPoints(), 2);
+    EXPECT_EQ(SaveManager::SaveData().levelIndex, 1) << "the level advanced once";
+    ASSERT_EQ(AnalyticsLines().size(), 1u);
+    EXPECT_EQ(AnalyticsLines()[0]["params"], nlohmann::json({{"1_1_True", "None"}}));
+
+    StartLevel(0, 1, 100, 2);
+    loop_->Lose();
+    loop_->Win();
+    EXPECT_EQ(loop_->result(), GameLoopManager::Result::Lost);
+    EXPECT_FALSE(win_->activeSelf()) << "a lost level is not won afterwards";
+    EXPECT_EQ(SaveManager::SaveData().levelIndex, 1);
+    EXPECT_EQ(points()->CurrentPoints(), 2);
+}

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Analytics/AnalyticsServices.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/GameStartManager.h"
@@ -14,28 +13,19 @@
 #include "game/Upgrades/UpgradePoints.h"
 
 ProgressFixture::ProgressFixture() {
-    ResetStatics();
-    MakeKeepers();
+    StartRun();
 }
 
-ProgressFixture::~ProgressFixture() {
-    ResetStatics();
-}
-
-void ProgressFixture::ResetStatics() {
-    SaveManager::ResetStatics();
-    GameStartManager::ResetStatics();
-    Verdane::Analytics::AnalyticsServices::ResetStatics();
-}
+ProgressFixture::~ProgressFixture() = default;
 
 void ProgressFixture::NewRun() {
     Restart();
-    ResetStatics();
-    MakeKeepers();
+    StartRun();
 }
 
-void ProgressFixture::MakeKeepers() {
+void ProgressFixture::StartRun() {
     eng::GameObject::Create("Upgrades")->AddComponent<UpgradeManager>();
+    SaveManager::Load();
 }
 
 void ProgressFixture::MakeBalances() {

@@ -18,14 +18,15 @@ class UpgradeManager;
 class PlayerMoney;
 class UpgradePoints;
 
-// A fresh run with the run-long keepers and made-up worlds: world i has levelCounts[i] levels,
-// level j of it copies a template named "Level i-j" (counted from 1).
+// A fresh run started as the game starts one (the upgrade store, then the save read from the
+// data folder) with made-up worlds: world i has levelCounts[i] levels, level j of it copies a
+// template named "Level i-j" (counted from 1).
 class ProgressFixture : public EngineFixture {
 protected:
     ProgressFixture();
     ~ProgressFixture() override;
 
-    // A new run on the same data folder: statics as at process start, keepers made again.
+    // A new run on the same data folder, started the same way.
     void NewRun();
     void MakeWorlds(const std::vector<int>& levelCounts);
     // A menu start over the made-up worlds with its picture and two labels, then the balance
@@ -52,6 +53,5 @@ protected:
     eng::Ref<eng::Text> worldText_, levelText_;
 
 private:
-    void MakeKeepers();
-    static void ResetStatics();
+    void StartRun();
 };

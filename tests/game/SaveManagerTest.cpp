@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/Gameplay/EncryptionKeys.h"
@@ -59,7 +60,6 @@ TEST_F(SaveFile, FirstStartHasDefaultsAndTheFirstSaveMakesKeyIvAndFile) {
 TEST_F(SaveFile, ARecordSurvivesANewRunWithItsOrders) {
     SaveRecord(Sample());
     NewRun();
-    SaveManager::Load();
     EXPECT_EQ(SaveManager::SaveData(), Sample());
     EXPECT_EQ(upgrades()->GetSaveData(), Sample().upgrades);
     EXPECT_FLOAT_EQ(upgrades()->GetParameter("TurretDamageUpgradeParam"), 2);
@@ -139,9 +139,8 @@ TEST_F(SaveFile, ADamagedFileIsSetAsideAndTheRecordStays) {
 TEST_F(SaveFile, AFileWhoseKeyWasLostIsSetAsideAndTheGameStartsFresh) {
     SaveRecord(Sample());
     eng::Prefs::DeleteKey("aes_key");
-    NewRun();
     eng::LogCapture log;
-    SaveManager::Load();
+    NewRun(); // the run's start reads the file
     EXPECT_EQ(SaveManager::SaveData(), GameSaveData{});
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "is damaged"));
     EXPECT_TRUE(fs::exists(dataDir() / "save.dat.damaged"));
@@ -164,7 +163,6 @@ TEST_F(SaveFile, ResetWritesAFreshFileAndEmptiesTheUpgrades) {
     SaveManager::Reset();
     EXPECT_EQ(upgrades()->GetSaveData().size(), 0u);
     NewRun();
-    SaveManager::Load();
     EXPECT_EQ(SaveManager::SaveData(), GameSaveData{});
     EXPECT_TRUE(fs::exists(dataDir() / "save.dat"));
 }
@@ -173,7 +171,6 @@ TEST_F(SaveFile, TutorialFlagsAreWrittenAtOnce) {
     SaveManager::MarkTutorialCompleted();
     SaveManager::MarkContractTutorialCompleted();
     NewRun();
-    SaveManager::Load();
     EXPECT_TRUE(SaveManager::IsTutorialCompleted());
     EXPECT_TRUE(SaveManager::IsContractTutorialCompleted());
 }
@@ -203,4 +200,22 @@ TEST_F(SaveFile, AdvanceLevelMovesThroughWorldsAndWraps) {
         SaveManager::Load();
         EXPECT_EQ(SaveManager::SaveData().levelIndex, c.wantLevel) << "advancing saves";
     }
+}
+
+// A run that never read the file (no start, no menu) has a fresh record: writing it would wipe
+// the player's progress, so the save refuses until the file has been read.
+TEST_F(SaveFile, ARecordNeverReadInTheRunIsNotWritten) {
+    SaveRecord(Sample());
+    Restart(); // a run with no start: nothing has read the file
+    eng::GameObject::Create("Upgrades")->AddComponent<UpgradeManager>();
+    const std::string before = ReadFile("save.dat");
+    SaveManager::SaveData().playerMoney = 1;
+    eng::LogCapture log;
+    SaveManager::Save();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Game not saved: the save file has not been read in this run"));
+    EXPECT_EQ(ReadFile("save.dat"), before);
+    SaveManager::Load();
+    EXPECT_EQ(SaveManager::SaveData(), Sample());
+    SaveManager::Save();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Game Saved")) << "once read, the record is saved again";
 }

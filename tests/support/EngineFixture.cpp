@@ -2,27 +2,11 @@
 
 #include <random>
 
-#include "engine/core/AppFocus.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
-#include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/prefs/DataFolder.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/EventSystem.h"
 
 namespace {
-// Input, the screen, the pointer and the tweens are process-wide; each test starts them clean.
-void ResetInterfaceState() {
-    eng::Tweens::Reset();
-    eng::Input::Reset();
-    eng::Screen::Reset();
-    eng::EventSystem::current().Reset();
-}
-
 std::filesystem::path MakeTempDir() {
     std::random_device rd;
     auto base = std::filesystem::temp_directory_path();
@@ -31,34 +15,33 @@ std::filesystem::path MakeTempDir() {
         if (std::filesystem::create_directory(p)) return p;
     }
 }
+
+// Tests read what the game logs through LogCapture; the lines would only clutter the output.
+class QuietLog : public ::testing::Environment {
+    void SetUp() override { eng::Log::SetEchoToStderr(false); }
+    void TearDown() override { eng::Log::SetEchoToStderr(true); }
+};
+[[maybe_unused]] ::testing::Environment* const kQuietLog = ::testing::AddGlobalTestEnvironment(new QuietLog);
 } // namespace
 
 EngineFixture::EngineFixture() : dataDir_(MakeTempDir()) {
-    eng::Log::SetEchoToStderr(false);
-    eng::DataFolder::Set(dataDir_);
-    eng::Prefs::Reset();
-    eng::Layers::Reset();
-    eng::AppFocus::Reset();
-    eng::Random::Seed(12345);
-    eng::WallClock::SetSimulated(1'000'000.0);
-    ResetInterfaceState();
-    engine_ = std::make_unique<eng::Engine>();
+    StartRun(1'000'000.0);
 }
 
 EngineFixture::~EngineFixture() {
     engine_.reset();
-    ResetInterfaceState();
-    eng::Prefs::Reset();
-    eng::DataFolder::Reset();
-    eng::WallClock::UseSystemClock();
-    eng::Log::SetEchoToStderr(true);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }
 
 void EngineFixture::Restart() {
+    const double now = eng::WallClock::Now();
     engine_.reset();
-    eng::Prefs::Reset();
-    ResetInterfaceState();
+    StartRun(now);
+}
+
+void EngineFixture::StartRun(double wallClock) {
     engine_ = std::make_unique<eng::Engine>();
+    eng::DataFolder::Set(dataDir_);
+    eng::WallClock::SetSimulated(wallClock);
 }

@@ -46,7 +46,6 @@ void BuildItem(eng::GameObject& root, const MergeItemData& data) {
 } // namespace
 
 MergeBoardFixture::MergeBoardFixture() : slotTemplate_("Slot", BuildSlot) {
-    MergeableObject::ResetStatics();
     struct Chain {
         ItemType type;
         int levels;
@@ -99,9 +98,7 @@ MergeBoardFixture::MergeBoardFixture() : slotTemplate_("Slot", BuildSlot) {
     });
 }
 
-MergeBoardFixture::~MergeBoardFixture() {
-    MergeableObject::ResetStatics();
-}
+MergeBoardFixture::~MergeBoardFixture() = default;
 
 void MergeBoardFixture::BuildBoard(int lockedSlots) {
     grid->lockedSlotCount = lockedSlots;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/Merge/SpawnableItem.h"
 
@@ -14,6 +15,7 @@ std::map<const SpawnableItem*, int> DrawMany(const std::vector<SpawnableItem>& p
 }
 
 TEST(SpawnableItem, DrawsInProportionToTheChances) {
+    eng::Engine engine; // the generator is the engine's
     eng::Random::Seed(7);
     std::vector<SpawnableItem> pool{{nullptr, 70}, {nullptr, 30}};
     auto counts = DrawMany(pool, 10000);
@@ -23,6 +25,7 @@ TEST(SpawnableItem, DrawsInProportionToTheChances) {
 }
 
 TEST(SpawnableItem, NeverDrawsAnEntryWithoutWeight) {
+    eng::Engine engine;
     eng::Random::Seed(7);
     std::vector<SpawnableItem> pool{{nullptr, 0}, {nullptr, 1}, {nullptr, -5}, {nullptr, 1}};
     auto counts = DrawMany(pool, 2000);
@@ -32,11 +35,13 @@ TEST(SpawnableItem, NeverDrawsAnEntryWithoutWeight) {
 }
 
 TEST(SpawnableItem, EmptyOrWeightlessPoolYieldsNothing) {
+    eng::Engine engine;
     EXPECT_EQ(SpawnableItem::Draw({}), nullptr);
     EXPECT_EQ(SpawnableItem::Draw({{nullptr, 0}, {nullptr, 0}}), nullptr);
 }
 
 TEST(SpawnableItem, SameSeedSameDraws) {
+    eng::Engine engine;
     std::vector<SpawnableItem> pool{{nullptr, 1}, {nullptr, 2}, {nullptr, 3}};
     auto run = [&] {
         eng::Random::Seed(99);

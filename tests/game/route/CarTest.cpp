@@ -25,7 +25,6 @@ using eng::Vec3;
 class Cars : public EngineFixture {
 protected:
     Cars() {
-        Car::ResetStatics();
         auto* ground = eng::GameObject::Create("Ground");
         ground->transform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<eng::NavSurface>([](eng::NavSurface& s) { s.SetSize({60, 1, 60}); });
@@ -42,7 +41,6 @@ protected:
         });
         eng::NavMesh::Get().Build();
     }
-    ~Cars() override { Car::ResetStatics(); }
 
     void BuildCar(eng::GameObject& root, int mounts) {
         auto* agent = root.AddComponent<eng::NavMeshAgent>([](eng::NavMeshAgent& a) { a.SetAcceleration(40); });

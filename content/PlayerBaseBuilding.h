@@ -1,0 +1,16 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+}
+
+namespace content {
+
+struct PlayerBaseValues;
+
+// The player's base building of a battlefield, behind the spot where cars come out: its health
+// (the level is lost when it falls), fires that light up as it is hurt, a heal glow, and the
+// ruin that replaces it when it is destroyed.
+eng::GameObject* AddPlayerBaseBuilding(eng::GameObject& battlefield, const PlayerBaseValues& values);
+
+} // namespace content

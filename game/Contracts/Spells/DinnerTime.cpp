@@ -1,0 +1,3 @@
+#include "game/Contracts/Spells/DinnerTime.h"
+
+const eng::RunEvent<float> DinnerTime::OnHeal;

@@ -1,0 +1,11 @@
+#include "game/Gameplay/ScreenJson.h"
+
+#include "engine/camera/Camera.h"
+
+nlohmann::json ScreenJson(eng::Vec3 world) {
+    eng::Camera* camera = eng::Camera::main();
+    if (!camera) return nullptr;
+    eng::Vec3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0) return nullptr;
+    return {p.x, p.y};
+}
