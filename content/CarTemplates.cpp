@@ -14,6 +14,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/PrimitiveRenderer.h"
 #include "game/Gameplay/Car.h"
+#include "game/Gameplay/CarBumperDamage.h"
+#include "game/Gameplay/PlayerHealth.h"
 
 namespace content {
 
@@ -103,7 +105,21 @@ eng::Template::Build CarRecipe(const CarLook& look, const CarTuning& tuning) {
         oil->transform().SetLocalPosition({0, 0.1f, -b.z / 2});
         oil->SetActive(false);
         eng::ParticleEffect* glow = RushGlow(root, b);
+        auto* health = root.AddComponent<PlayerHealth>([&](PlayerHealth& h) {
+            h._playerType = PLayerType::Car;
+            h._startHealth = tuning.health;
+            h._resistancePercent = tuning.resistance;
+        });
+        // A steel ram across the front, shown by the bumper contract.
+        eng::GameObject* bumper = AddPrimitive("Bumper", &root, {0, 0.6f, b.z / 2 + 0.25f}, PrimitiveShape::Box,
+                                               {b.x + 0.5f, 0.5f, 0.4f}, {0.55f, 0.58f, 0.62f});
+        bumper->SetActive(false);
+        root.AddComponent<CarBumperDamage>([&](CarBumperDamage& d) {
+            d._dmg = tuning.bumperDamage;
+            d._bumper = bumper;
+        });
         root.AddComponent<Car>([&](Car& c) {
+            c._playerHealth = health;
             c._speed = tuning.speed;
             c._reloadTime = tuning.reloadTime;
             c._agent = agent;

@@ -9,6 +9,8 @@
 #include "engine/core/Template.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Gameplay/PlayerHealth.h"
 
 namespace {
 // The run's count of cars made, across levels.
@@ -29,6 +31,28 @@ void Car::OnCreate() {
         eng::Log::Error("Car: no navigation agent to drive with");
     }
     UpdateSpeed();
+    const DamageUpgradeManager* modifiers = DamageUpgradeManager::Instance();
+    if (!modifiers) {
+        eng::Log::Error("Car: no battle modifiers; the car drives at its own speed");
+        return;
+    }
+    if (modifiers->IsOily()) ActivateOil();
+    if (modifiers->IsHell()) ActivateHellStep();
+}
+
+void Car::OnActivate() {
+    if (PlayerHealth* health = _playerHealth.Get())
+        health->OnDie.Add(this, &Car::CarDie);
+    else
+        eng::Log::Error("Car: no health; the car cannot be destroyed");
+    if (DamageUpgradeManager* modifiers = DamageUpgradeManager::Instance())
+        modifiers->OnSpeedMultiplier.Add(this, &Car::UpdateSpeed);
+}
+
+void Car::OnDeactivate() {
+    if (PlayerHealth* health = _playerHealth.Get()) health->OnDie.Remove(this, &Car::CarDie);
+    if (DamageUpgradeManager* modifiers = DamageUpgradeManager::Instance())
+        modifiers->OnSpeedMultiplier.Remove(this, &Car::UpdateSpeed);
 }
 
 void Car::OnFirstFrame() {
@@ -105,7 +129,9 @@ void Car::SetSpeed(float speed) {
 }
 
 void Car::UpdateSpeed() {
-    if (eng::NavMeshAgent* agent = _agent.Get()) agent->SetSpeed(_speed);
+    const DamageUpgradeManager* modifiers = DamageUpgradeManager::Instance();
+    if (eng::NavMeshAgent* agent = _agent.Get())
+        agent->SetSpeed(_speed * (modifiers ? modifiers->SpeedMultiplier() : 1));
 }
 
 void Car::ActivateOil() {
@@ -120,6 +146,7 @@ void Car::ActivateHellStep() {
 }
 
 void Car::CarDie() {
+    // The health dies once; a second word of it changes nothing.
     if (_dead) return;
     _dead = true;
     if (_carDieEffect) _carDieEffect->Instantiate(transform().position(), eng::Quat::Identity());

@@ -12,6 +12,8 @@ class ParticleEffect;
 class Template;
 } // namespace eng
 
+class PlayerHealth;
+
 // One of the player's cars. It drives the route of the car keeper on its navigation agent, point
 // after point (1, 2, ..., the last, then 0 and on without end), carries one or two guns on its
 // mount points and comes back at the base a while after it is destroyed.
@@ -32,6 +34,7 @@ public:
     std::vector<eng::Ref<eng::GameObject>> _weponPoint;
     // The guns this car can carry, by gun index.
     std::vector<const eng::Template*> _weapons;
+    eng::Ref<PlayerHealth> _playerHealth;
     // Copied into the scene where the car dies.
     const eng::Template* _carDieEffect = nullptr;
     eng::Ref<eng::ParticleEffect> _rushHourEffect;
@@ -57,21 +60,23 @@ public:
     void ActivateWeaponWithIndex(int index);
     // Mounts gun `index` on mount point 0 and gun `secondIndex` on mount point 1.
     void ActivateWeaponWithIndex(int index, int secondIndex);
+    // A new base speed; the agent drives it times the battle's speed factor, as at every change.
     void SetSpeed(float speed);
     void ActivateOil();
     // The trail burns instead of oiling; the trail on `_oil` reads it.
     void ActivateHellStep();
     bool IsHellStep() const { return _hellStep; }
 
-    // Blows up: the explosion, a respawn asked of the car keeper, the car gone.
-    void CarDie();
-
 protected:
     void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
 
 private:
+    // Its health ran out: the explosion, a respawn asked of the car keeper, the car gone.
+    void CarDie();
     eng::GameObject* Mount(int pointIndex, int weaponIndex);
     void UpdateDestinationPoint();
     void UpdateSpeed();

@@ -5,12 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "game/Gameplay/Car.h"
 #include "game/Gameplay/PlayerBase.h"
+#include "game/Gameplay/PlayerHealth.h"
+#include "game/Gameplay/ScreenJson.h"
 #include "game/Merge/MergeManager.h"
 
 void CarManager::OnCreate() {
@@ -78,14 +79,12 @@ void CarManager::OnUpdate() {
 
 void CarManager::DumpSections(nlohmann::json& root) const {
     nlohmann::json cars = nlohmann::json::array();
-    const eng::Camera* cam = eng::Camera::main();
     for (const Car* car : eng::Engine::Get().FindAll<Car>()) {
         const eng::Vec3 p = car->transform().position();
-        nlohmann::json entry = {{"position", {p.x, p.y, p.z}}, {"screen", nullptr}};
-        if (cam) {
-            const eng::Vec3 s = cam->WorldToScreenPoint(p);
-            entry["screen"] = {s.x, s.y};
-        }
+        nlohmann::json entry = {{"position", {p.x, p.y, p.z}}, {"screen", ScreenJson(p)}};
+        const PlayerHealth* health = car->_playerHealth.Get();
+        entry["health"] = health ? nlohmann::json(health->CurrentHealth()) : nlohmann::json(nullptr);
+        entry["maxHealth"] = health ? nlohmann::json(health->StartHealth()) : nlohmann::json(nullptr);
         nlohmann::json guns = nlohmann::json::array();
         for (const auto& gun : car->CurrentWeapons())
             if (gun) guns.push_back(gun->name());

@@ -16,6 +16,7 @@
 #include "game/Gameplay/CarManager.h"
 #include "game/Gameplay/DrawCanvasController.h"
 #include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/ScreenJson.h"
 
 namespace {
 // The line floats a little above the ground so that it is never hidden in it.
@@ -193,8 +194,8 @@ float PathManager::StartRadiusOnScreen(const eng::Camera& cam) const {
 
 const char* PathManager::Phase() const {
     if (const GameLoopManager* loop = GameLoopManager::Instance()) {
-        if (loop->_winUI && loop->_winUI->activeSelf()) return "won";
-        if (loop->_loseUI && loop->_loseUI->activeSelf()) return "lost";
+        if (loop->result() == GameLoopManager::Result::Won) return "won";
+        if (loop->result() == GameLoopManager::Result::Lost) return "lost";
     }
     return _pathUsed ? "merge" : "draw";
 }
@@ -211,13 +212,10 @@ void PathManager::DumpSections(nlohmann::json& root) const {
         path["result"] = nullptr;
     path["points"] = _points->size();
     path["closed"] = _line && _line->loop();
-    path["start"] = nullptr;
+    const eng::Vec3 base = _playerBasePosition ? _playerBasePosition->transform().position() : eng::Vec3{};
+    path["start"] = ScreenJson(base);
     path["startRadius"] = nullptr;
-    if (const eng::Camera* cam = _cam ? _cam.Get() : eng::Camera::main()) {
-        const eng::Vec3 base = _playerBasePosition ? _playerBasePosition->transform().position() : eng::Vec3{};
-        const eng::Vec3 s = cam->WorldToScreenPoint(base);
-        path["start"] = {s.x, s.y};
+    if (const eng::Camera* cam = eng::Camera::main(); cam && !path["start"].is_null())
         path["startRadius"] = StartRadiusOnScreen(*cam);
-    }
     battle["path"] = std::move(path);
 }

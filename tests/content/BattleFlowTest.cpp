@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/BattleTuning.h"
 #include "content/Content.h"
 #include "content/ItemTemplates.h"
 #include "engine/camera/CameraBrain.h"
@@ -204,6 +205,7 @@ TEST_F(BattleFlow, TheGunMergedIntoTheCarSendsACarAroundTheRoute) {
     EXPECT_NEAR(cars[0]["position"][0].get<float>(), 0, 0.5f) << "made at the base";
     EXPECT_NEAR(cars[0]["position"][2].get<float>(), 0, 0.5f);
     EXPECT_EQ(cars[0]["screen"].size(), 2u);
+    EXPECT_EQ(cars[0]["maxHealth"], content::Tuning().cars[0].health) << "the jeep of the starting car item";
     // Round the loop: the car heads for one route point after another.
     Car* car = engine().FindFirst<Car>();
     ASSERT_NE(car, nullptr);
@@ -216,6 +218,25 @@ TEST_F(BattleFlow, TheGunMergedIntoTheCarSendsACarAroundTheRoute) {
     EXPECT_GT(reached, 10);
     const eng::Vec3 p = car->transform().position();
     EXPECT_GT(eng::Vec3::Distance(p, {0, 0, 0}), 3) << "out on the loop";
+}
+
+TEST_F(BattleFlow, ThePhaseFollowsTheLevelToItsEnd) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Start();
+        EXPECT_EQ(Battle()["phase"], "draw");
+        DrawLoop();
+        ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
+        EXPECT_EQ(Battle()["phase"], "merge");
+        if (won)
+            GameLoopManager::Instance()->Win();
+        else
+            GameLoopManager::Instance()->Lose();
+        EXPECT_EQ(Battle()["phase"], won ? "won" : "lost");
+        GameLoopManager::Instance()->LoadMenuScene();
+        Frames(2);
+        EXPECT_FALSE(Battle().contains("phase")) << "no battle in the menu";
+    }
 }
 
 TEST_F(BattleFlow, MergingTheStartingCarAwayDealsNothing) {

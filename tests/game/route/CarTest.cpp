@@ -16,7 +16,9 @@
 #include "engine/nav/NavSurface.h"
 #include "game/Gameplay/Car.h"
 #include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/DamageUpgradeManager.h"
 #include "game/Gameplay/PlayerBase.h"
+#include "game/Gameplay/PlayerHealth.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -25,6 +27,7 @@ using eng::Vec3;
 class Cars : public EngineFixture {
 protected:
     Cars() {
+        modifiers = eng::GameObject::Create("Modifiers")->AddComponent<DamageUpgradeManager>();
         auto* ground = eng::GameObject::Create("Ground");
         ground->transform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<eng::NavSurface>([](eng::NavSurface& s) { s.SetSize({60, 1, 60}); });
@@ -48,7 +51,12 @@ protected:
         for (int i = 0; i < mounts; ++i) points.push_back(eng::GameObject::Create("Mount" + std::to_string(i), &root));
         auto* oil = eng::GameObject::Create("Oil", &root);
         oil->SetActive(false);
+        auto* health = root.AddComponent<PlayerHealth>([](PlayerHealth& h) {
+            h._playerType = PLayerType::Car;
+            h._startHealth = 100;
+        });
         root.AddComponent<Car>([&](Car& c) {
+            c._playerHealth = health;
             c._speed = 8;
             c._reloadTime = 5;
             c._agent = agent;
@@ -66,6 +74,8 @@ protected:
         return made ? made->GetComponent<Car>() : nullptr;
     }
     std::vector<Car*> CarsOnField() { return engine().FindAll<Car>(); }
+    // Its health runs out, as enemies would do it.
+    static void Kill(Car& car) { car._playerHealth->GetDamage(1000); }
     static std::vector<std::string> GunNames(const Car& car) {
         std::vector<std::string> names;
         for (const auto& g : car.CurrentWeapons()) names.push_back(g ? g->name() : "<gone>");
@@ -82,6 +92,7 @@ protected:
         return out;
     }
 
+    DamageUpgradeManager* modifiers = nullptr;
     PlayerBase* base = nullptr;
     CarManager* manager = nullptr;
 
@@ -149,12 +160,12 @@ TEST_F(Cars, TwoDeathsComeBackByTheWallClockInOrderOfDeath) {
     Car* jeep = Make(0, 2);
     Car* truck = Make(1, 1);
     Frames(30);
-    jeep->CarDie();
+    Kill(*jeep);
     Frames(1);
     EXPECT_EQ(CarsOnField().size(), 1u);
     ASSERT_EQ(manager->Reloads().size(), 1u);
     eng::WallClock::Advance(2);
-    truck->CarDie();
+    Kill(*truck);
     Frames(1);
     EXPECT_TRUE(CarsOnField().empty());
     // The reload runs on the wall clock: a paused game does not hold it up.
@@ -177,9 +188,11 @@ TEST_F(Cars, TwoDeathsComeBackByTheWallClockInOrderOfDeath) {
 }
 
 TEST_F(Cars, RecordsDueTogetherComeBackInListOrderInOneFrame) {
-    Make(2, 3)->CarDie();
-    Make(0, 1)->CarDie();
-    Make(1, 0)->CarDie();
+    Car* a = Make(2, 3);
+    Car* b = Make(0, 1);
+    Car* c = Make(1, 0);
+    Frames(1);
+    for (Car* car : {a, b, c}) Kill(*car);
     Frames(1);
     eng::WallClock::Advance(10);
     Frames(1);
@@ -190,7 +203,8 @@ TEST_F(Cars, RecordsDueTogetherComeBackInListOrderInOneFrame) {
 
 TEST_F(Cars, ATwoGunCarComesBackWithBothGuns) {
     Car* van = base->SpawnNewCarWithIndex(2, 1, 3)->GetComponent<Car>();
-    van->CarDie();
+    Frames(1);
+    Kill(*van);
     Frames(1);
     eng::WallClock::Advance(5);
     Frames(1);
@@ -205,7 +219,8 @@ TEST_F(Cars, EveryCarMadeDrivesWithALaterPriorityRespawnsIncluded) {
     EXPECT_EQ(Car::Count(), 2);
     EXPECT_EQ(a->_agent->avoidancePriority(), 1);
     EXPECT_EQ(b->_agent->avoidancePriority(), 2);
-    b->CarDie();
+    Frames(1);
+    Kill(*b);
     Frames(1);
     eng::WallClock::Advance(5);
     Frames(1);
@@ -221,6 +236,41 @@ TEST_F(Cars, TheDeveloperKeyAMakesARandomCarWithTheGunOfItsIndex) {
     const Car* car = CarsOnField()[0];
     EXPECT_EQ(car->WeaponIndex(), car->CarIndex());
     EXPECT_EQ(car->CurrentWeapons().size(), 1u);
+}
+
+TEST_F(Cars, ADeadCarLeavesItsExplosionAndIsGoneAtTheEndOfTheFrame) {
+    Car* car = Make(0, 0);
+    Frames(1);
+    car->transform().SetPosition({3, 0, 4});
+    eng::Ref<Car> ref = car;
+    Kill(*car);
+    EXPECT_TRUE(ref) << "still there for the rest of the frame";
+    Frames(1);
+    EXPECT_FALSE(ref);
+    eng::GameObject* blast = engine().Find("Explosion");
+    ASSERT_NE(blast, nullptr);
+    EXPECT_EQ(blast->transform().position(), (Vec3{3, 0, 4}));
+    EXPECT_EQ(manager->Reloads().size(), 1u);
+}
+
+TEST_F(Cars, EverySpeedChangeCarriesTheBattlesSpeedFactor) {
+    Car* car = Make(0, 0);
+    EXPECT_FLOAT_EQ(car->_agent->speed(), 8);
+    modifiers->SetPSpeedMultiplier(1.25f);
+    EXPECT_FLOAT_EQ(car->_agent->speed(), 10);
+    car->SetSpeed(4);
+    EXPECT_FLOAT_EQ(car->Speed(), 4);
+    EXPECT_FLOAT_EQ(car->_agent->speed(), 5) << "a set speed keeps the factor";
+    Car* later = Make(1, 0);
+    EXPECT_FLOAT_EQ(later->_agent->speed(), 10);
+}
+
+TEST_F(Cars, ACarMadeAfterTheTrailContractsComesWithItsTrail) {
+    modifiers->SetOily();
+    modifiers->SetHell();
+    Car* car = Make(0, 0);
+    EXPECT_TRUE(car->_oil->activeSelf());
+    EXPECT_TRUE(car->IsHellStep());
 }
 
 TEST_F(Cars, TrailSwitchesForTheCarContracts) {
