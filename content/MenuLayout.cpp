@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GradientImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,16 +40,9 @@ MenuLayout BuildMenuLayout() {
     // Sky, lighter towards the horizon, and two dunes rising from the bottom of the screen.
     auto* sky = eng::RectTransform::Create("Background", root);
     sky->Stretch();
-    sky->gameObject()->AddComponent<eng::Image>()->color = kSky;
-    // Thin bands from the top down blend the sky into its lighter horizon.
-    constexpr int kBands = 16;
-    for (int i = 1; i <= kBands; ++i) {
-        auto* band = eng::RectTransform::Create("SkyBand" + std::to_string(i), root);
-        band->Stretch(0, 0, 0, 300 + 60.0f * i);
-        auto* image = band->gameObject()->AddComponent<eng::Image>();
-        image->color = Color::Lerp(kSky, kSkyLow, static_cast<float>(i) / kBands);
-        image->raycastTarget = false;
-    }
+    auto* gradient = sky->gameObject()->AddComponent<eng::GradientImage>();
+    gradient->startColor = kSkyLow;
+    gradient->endColor = kSky;
     auto* dunes = eng::RectTransform::Create("Dunes", root);
     dunes->Stretch();
     dunes->gameObject()->AddComponent<eng::Image>()->color = Color::Clear();

@@ -63,6 +63,11 @@ Mat4 Camera::viewMatrix() const {
     return m;
 }
 
+float Camera::aspect() const {
+    const Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1;
+}
+
 Mat4 Camera::projectionMatrix() const {
     return Mat4::Perspective(fieldOfView_, aspect(), near_, far_);
 }
@@ -77,14 +82,16 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     // A point on the camera plane has no projection; keep it finite far off screen.
     float z = std::fabs(depth) < 1e-6f ? 1e-6f : depth;
     float ndcX = x / (z * tanHalf * aspect()), ndcY = y / (z * tanHalf);
-    return {(ndcX + 1) * 0.5f * Screen::width(), (ndcY + 1) * 0.5f * Screen::height(), depth};
+    const Rect r = pixelRect();
+    return {r.x + (ndcX + 1) * 0.5f * r.width, r.y + (ndcY + 1) * 0.5f * r.height, depth};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     const Transform& t = transform();
     Quat q = t.rotation();
     float tanHalf = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
-    float ndcX = 2 * screen.x / Screen::width() - 1, ndcY = 2 * screen.y / Screen::height() - 1;
+    const Rect r = pixelRect();
+    float ndcX = 2 * (screen.x - r.x) / r.width - 1, ndcY = 2 * (screen.y - r.y) / r.height - 1;
     Vec3 f = q * Vec3::Forward();
     Vec3 along = q * Vec3::Right() * (ndcX * tanHalf * aspect()) + q * Vec3::Up() * (ndcY * tanHalf) + f;
     Vec3 dir = along.Normalized();

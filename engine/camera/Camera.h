@@ -9,14 +9,13 @@
 namespace eng {
 
 // A perspective camera at its object's placement, looking along the object's forward with the
-// object's right on the right of the screen. Screen points are pixels from the bottom-left
-// corner, y up; the screen is the window's drawable size, or 540 x 960 without a window.
+// object's right on the right of the screen. It shows the world in the screen's play area. Screen
+// points are pixels from the bottom-left corner of the whole screen, y up; the screen is the
+// window's drawable size, or 540 x 960 without a window.
 class Camera final : public Component {
 public:
     // The camera tagged "MainCamera", else the first active camera; null when there is none.
     static Camera* main();
-
-    // The renderer sets it each frame from the window.
 
     // Vertical field of view in degrees.
     float fieldOfView() const { return fieldOfView_; }
@@ -24,7 +23,9 @@ public:
     float nearClip() const { return near_; }
     float farClip() const { return far_; }
     void SetClipPlanes(float nearZ, float farZ);
-    float aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+    // Where the camera draws, in screen pixels: the play area.
+    Rect pixelRect() const { return Screen::playArea(); }
+    float aspect() const;
 
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;

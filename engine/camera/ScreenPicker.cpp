@@ -9,7 +9,8 @@ namespace eng {
 
 std::optional<RaycastHit> ScreenPicker::PickHit(Vec2 screen, uint32_t mask, TriggerQuery triggers) {
     Camera* cam = Camera::main();
-    if (!cam) return std::nullopt;
+    // Outside its picture (the bars around the play area) the camera shows nothing to pick.
+    if (!cam || !cam->pixelRect().Contains(screen)) return std::nullopt;
     return PhysicsWorld::Get().Raycast(cam->ScreenPointToRay(screen), PhysicsWorld::kUnlimited, mask, triggers);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/input/Letterbox.h"
 
 namespace eng {
 
@@ -26,6 +27,10 @@ void Screen::SetSize(int width, int height) {
     if (width < 1 || height < 1) return;
     S().width = width;
     S().height = height;
+}
+
+Rect Screen::playArea() {
+    return Letterbox::Fit({static_cast<float>(width()), static_cast<float>(height())}, kPlayAspect);
 }
 
 } // namespace eng

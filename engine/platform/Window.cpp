@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "engine/core/AppFocus.h"
-#include "engine/input/Input.h"
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+
+#include "engine/core/AppFocus.h"
+#include "engine/core/FramePacer.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 
@@ -14,7 +18,7 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
     Uint64 lastTicks = 0;
-    Uint64 frameStart = 0;
+    FramePacer pacer;
     int width = 0, height = 0;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
@@ -34,6 +38,15 @@ struct Window::Impl {
 };
 
 namespace {
+// The bars around the play area are dark, so the area reads as the game's screen; inside it, a
+// clear sky shows wherever the world and the interface leave the background bare.
+constexpr float kBars[3] = {0.04f, 0.05f, 0.07f};
+constexpr float kBackground[3] = {0.53f, 0.74f, 0.86f};
+
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 KeyCode ToKeyCode(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
@@ -127,6 +140,7 @@ std::optional<std::string> Window::Open(const Options& o, std::unique_ptr<Window
     SDL_GL_SetSwapInterval(0);
     SDL_GL_GetDrawableSize(w->impl_->window, &w->impl_->width, &w->impl_->height);
     w->impl_->lastTicks = SDL_GetPerformanceCounter();
+    w->impl_->pacer.StartFrame(Seconds());
     out = std::move(w);
     return std::nullopt;
 }
@@ -153,23 +167,26 @@ bool Window::PumpEvents() {
     return keepRunning;
 }
 
-void Window::BeginFrame() {
-    impl_->frameStart = SDL_GetPerformanceCounter();
+void Window::BeginFrame(const Rect& area) {
+    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, impl_->width, impl_->height);
-    glClearColor(0.53f, 0.74f, 0.86f, 1.0f);
+    glClearColor(kBars[0], kBars[1], kBars[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
+              static_cast<GLsizei>(area.height));
+    glClearColor(kBackground[0], kBackground[1], kBackground[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Window::EndFrame() {
+    glDisable(GL_SCISSOR_TEST);
     SDL_GL_SwapWindow(impl_->window);
 }
 
 void Window::CapFrameRate(int fps) {
-    if (fps <= 0) return;
-    const double budget = 1.0 / fps;
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double spent = (SDL_GetPerformanceCounter() - impl_->frameStart) / freq;
-    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    const double wait = impl_->pacer.WaitAtFrameEnd(Seconds(), fps);
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 int Window::width() const {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/Rect.h"
+
 namespace eng {
 
 // The desktop window: SDL2 with an OpenGL 3.3 core context, portrait by default.
@@ -19,9 +21,12 @@ public:
 
     // Handles the window's events; false once the user asked to quit (close or Escape).
     bool PumpEvents();
-    void BeginFrame();
+    // Clears the window: bars outside the play area (window pixels), the background inside it.
+    // Drawing stays cut to the play area until EndFrame.
+    void BeginFrame(const Rect& playArea);
     void EndFrame();
-    // Sleeps what is left of a frame at the given rate; no cap when fps <= 0.
+    // Sleeps what is left of a frame at the given rate, counting from the start of the frame
+    // (the end of the previous call); no cap when fps <= 0.
     void CapFrameRate(int fps);
     int width() const;
     int height() const;

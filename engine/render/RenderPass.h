@@ -9,6 +9,8 @@ public:
     virtual ~RenderPass() = default;
     // Smaller orders draw first.
     virtual int Order() const = 0;
+    // The window's drawable size. Drawing is cut to the screen's play area (Screen::playArea()),
+    // where the camera's picture and the interface sit.
     virtual void Draw(int width, int height) = 0;
 };
 

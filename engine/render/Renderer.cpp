@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderPass.h"
 
@@ -18,7 +19,9 @@ void Renderer::RemovePass(RenderPass* pass) {
 }
 
 void Renderer::OnRender() {
-    window_.BeginFrame();
+    // The screen is the window's drawable size; the passes draw inside its play area.
+    Screen::SetSize(window_.width(), window_.height());
+    window_.BeginFrame(Screen::playArea());
     for (RenderPass* p : passes_) p->Draw(window_.width(), window_.height());
 }
 

@@ -115,6 +115,11 @@ void UiQuadBatch::Begin(int width, int height) {
 
 void UiQuadBatch::Quad(unsigned texture, const std::array<Vec2, 4>& c, Color color, float radius,
                        const UiQuadFill& fill) {
+    Quad(texture, c, {color, color, color, color}, radius, fill);
+}
+
+void UiQuadBatch::Quad(unsigned texture, const std::array<Vec2, 4>& c, const std::array<Color, 4>& colors, float radius,
+                       const UiQuadFill& fill) {
     if (texture != texture_) {
         Flush();
         texture_ = texture;
@@ -127,10 +132,10 @@ void UiQuadBatch::Quad(unsigned texture, const std::array<Vec2, 4>& c, Color col
                       c[i].y,
                       uv[i].x,
                       uv[i].y,
-                      color.r,
-                      color.g,
-                      color.b,
-                      color.a,
+                      colors[i].r,
+                      colors[i].g,
+                      colors[i].b,
+                      colors[i].a,
                       local[i].x,
                       local[i].y,
                       hx,

@@ -32,6 +32,9 @@ public:
     // along the upper edge.
     void Quad(unsigned texture, const std::array<Vec2, 4>& corners, Color color, float cornerRadius = 0,
               const UiQuadFill& fill = UiQuadFill{});
+    // The same with a colour per corner, blended smoothly across the quad.
+    void Quad(unsigned texture, const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors,
+              float cornerRadius = 0, const UiQuadFill& fill = UiQuadFill{});
     void End();
 
 private:

@@ -29,6 +29,13 @@ struct Frame {
     }
 };
 
+// The item's colour at each corner.
+std::array<Color, 4> CornerColors(const UiDrawItem& item) {
+    std::array<Color, 4> colors;
+    for (int i = 0; i < 4; ++i) colors[i] = item.color * item.cornerTints[i];
+    return colors;
+}
+
 UiQuadFill FillOf(const UiDrawItem& item) {
     UiQuadFill f;
     f.method = static_cast<int>(item.fill);
@@ -59,7 +66,7 @@ void UiRenderPass::Draw(int width, int height) {
     for (const UiDrawItem& item : list.items()) {
         switch (item.kind) {
         case UiDrawItem::Kind::Panel:
-            batch_->Quad(white_, item.corners, item.color, item.cornerRadius, FillOf(item));
+            batch_->Quad(white_, item.corners, CornerColors(item), item.cornerRadius, FillOf(item));
             break;
         case UiDrawItem::Kind::Picture: DrawPicture(item); break;
         case UiDrawItem::Kind::Label: DrawLabel(item); break;
@@ -84,7 +91,7 @@ void UiRenderPass::DrawPicture(const UiDrawItem& item) {
             h = w / aspect;
         corners = f.Sub((f.width - w) * 0.5f, (f.height - h) * 0.5f, w, h);
     }
-    batch_->Quad(tex.id, corners, item.color, item.cornerRadius, FillOf(item));
+    batch_->Quad(tex.id, corners, CornerColors(item), item.cornerRadius, FillOf(item));
 }
 
 void UiRenderPass::DrawLabel(const UiDrawItem& item) {

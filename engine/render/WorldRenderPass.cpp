@@ -12,7 +12,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
 #include "engine/scene3d/ActiveSet.h"
 #include "engine/scene3d/PrimitiveRenderer.h"
 #include "engine/scene3d/WorldBar.h"
@@ -156,11 +155,13 @@ WorldRenderPass::~WorldRenderPass() {
     glDeleteBuffers(1, &quadVbo_);
 }
 
-void WorldRenderPass::Draw(int width, int height) {
+void WorldRenderPass::Draw(int, int) {
     ++frame_;
-    eng::Screen::SetSize(width, height);
     Camera* cam = Camera::main();
     if (!cam) return;
+    const Rect area = cam->pixelRect();
+    glViewport(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
+               static_cast<GLsizei>(area.height));
     Mat4 viewProj = cam->projectionMatrix() * cam->viewMatrix();
     Vec3 eye = cam->transform().position();
 

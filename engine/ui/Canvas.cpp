@@ -20,7 +20,7 @@ void Canvas::OnDestroyed() {
 void Canvas::OnCreate() {
     UiSystem::Get().AddCanvas(this);
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-    if (isRootCanvas()) FitToScreen({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    if (isRootCanvas()) FitToScreen(Screen::playArea());
 }
 
 bool Canvas::isRootCanvas() const {
@@ -51,21 +51,21 @@ void Canvas::ForceUpdateCanvases() {
     UiLayout::Update();
 }
 
-void Canvas::FitToScreen(Vec2 screen) {
+void Canvas::FitToScreen(const Rect& area) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    scaleFactor_ = scaler && scaler->enabled() ? scaler->ScaleFor(screen) : 1.0f;
+    scaleFactor_ = scaler && scaler->enabled() ? scaler->ScaleFor(area.size()) : 1.0f;
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(screen / scaleFactor_);
+    rt->SetSizeDelta(area.size() / scaleFactor_);
     // A root canvas sits on the screen whatever its parent: undo the parent's placement.
     Transform& t = transform();
     Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3::One();
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
     t.SetLocalScale({div(scaleFactor_, parentScale.x), div(scaleFactor_, parentScale.y), div(1, parentScale.z)});
     t.SetRotation(Quat::Identity());
-    t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
+    t.SetPosition({area.center().x, area.center().y, 0});
 }
 
 } // namespace eng

@@ -3,15 +3,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
+#include "engine/ui/Rect.h"
 
 namespace eng {
 
 class RectTransform;
 
 // A screen-space overlay: the root of a tree of interface elements drawn over the world. A root
-// canvas covers the screen; its world positions are screen positions in pixels (origin at the
-// lower left, y up) and one canvas unit is `scaleFactor()` pixels (set by a CanvasScaler on the
-// same object). A canvas below another canvas only changes the drawing order of its subtree.
+// canvas covers the screen's play area; its world positions are screen positions in pixels
+// (origin at the lower left of the screen, y up) and one canvas unit is `scaleFactor()` pixels
+// (set by a CanvasScaler on the same object). A canvas below another canvas only changes the
+// drawing order of its subtree.
 class Canvas : public Component {
 public:
     // Canvases with a higher order are drawn over and hit before lower ones; a nested canvas
@@ -32,8 +34,8 @@ public:
     // Every canvas of the running engine that still exists, active or not, in creation order.
     static std::vector<Canvas*> All();
 
-    // Fits a root canvas to the screen; the layout pass calls it.
-    void FitToScreen(Vec2 screenSize);
+    // Fits a root canvas to the play area (screen pixels); the layout pass calls it.
+    void FitToScreen(const Rect& playArea);
 
 protected:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -61,6 +62,9 @@ EventSystem& EventSystem::current() {
 
 std::vector<RaycastResult> EventSystem::RaycastUi(Vec2 p) const {
     std::vector<RaycastResult> hits;
+    // The bars around the play area show nothing, so nothing there can be hit, even an element
+    // that reaches past the area's edge.
+    if (!Screen::playArea().Contains(p)) return hits;
     auto graphics = UiTree::GraphicsInDrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         const Graphic& g = *it->graphic;

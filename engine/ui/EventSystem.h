@@ -27,6 +27,7 @@ public:
 
     // Everything under a screen point, topmost first: interface graphics that are raycast
     // targets in active objects, not behind a canvas group with hit-testing off, then 3D objects.
+    // Nothing outside the screen's play area.
     std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
     // Only the interface part of RaycastAll.
     std::vector<RaycastResult> RaycastUi(Vec2 screenPoint) const;

@@ -18,6 +18,9 @@ struct UiDrawItem {
     // Lower left, upper left, upper right, lower right.
     std::array<Vec2, 4> corners{};
     Color color;
+    // Multiplied into `color` at each corner (lower left, upper left, upper right, lower right);
+    // the colour blends smoothly between them, which makes gradients.
+    std::array<Color, 4> cornerTints{Color::White(), Color::White(), Color::White(), Color::White()};
     // The picture's name or the label's text.
     std::string content;
     float cornerRadius = 0; // pixels

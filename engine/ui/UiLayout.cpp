@@ -10,10 +10,10 @@ namespace eng {
 
 void UiLayout::Update() {
     if (!Engine::Exists()) return;
-    const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Rect area = Screen::playArea();
     for (Canvas* c : Canvas::All())
         if (c->isRootCanvas()) {
-            c->FitToScreen(screen);
+            c->FitToScreen(area);
             UpdateSubtree(*c->gameObject());
         }
 }

@@ -22,7 +22,7 @@ protected:
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
     ConvoyRun Run(const std::string& extra) const {
-        return RunConvoy("--headless --seed 3 --data-dir '" + Path("data") + "' " + extra);
+        return RunConvoy("--headless --seed 3 " + screen_ + " --data-dir '" + Path("data") + "' " + extra);
     }
     // The state after replaying `script` for `frames` frames, from a fresh data folder.
     nlohmann::json StateAfter(const std::string& script, int frames) const {
@@ -47,7 +47,8 @@ protected:
     // A loop on the screen from inside the start circle of the route and back to that point.
     static std::string Loop(int frame, const nlohmann::json& path) {
         const float sx = path["start"][0], sy = path["start"][1], r = path["startRadius"];
-        const float x0 = sx, y0 = sy + r * 0.4f, radius = 150;
+        // Sized by the start circle, so the loop covers the same ground on any screen.
+        const float x0 = sx, y0 = sy + r * 0.4f, radius = r * 1.75f;
         std::string out = std::to_string(frame) + " down " + Xy(x0, y0) + "\n";
         for (int i = 1; i <= 48; ++i) {
             const float a = -1.5707963f + 6.2831853f * i / 48;
@@ -69,11 +70,24 @@ protected:
         return script + Tap(80, Named(drawn, "UseRouteButton"));
     }
 
+    void PlayOpening();
+    std::string screen_;
+
 private:
     std::filesystem::path dir_;
 };
 
 TEST_F(InputReplayTest, ALoopDrawnAndUsedOpensTheBoardAndTheGunDraggedOntoTheCarSendsItOut) {
+    // The default portrait screen, and a landscape one where the play area sits between bars:
+    // the dumped positions are where the pointer must land either way.
+    for (std::string screen : {"", "--screen 1280x720"}) {
+        SCOPED_TRACE(screen);
+        screen_ = screen;
+        PlayOpening();
+    }
+}
+
+void InputReplayTest::PlayOpening() {
     const std::string opening = Opening();
     nlohmann::json merge = StateAfter(opening, 140);
     EXPECT_EQ(merge["battle"]["phase"], "merge");
@@ -89,6 +103,7 @@ TEST_F(InputReplayTest, ALoopDrawnAndUsedOpensTheBoardAndTheGunDraggedOntoTheCar
     nlohmann::json after = StateAfter(opening + drag, 200);
     EXPECT_TRUE(after["board"]["slots"][0]["item"].is_null());
     EXPECT_TRUE(after["board"]["slots"][1]["item"].is_null());
+    EXPECT_EQ(after["battle"]["cars"].size(), 1u) << "a car went out";
 }
 
 TEST_F(InputReplayTest, MalformedLineStopsTheRunWithItsNumber) {

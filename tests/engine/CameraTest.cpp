@@ -8,6 +8,7 @@
 #include "engine/core/Layers.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/PointerHandlers.h"
@@ -64,6 +65,31 @@ TEST_F(CameraTest, WorldToScreenAndBackThroughTheSamePoint) {
         Vec3 back = cam->ScreenToWorldPoint({s.x, s.y}, s.z);
         EXPECT_NEAR(Vec3::Distance(back, p), 0, 1e-3);
     }
+}
+
+TEST_F(CameraTest, OnAWideScreenTheCameraShowsAndPicksInThePlayAreaOnly) {
+    Box("Ground", "Ground", {0, -0.5f, 0}, {400, 1, 400});
+    eng::Screen::SetSize(1280, 720); // the play area: x 437..842, the whole height
+    Frames(1);
+    EXPECT_FLOAT_EQ(cam->aspect(), 405.0f / 720.0f);
+    Vec3 centre = cam->WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(centre.x, 639.5f, 1e-3);
+    EXPECT_NEAR(centre.y, 360, 1e-3);
+    for (Vec3 p : {Vec3{4, 0, 5}, Vec3{-6, 1, -2}, Vec3{10, 3, 12}}) {
+        Vec3 s = cam->WorldToScreenPoint(p);
+        EXPECT_NEAR(DistanceToRay(cam->ScreenPointToRay({s.x, s.y}), p), 0, 1e-3) << p.x << "," << p.y << "," << p.z;
+    }
+    // The area's side edges are the edges of the view.
+    const Vec3 forward = cam->transform().forward(), right = cam->transform().right();
+    const float halfWidth = std::atan(std::tan(30 * Mathf::Deg2Rad) * 405.0f / 720.0f);
+    for (float x : {437.0f, 842.0f}) {
+        Vec3 d = cam->ScreenPointToRay({x, 360}).direction;
+        EXPECT_NEAR(std::atan2(std::fabs(Vec3::Dot(d, right)), Vec3::Dot(d, forward)), halfWidth, 1e-3) << x;
+    }
+
+    EXPECT_EQ(ScreenPicker::Pick({639.5f, 360})->name(), "Ground");
+    ASSERT_TRUE(PhysicsWorld::Get().Raycast(cam->ScreenPointToRay({200, 360}))) << "the ground reaches that far";
+    EXPECT_EQ(ScreenPicker::Pick({200, 360}), nullptr) << "but the bar beside the area shows nothing to pick";
 }
 
 TEST_F(CameraTest, RayThroughScreenPointHitsGroundPastMaskedOutLayer) {

@@ -2,9 +2,13 @@
 
 #include <stb_image.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "engine/render/UiRenderPass.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GradientImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -144,30 +149,107 @@ TEST_F(UiRenderTest, LabelsAndPicturesAreDrawnFromTheFonts) {
     EXPECT_GT(colourful, 1000) << "the emoji picture in colour";
 }
 
-TEST(ScreenshotTest, TheMenuIsWrittenAsAPngAtTheAskedFrame) {
-    UseOffscreenVideoWithoutADisplay();
-    {
-        std::unique_ptr<eng::Window> probe;
-        if (auto why = eng::Window::Open({"probe", 64, 64}, probe)) GTEST_SKIP() << "no GL context: " << *why;
-    }
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
+TEST_F(UiRenderTest, AGradientBlendsFromItsStartEdgeToItsEnd) {
+    auto gradient = [&](const char* name, eng::Vec2 pos, eng::Color from, eng::Color to,
+                        eng::GradientImage::Direction d) {
+        auto* g = Rect(name, pos, {800, 400})->gameObject()->AddComponent<eng::GradientImage>();
+        g->startColor = from;
+        g->endColor = to;
+        g->direction = d;
+        return g;
+    };
+    gradient("Up", {0, 400}, {1, 0, 0}, {0, 0, 1}, eng::GradientImage::Direction::BottomToTop); // (70..470, 580..780)
+    gradient("Across", {0, -400}, {0, 0, 0}, {1, 1, 1}, eng::GradientImage::Direction::LeftToRight)->color = {
+        0, 1, 0}; // (70..470, 180..380), tinted green
+
+    Picture p = Draw();
+    EXPECT_TRUE(Near(p.At(270, 582), {255, 0, 0}, 8)) << "the start colour along the lower edge";
+    EXPECT_TRUE(Near(p.At(270, 778), {0, 0, 255}, 8)) << "the end colour along the upper edge";
+    EXPECT_TRUE(Near(p.At(100, 680), {128, 0, 128}, 8)) << "half way, whatever the column";
+    EXPECT_TRUE(Near(p.At(440, 680), {128, 0, 128}, 8));
+    EXPECT_TRUE(Near(p.At(72, 280), {0, 0, 0}, 8));
+    EXPECT_TRUE(Near(p.At(270, 280), {0, 128, 0}, 8)) << "the tint multiplies both ends";
+    EXPECT_TRUE(Near(p.At(468, 280), {0, 255, 0}, 8));
+}
+
+namespace {
+// Runs the game in an offscreen window and reads back its screenshot and its state dump.
+struct WindowRun {
+    Picture picture;
+    nlohmann::json dump;
+};
+
+std::optional<WindowRun> RunWindow(const std::string& args) {
     auto dir = std::filesystem::temp_directory_path() / ("convoy-shot-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    auto png = dir / "menu.png";
-    std::string cmd = std::string(CONVOY_BINARY) + " --data-dir " + (dir / "data").string() +
-                      " --scene Menu --screenshot " + png.string() + " --at-frame 5";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    auto png = dir / "shot.png", state = dir / "state.json";
+    std::string cmd = std::string(CONVOY_BINARY) + " --data-dir " + (dir / "data").string() + " --screenshot " +
+                      png.string() + " --dump-state " + state.string() + " " + args + " >/dev/null 2>&1";
+    std::optional<WindowRun> run;
     int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load(png.c_str(), &w, &h, &n, 4);
-    ASSERT_NE(data, nullptr);
-    Picture p{std::vector<unsigned char>(data, data + static_cast<size_t>(w) * h * 4), w, h};
-    stbi_image_free(data);
+    unsigned char* data = std::system(cmd.c_str()) == 0 ? stbi_load(png.c_str(), &w, &h, &n, 4) : nullptr;
+    if (data) {
+        run = WindowRun{{std::vector<unsigned char>(data, data + static_cast<size_t>(w) * h * 4), w, h},
+                        nlohmann::json::parse(std::ifstream(state), nullptr, false)};
+        stbi_image_free(data);
+    }
     std::filesystem::remove_all(dir);
+    return run;
+}
 
-    EXPECT_EQ(w, 540);
-    EXPECT_EQ(h, 960);
+// The dumped screen position of an object, as whole pixels.
+std::pair<int, int> DumpedPosition(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& o : dump["objects"])
+        if (o["name"] == name)
+            return {static_cast<int>(o["position"][0].get<float>()), static_cast<int>(o["position"][1].get<float>())};
+    ADD_FAILURE() << "no " << name << " in the dump";
+    return {0, 0};
+}
+
+bool SkipWithoutGl() {
+    UseOffscreenVideoWithoutADisplay();
+    std::unique_ptr<eng::Window> probe;
+    if (eng::Window::Open({"probe", 64, 64}, probe)) return true;
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
+    return false;
+}
+} // namespace
+
+TEST(ScreenshotTest, TheMenuIsWrittenAsAPngAtTheAskedFrame) {
+    if (SkipWithoutGl()) GTEST_SKIP() << "no GL context";
+    auto run = RunWindow("--scene Menu --at-frame 5");
+    ASSERT_TRUE(run);
+    const Picture& p = run->picture;
+    EXPECT_EQ(p.width, 540);
+    EXPECT_EQ(p.height, 960);
     // The start control sits low in the middle, green; its label is white.
     Rgb start = p.At(150, 167);
     EXPECT_GT(start.g, start.r + 60);
     EXPECT_GT(p.Count(170, 140, 370, 195, [](Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }), 300);
+}
+
+TEST(ScreenshotTest, ALandscapeWindowShowsTheWholeMenuBetweenBarsWhereItsDumpSays) {
+    if (SkipWithoutGl()) GTEST_SKIP() << "no GL context";
+    auto run = RunWindow("--scene Menu --screen 1280x720 --at-frame 5");
+    ASSERT_TRUE(run);
+    const Picture& p = run->picture;
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+    auto dark = [](Rgb c) { return c.r < 30 && c.g < 30 && c.b < 30; };
+    EXPECT_EQ(p.Count(0, 0, 430, 719, dark), 431 * 720) << "the bar on the left";
+    EXPECT_EQ(p.Count(849, 0, 1279, 719, dark), 431 * 720) << "the bar on the right";
+    EXPECT_EQ(p.Count(437, 0, 440, 719, dark) + p.Count(838, 0, 841, 719, dark), 0) << "the area, 405 pixels wide";
+
+    // The start control is drawn where the dump puts it, with its white label, inside the area.
+    auto [sx, sy] = DumpedPosition(run->dump, "StartButton");
+    EXPECT_GT(sy, 40);
+    Rgb start = p.At(sx - 90, sy);
+    EXPECT_GT(start.g, start.r + 60);
+    EXPECT_GT(p.Count(sx - 75, sy - 20, sx + 75, sy + 20, [](Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }),
+              150);
+    // The gold title, whole at the top.
+    auto [tx, ty] = DumpedPosition(run->dump, "Title");
+    EXPECT_LT(ty, 700);
+    EXPECT_GT(p.Count(tx - 160, ty - 20, tx + 160, ty + 20, [](Rgb c) { return c.r > 200 && c.g > 160 && c.b < 120; }),
+              500);
 }
