@@ -32,22 +32,19 @@ struct CarLook {
 const eng::Template& Explosion() {
     static const eng::Template t("CarExplosion", [](eng::GameObject& root) {
         root.transform().SetLocalRotation(eng::Quat::LookRotation({0, 1, 0}, {0, 0, 1}));
-        root.AddComponent<eng::ParticleEffect>([](eng::ParticleEffect& p) {
-            eng::ParticleSettings s;
-            s.duration = 0.2f;
-            s.rate = 0;
-            s.burst = 40;
-            s.lifetime = 0.9f;
-            s.speed = 6;
-            s.spread = 80;
-            s.startSize = 1.1f;
-            s.endSize = 0.3f;
-            s.startColor = {1, 0.75f, 0.2f, 1};
-            s.endColor = {0.3f, 0.25f, 0.25f, 0};
-            s.gravity = 4;
-            s.stopAction = eng::StopAction::Destroy;
-            p.SetSettings(s);
-        });
+        const eng::ParticleSettings burst{.duration = 0.2f,
+                                          .rate = 0,
+                                          .burst = 40,
+                                          .lifetime = 0.9f,
+                                          .speed = 6,
+                                          .spread = 80,
+                                          .startSize = 1.1f,
+                                          .endSize = 0.3f,
+                                          .startColor = {1, 0.75f, 0.2f, 1},
+                                          .endColor = {0.3f, 0.25f, 0.25f, 0},
+                                          .gravity = 4,
+                                          .stopAction = eng::StopAction::Destroy};
+        root.AddComponent<eng::ParticleEffect>([&](eng::ParticleEffect& p) { p.SetSettings(burst); });
     });
     return t;
 }
@@ -57,16 +54,13 @@ eng::ParticleEffect* RushGlow(eng::GameObject& root, eng::Vec3 body) {
     eng::GameObject* glow = eng::GameObject::Create("RushHour", &root);
     glow->transform().SetLocalPosition({0, 0.6f, -body.z / 2});
     glow->transform().SetLocalRotation(eng::Quat::LookRotation({0, 0, -1}));
-    return glow->AddComponent<eng::ParticleEffect>([](eng::ParticleEffect& p) {
-        eng::ParticleSettings s;
-        s.looping = true;
-        s.playOnAwake = false;
-        s.rate = 30;
-        s.speed = 2;
-        s.startColor = {0.5f, 0.85f, 1, 1};
-        s.endColor = {0.2f, 0.4f, 1, 0};
-        p.SetSettings(s);
-    });
+    const eng::ParticleSettings trail{.looping = true,
+                                      .playOnAwake = false,
+                                      .rate = 30,
+                                      .speed = 2,
+                                      .startColor = {0.5f, 0.85f, 1, 1},
+                                      .endColor = {0.2f, 0.4f, 1, 0}};
+    return glow->AddComponent<eng::ParticleEffect>([&](eng::ParticleEffect& p) { p.SetSettings(trail); });
 }
 
 // Mount point `i` of `count` on the roof, along the car.
