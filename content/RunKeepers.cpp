@@ -1,10 +1,12 @@
 #include "content/RunKeepers.h"
 
+#include "content/Worlds.h"
 #include "engine/core/GameObject.h"
 #include "game/Analytics/AnalyticsInitializer.h"
 #include "game/Analytics/AnalyticsServiceActivator.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Shop/PlayerMoney.h"
+#include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradeManager.h"
 #include "game/Upgrades/UpgradePoints.h"
 
@@ -18,6 +20,8 @@ void StartRun() {
     eng::GameObject::Create("UpgradePoints")->AddComponent<UpgradePoints>();
     // The store exists, so it is handed the saved upgrade levels.
     SaveManager::Load();
+    // A battle opened without the menu plays the saved level, as START would have chosen it.
+    if (!GameStartManager::SelectedLevelConfig()) GameStartManager::SelectSavedLevel(Worlds());
 }
 
 } // namespace content

@@ -21,31 +21,40 @@ const LevelConfig* GameStartManager::SelectedLevelConfig() {
     return GameRunState::Get().selectedLevel;
 }
 
-void GameStartManager::OnFirstFrame() {
-    SaveManager::Load();
+namespace {
+bool IsValidIndex(const std::vector<const WorldConfig*>& worlds, int worldIdx, int levelIdx) {
+    if (worldIdx < 0 || worldIdx >= static_cast<int>(worlds.size())) return false;
+    const WorldConfig* world = worlds[static_cast<size_t>(worldIdx)];
+    return world && levelIdx >= 0 && levelIdx < static_cast<int>(world->levelsLists.size());
+}
+} // namespace
+
+bool GameStartManager::SelectSavedLevel(const std::vector<const WorldConfig*>& worlds) {
     GameRunState& run = GameRunState::Get();
     // Handed to the run, where the save finds the world list when it advances the level.
     run.worlds = worlds;
-    int w = SaveManager::SaveData().worldIndex;
-    int l = SaveManager::SaveData().levelIndex;
-    if (IsValidIndex(w, l)) {
-        run.selectedWorld = worlds[static_cast<size_t>(w)];
-        run.selectedLevel = run.selectedWorld->levelsLists[static_cast<size_t>(l)];
-    } else {
+    const int w = SaveManager::SaveData().worldIndex;
+    const int l = SaveManager::SaveData().levelIndex;
+    if (!IsValidIndex(worlds, w, l)) {
         // The world keeps its previous selection; entering the battle then finds no level.
         run.selectedLevel = nullptr;
+        return false;
     }
+    run.selectedWorld = worlds[static_cast<size_t>(w)];
+    run.selectedLevel = run.selectedWorld->levelsLists[static_cast<size_t>(l)];
+    return true;
+}
+
+void GameStartManager::OnFirstFrame() {
+    SaveManager::Load();
+    SelectSavedLevel(worlds);
+    const int w = SaveManager::SaveData().worldIndex;
+    const int l = SaveManager::SaveData().levelIndex;
     if (w < 0 || w >= static_cast<int>(worlds.size()) || !worlds[static_cast<size_t>(w)]) {
         eng::Log::Error("Saved world index " + std::to_string(w) + " is outside the world list");
         return;
     }
     ShowWorld(*worlds[static_cast<size_t>(w)], l);
-}
-
-bool GameStartManager::IsValidIndex(int worldIdx, int levelIdx) const {
-    if (worldIdx < 0 || worldIdx >= static_cast<int>(worlds.size())) return false;
-    const WorldConfig* world = worlds[static_cast<size_t>(worldIdx)];
-    return world && levelIdx >= 0 && levelIdx < static_cast<int>(world->levelsLists.size());
 }
 
 void GameStartManager::LoadGameScene() {

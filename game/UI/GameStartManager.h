@@ -21,6 +21,10 @@ public:
     static const std::vector<const WorldConfig*>& Worlds();
     static const WorldConfig* SelectedWorldConfig();
     static const LevelConfig* SelectedLevelConfig();
+    // Hands `worlds` to the run and selects the world and level the save names; with a saved
+    // index outside the list no level is selected (the world keeps its previous selection) and
+    // the result is false.
+    static bool SelectSavedLevel(const std::vector<const WorldConfig*>& worlds);
 
     // The start control's action.
     void LoadGameScene();
@@ -37,6 +41,5 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    bool IsValidIndex(int worldIdx, int levelIdx) const;
     void ShowWorld(const WorldConfig& world, int levelIdx);
 };

@@ -5,13 +5,13 @@
 
 #include "content/Content.h"
 #include "content/Worlds.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/SaveManager.h"
-#include "game/Merge/MergeManager.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradePoints.h"
@@ -167,14 +167,17 @@ protected:
 };
 } // namespace
 
-TEST_F(BattleOpenedFirst, ShowsTheSavedProgressAndKeepsItWhenTheLevelEnds) {
+TEST_F(BattleOpenedFirst, PlaysTheSavedLevelAndSavesItsResult) {
     for (bool won : {false, true}) {
         SCOPED_TRACE(won ? "won" : "lost");
+        eng::LogCapture log;
         OpenBattle();
-        // No level is selected, so there is no battlefield to draw on: the merge phase, which
-        // shows the battle interface, is opened directly.
-        MergeManager::Instance()->ActivateMergePart();
-        Frames(1);
+        const LevelConfig* level = GameStartManager::SelectedLevelConfig();
+        ASSERT_EQ(level, content::Worlds()[1]->levelsLists[2]) << "the saved level, as START would choose it";
+        EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "SelectedLevelConfig is null"));
+        // The saved level's battlefield is there to draw the route on.
+        battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
+        ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
         EXPECT_EQ(LabelText("LevelNumber"), "Level 2-3");
         EXPECT_EQ(LabelText("MoneyText"), std::to_string(saved_.playerMoney));
         PlayerMoney::Instance()->AddMoneyInGame(15);
@@ -182,11 +185,14 @@ TEST_F(BattleOpenedFirst, ShowsTheSavedProgressAndKeepsItWhenTheLevelEnds) {
             GameLoopManager::Instance()->Win();
         else
             GameLoopManager::Instance()->Lose();
+        const content::LevelReward reward = content::RewardOf(level);
         GameSaveData file = FileRecord();
-        EXPECT_EQ(file.worldIndex, saved_.worldIndex);
-        EXPECT_EQ(file.levelIndex, saved_.levelIndex) << "no level was selected, so the saved one stays";
-        EXPECT_EQ(file.playerMoney, saved_.playerMoney + 15) << "the level's earnings join the saved balance";
-        EXPECT_EQ(file.upgradePoints, saved_.upgradePoints);
+        // After the last level of the last world the game goes on from the first world's second.
+        EXPECT_EQ(file.worldIndex, won ? 0 : saved_.worldIndex);
+        EXPECT_EQ(file.levelIndex, won ? 1 : saved_.levelIndex);
+        EXPECT_EQ(file.playerMoney, saved_.playerMoney + 15 + (won ? reward.money : 0))
+            << "the level's earnings join the saved balance";
+        EXPECT_EQ(file.upgradePoints, saved_.upgradePoints + (won ? reward.upgradePoints : 0));
         EXPECT_EQ(file.boughtTaskNames, saved_.boughtTaskNames);
         EXPECT_TRUE(file.tutorialCompleted);
         saved_ = file;
