@@ -11,12 +11,14 @@
 #include "app/InputScriptPlayer.h"
 #include "content/Content.h"
 #include "content/DataError.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/MixerAudioOutput.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/DataFolder.h"
@@ -49,8 +51,9 @@ bool WithinBounds(const Options& o, int framesDone) {
     return true;
 }
 
-int RunHeadless(eng::Engine& engine, Options o, InputScriptPlayer* input) {
+int RunHeadless(eng::Engine& engine, Options o, InputScriptPlayer* input, const std::string& scene) {
     if (!o.frames && !o.seconds) o.frames = kDefaultHeadlessFrames;
+    engine.scenes().LoadNow(scene);
     // Simulated time: the wall clock moves with the frames, not with the machine.
     eng::WallClock::SetSimulated(eng::WallClock::Now());
     for (int frame = 0; WithinBounds(o, frame); ++frame) {
@@ -68,7 +71,27 @@ bool IsScreenshotFrame(const Options& o, int frame) {
     return (o.frames || o.seconds) && !WithinBounds(o, frame);
 }
 
-int RunWindow(eng::Engine& engine, const Options& o, InputScriptPlayer* input) {
+// The sound device for a window run, handed to the engine while it lives. Without one the game
+// runs silent and says so once.
+class SoundDevice {
+public:
+    SoundDevice() {
+        if (auto why = eng::MixerAudioOutput::Open(output_))
+            eng::Log::Info("Sound is off: " + *why);
+        else
+            eng::AudioSystem::Get().SetOutput(output_.get());
+    }
+    ~SoundDevice() {
+        if (output_) eng::AudioSystem::Get().SetOutput(nullptr);
+    }
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+private:
+    std::unique_ptr<eng::MixerAudioOutput> output_;
+};
+
+int RunWindow(eng::Engine& engine, const Options& o, InputScriptPlayer* input, const std::string& scene) {
     std::unique_ptr<eng::Window> window;
     if (auto why = eng::Window::Open({"Merge Convoy", o.screenWidth, o.screenHeight}, window)) {
         std::cerr << "convoy: the window needs a display (" << *why << ").\n"
@@ -81,6 +104,9 @@ int RunWindow(eng::Engine& engine, const Options& o, InputScriptPlayer* input) {
     eng::UiRenderPass ui;
     renderer.AddPass(&ui);
     engine.AddSystem(&renderer);
+    // The first scene starts its music once the device is there.
+    SoundDevice sound;
+    engine.scenes().LoadNow(scene);
     window->TakeFrameDelta();
     int status = 0;
     bool shot = false;
@@ -145,9 +171,8 @@ int Run(const Options& o) {
             return 2;
         }
         eng::Screen::SetSize(o.screenWidth, o.screenHeight);
-        engine.scenes().LoadNow(scene);
         InputScriptPlayer* player = input ? &*input : nullptr;
-        status = o.headless ? RunHeadless(engine, o, player) : RunWindow(engine, o, player);
+        status = o.headless ? RunHeadless(engine, o, player, scene) : RunWindow(engine, o, player, scene);
         if (status == 0 && !o.dumpState.empty() && !WriteDump(engine, o.dumpState)) status = 1;
     }
     eng::Log::SetFile({});

@@ -7,9 +7,13 @@
 #include "content/ChestDesign.h"
 #include "content/GameSceneProgress.h"
 #include "content/ItemAssets.h"
+#include "content/MenuDesign.h"
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
+#include "content/MenuWindows.h"
 #include "content/RunKeepers.h"
+#include "content/SceneAudio.h"
+#include "content/ShopCatalogue.h"
 #include "content/StartingItems.h"
 #include "content/UpgradeTable.h"
 #include "content/WorldTestScene.h"
@@ -26,11 +30,18 @@ void LoadData() {
     UpgradeTable();
     Battle();
     Tuning();
+    ShopCatalogue::Items();
+    MenuDesign::Get();
 }
 
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.Register("Menu", [] { AddMenuProgress(BuildMenuLayout()); });
+    AddMixers(engine);
+    scenes.Register("Menu", [] {
+        MenuLayout layout = BuildMenuLayout();
+        AddMenuProgress(layout);
+        AddMenuHub(layout);
+    });
     scenes.Register("GameScene", [] {
         // The level loader comes before the board: its first frame copies the level in, and the
         // level's upgrade applier must reach the board before the board's first frame builds it.
@@ -38,6 +49,7 @@ void RegisterAll(eng::Engine& engine) {
         BoardScene::Parts board = BoardScene::Build();
         AddGameSceneProgress(*board.canvas);
         AddBattleFlow(board);
+        AddBattleAudio();
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);

@@ -17,6 +17,7 @@
 #include "game/Merge/MergeSpawner.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
+#include "game/UI/AudioManager.h"
 
 namespace content {
 
@@ -77,6 +78,10 @@ void BuildChest(eng::GameObject& root, const MergeItemData& data) {
         s._icon = icon;
         s._sprites.assign(design.pictures.begin(), design.pictures.end());
         s._maxClicks = design.taps;
+    });
+    // Every tap that opens the chest (and a chest poured into it) sounds.
+    chest->OnClickUpdate.Add(chest, [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayChestSound();
     });
     auto* badge = eng::GameObject::Create("TapBadge", &root);
     AddRect(*badge, {1, 1}, {-22, -22}, {76, 76});

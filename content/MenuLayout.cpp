@@ -59,30 +59,36 @@ MenuLayout BuildMenuLayout() {
         v->raycastTarget = false;
     }
 
-    auto* title = kit::Label("Title", root, kit::kCentre, {0, 780}, {1000, 140}, "MERGE CONVOY", {96, true, kGold});
+    // The fight window: what the menu shows first, above the tab bar.
+    auto* fightRect = eng::RectTransform::Create("FightWindow", root);
+    fightRect->Stretch();
+    eng::GameObject* fight = fightRect->gameObject();
+    menu.fightWindow = fight;
+
+    auto* title = kit::Label("Title", fight, kit::kCentre, {0, 780}, {1000, 140}, "MERGE CONVOY", {96, true, kGold});
     title->outlineWidth = 6;
-    kit::Label("Tagline", root, kit::kCentre, {0, 680}, {1000, 70}, "Merge, build, drive!",
+    kit::Label("Tagline", fight, kit::kCentre, {0, 680}, {1000, 70}, "Merge, build, drive!",
                {44, false, Color{1, 1, 1, 0.85f}});
 
     // The world: its picture in a rounded frame, its name on a ribbon below.
-    kit::Panel("WorldFrameRim", root, kit::kCentre, {0, 180}, {740, 740}, kFrameRim, 90);
-    auto* frame = kit::Panel("WorldFrame", root, kit::kCentre, {0, 180}, {700, 700}, kFrame, 72);
+    kit::Panel("WorldFrameRim", fight, kit::kCentre, {0, 180}, {740, 740}, kFrameRim, 90);
+    auto* frame = kit::Panel("WorldFrame", fight, kit::kCentre, {0, 180}, {700, 700}, kFrame, 72);
     menu.worldImage =
         kit::Panel("WorldImage", frame->gameObject(), kit::kCentre, {0, 0}, {520, 520}, Color::White(), 0);
     menu.worldImage->sprite = "🏜️";
 
-    auto* ribbon = kit::Panel("WorldRibbon", root, kit::kCentre, {0, -250}, {820, 150}, kFrameRim, 40);
+    auto* ribbon = kit::Panel("WorldRibbon", fight, kit::kCentre, {0, -250}, {820, 150}, kFrameRim, 40);
     menu.worldText =
         kit::Label("WorldText", ribbon->gameObject(), kit::kCentre, {0, 0}, {780, 130}, "World 1", {72, true});
     menu.worldText->outlineWidth = 4;
 
-    auto* pill = kit::Panel("LevelPill", root, kit::kCentre, {0, -410}, {460, 110}, kPill, 55);
+    auto* pill = kit::Panel("LevelPill", fight, kit::kCentre, {0, -410}, {460, 110}, kPill, 55);
     menu.levelText =
         kit::Label("LevelText", pill->gameObject(), kit::kCentre, {0, 0}, {440, 100}, "AREA 1/1", {56, true});
 
     // The start control, with a darker rim under it so it reads as a button.
-    kit::Panel("StartButtonRim", root, kit::kCentre, {0, -638}, {600, 200}, kStartRim, 60);
-    auto* start = kit::Panel("StartButton", root, kit::kCentre, {0, -625}, {600, 190}, kStart, 56);
+    kit::Panel("StartButtonRim", fight, kit::kCentre, {0, -638}, {600, 200}, kStartRim, 60);
+    auto* start = kit::Panel("StartButton", fight, kit::kCentre, {0, -625}, {600, 190}, kStart, 56);
     menu.startButton = start->gameObject()->AddComponent<eng::Button>();
     auto* startLabel =
         kit::Label("StartLabel", start->gameObject(), kit::kCentre, {0, 0}, {560, 170}, "START", {96, true});

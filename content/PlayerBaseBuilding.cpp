@@ -2,6 +2,7 @@
 
 #include "content/BattleValues.h"
 #include "content/Primitives.h"
+#include "content/SceneAudio.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -112,6 +113,7 @@ GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValue
         h._resistancePercent = values.resistancePercent;
         h._healEffect = glow;
     });
+    AddHitSounds(*health);
     base->AddComponent<PlayerBaseVisual>([&](PlayerBaseVisual& v) {
         v._damagePercentToShowFire = values.damagePercentToShowFire;
         v._playerHealth = health;

@@ -1,6 +1,7 @@
 #include "game/Gameplay/ScreenJson.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 nlohmann::json ScreenJson(eng::Vec3 world) {
     eng::Camera* camera = eng::Camera::main();
@@ -8,4 +9,9 @@ nlohmann::json ScreenJson(eng::Vec3 world) {
     eng::Vec3 p = camera->WorldToScreenPoint(world);
     if (p.z <= 0) return nullptr;
     return {p.x, p.y};
+}
+
+nlohmann::json ScreenJson(const eng::RectTransform& element) {
+    const eng::Vec2 c = element.ScreenRect().center();
+    return {c.x, c.y};
 }

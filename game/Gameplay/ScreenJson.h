@@ -7,3 +7,9 @@
 // [x, y] in pixels from the bottom left (where an input event must land to touch it), or null
 // without a camera or behind it.
 nlohmann::json ScreenJson(eng::Vec3 world);
+
+namespace eng {
+class RectTransform;
+}
+// The centre of an interface element on the screen, the same way.
+nlohmann::json ScreenJson(const eng::RectTransform& element);

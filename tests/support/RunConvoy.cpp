@@ -9,9 +9,9 @@
 #define CONVOY_BINARY "convoy"
 #endif
 
-ConvoyRun RunConvoy(const std::string& args, const std::string& prefix) {
+ConvoyRun RunConvoy(const std::string& args, const std::string& prefix, const std::string& env) {
     ConvoyRun run;
-    std::string cmd = prefix + " env SDL_AUDIODRIVER=dummy '" + CONVOY_BINARY + "' " + args + " 2>&1";
+    std::string cmd = prefix + " env SDL_AUDIODRIVER=dummy " + env + " '" + CONVOY_BINARY + "' " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;
     std::array<char, 4096> buf;

@@ -8,5 +8,6 @@ struct ConvoyRun {
     std::string output;
 };
 
-// `prefix` goes before the command, e.g. "env -u DISPLAY".
-ConvoyRun RunConvoy(const std::string& args, const std::string& prefix = "");
+// `prefix` goes before the command, e.g. "env -u DISPLAY". Sound goes to SDL's dummy driver
+// unless `env` (assignments such as "SDL_AUDIODRIVER=disk") says otherwise.
+ConvoyRun RunConvoy(const std::string& args, const std::string& prefix = "", const std::string& env = "");

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace eng {
+class AudioClip;
+class Engine;
+} // namespace eng
+class AudioManager;
+class PlayerHealth;
+
+namespace content {
+
+// The run's two mixer groups, "Music" (volume "MusicVolume") and "Sounds" (volume
+// "SoundVolume"), at the volumes data/audio.json gives.
+void AddMixers(eng::Engine& engine);
+
+// The scene's audio: an AudioManager with its one-shot sources on the sound group and `music`
+// looping through the music group from the scene's start.
+AudioManager* AddSceneAudio(const eng::AudioClip& music);
+
+// A health of the player's side sounds each hit it takes and its fall.
+void AddHitSounds(PlayerHealth& health);
+
+// Every button the scene holds so far clicks when tapped.
+void AddButtonClicks();
+
+// The battle's audio: the scene's audio on the battle loop, a sting for each of the win and lose
+// windows as it opens, and the clicks of its buttons. Goes after everything else of the scene.
+void AddBattleAudio();
+
+} // namespace content

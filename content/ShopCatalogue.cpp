@@ -1,0 +1,80 @@
+#include "content/ShopCatalogue.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "content/DataFile.h"
+#include "game/Contracts/TaskRequirement.h"
+
+namespace content {
+
+namespace {
+constexpr int kMaxPrice = 1'000'000;
+
+struct Catalogue {
+    std::deque<TaskRequirement> contracts;
+    std::deque<TaskShopItemData> items;
+    std::vector<const TaskShopItemData*> list;
+
+    const TaskRequirement& ContractFor(const ShopItemDesign& design) {
+        for (const TaskRequirement& c : contracts)
+            if (c.taskName == design.contract) return c;
+        TaskRequirement& made = contracts.emplace_back();
+        made.taskName = design.contract;
+        made.name = design.contract;
+        std::erase(made.name, ' ');
+        made.taskIcon = design.icon;
+        return made;
+    }
+};
+
+Catalogue MakeCatalogue() {
+    Catalogue c;
+    for (const ShopItemDesign& design : ReadShop(DataRoot())) {
+        TaskShopItemData& item = c.items.emplace_back();
+        item.itemName = design.name;
+        item.description = design.description;
+        item.icon = design.icon;
+        item.price = design.price;
+        item.taskUnlocked = &c.ContractFor(design);
+        c.list.push_back(&item);
+    }
+    return c;
+}
+
+Catalogue& TheCatalogue() {
+    static Catalogue c = MakeCatalogue();
+    return c;
+}
+} // namespace
+
+// A purchase is saved by the offer's name, so two offers of one name could never both be bought.
+std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root) {
+    DataEntry file = DataFile::Open(root, "shop.json").Root();
+    file.OnlyKeys({"items"});
+    std::vector<ShopItemDesign> items;
+    for (const DataEntry& entry : file["items"].List()) {
+        entry.OnlyKeys({"name", "description", "icon", "price", "contract"});
+        ShopItemDesign& item = items.emplace_back();
+        item.name = entry["name"].Text();
+        for (size_t i = 0; i + 1 < items.size(); ++i)
+            if (items[i].name == item.name) entry["name"].Fail("is the name of an earlier offer");
+        item.description = entry["description"].Text();
+        item.icon = entry["icon"].Text();
+        item.price = entry["price"].Int(0, kMaxPrice);
+        item.contract = entry["contract"].Text();
+    }
+    return items;
+}
+
+const std::vector<const TaskShopItemData*>& ShopCatalogue::Items() {
+    return TheCatalogue().list;
+}
+
+const TaskRequirement* ShopCatalogue::Contract(std::string_view title) {
+    for (const TaskRequirement& c : TheCatalogue().contracts)
+        if (c.taskName == title) return &c;
+    return nullptr;
+}
+
+} // namespace content

@@ -1,0 +1,43 @@
+#pragma once
+#include <deque>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Text;
+}
+class ContractButton;
+class PlayerMoney;
+struct TaskShopItemData;
+
+// The contract shop of the menu: each card offers the next catalogue item not bought yet; a tap
+// on its buy button buys that item with money and shows the next one, or hides the card when
+// none is left.
+class TaskShopController : public eng::Component {
+public:
+    // Editor fields.
+    std::vector<const TaskShopItemData*> _shopItems;
+    std::vector<eng::Ref<ContractButton>> _shopButtons;
+    // Optional: "bought/all", e.g. 2/5.
+    eng::Ref<eng::Text> _boughtContractCountText;
+
+    void DumpSections(nlohmann::json& root) const override;
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    void SetupButtons();
+    void SetupButton(ContractButton& button);
+    void UpdateBoughtCountContracts();
+    void UpdateButtonState(ContractButton& button, const TaskShopItemData& item);
+    // The tap on a card's buy button.
+    void Buy(ContractButton& button, const TaskShopItemData& item);
+    // Spends the price and records the purchase in the save record and the registry; false
+    // when the balance falls short.
+    bool BuyTask(const TaskShopItemData& item, PlayerMoney& money);
+
+    std::deque<const TaskShopItemData*> _itemQueue;
+};

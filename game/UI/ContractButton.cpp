@@ -1,0 +1,63 @@
+#include "game/UI/ContractButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Shop/PlayerMoney.h"
+
+void ContractButton::Setup(const eng::Sprite& icon, const std::string& name, const std::string& description,
+                           int price) {
+    if (_icon) _icon->sprite = icon;
+    if (_name) _name->text = name;
+    if (_description) _description->text = description;
+    _shownName = name;
+    _price = price;
+    for (const auto& label : _priceTexts)
+        if (label) label->text = std::to_string(price);
+    _setUp = true;
+    Follow();
+    CheckForPrice();
+}
+
+void ContractButton::ActiveBuyButton(bool value) {
+    if (_buyButton) _buyButton->SetActive(value);
+    if (_buyButtonInactive) _buyButtonInactive->SetActive(!value);
+}
+
+void ContractButton::CheckForPrice() {
+    PlayerMoney* money = PlayerMoney::Instance();
+    if (money && _buyButton && _buyButtonInactive) ActiveBuyButton(money->CurrentMoney() >= _price);
+}
+
+// A card shown again after its window was closed picks the balance up where it stands.
+void ContractButton::OnActivate() {
+    if (!_setUp) return;
+    Follow();
+    CheckForPrice();
+}
+
+void ContractButton::OnDeactivate() {
+    Unfollow();
+}
+
+void ContractButton::OnDestroyed() {
+    Unfollow();
+}
+
+void ContractButton::Follow() {
+    if (_following || !isActiveAndEnabled()) return;
+    PlayerMoney* money = PlayerMoney::Instance();
+    if (!money) {
+        eng::Log::Warning("A shop card cannot follow the balance: there is no money keeper");
+        return;
+    }
+    money->OnMoneyChange.Add(this, &ContractButton::CheckForPrice);
+    _following = true;
+}
+
+void ContractButton::Unfollow() {
+    if (!_following) return;
+    if (PlayerMoney* money = PlayerMoney::Instance()) money->OnMoneyChange.Remove(this, &ContractButton::CheckForPrice);
+    _following = false;
+}

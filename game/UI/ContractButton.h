@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
+
+namespace eng {
+class Button;
+class Image;
+class Text;
+} // namespace eng
+
+// One card of the contract shop: an offer's icon, name, description and price, and a buy
+// button that looks active only while the balance covers the price, following every change of
+// the balance while the card is shown.
+class ContractButton : public eng::Component {
+public:
+    // Shows an offer and starts following the balance.
+    void Setup(const eng::Sprite& icon, const std::string& name, const std::string& description, int price);
+    // True shows the active look, false the inactive one.
+    void ActiveBuyButton(bool value);
+
+    int Price() const { return _price; }
+    eng::Button* Button() const { return _button.Get(); }
+    const std::string& ShownName() const { return _shownName; }
+
+    // Editor fields.
+    eng::Ref<eng::Text> _name;
+    eng::Ref<eng::Text> _description;
+    eng::Ref<eng::Image> _icon;
+    eng::Ref<eng::GameObject> _buyButton;
+    eng::Ref<eng::GameObject> _buyButtonInactive;
+    std::vector<eng::Ref<eng::Text>> _priceTexts;
+    eng::Ref<eng::Button> _button;
+
+protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnDestroyed() override;
+
+private:
+    void CheckForPrice();
+    // Once, however often the card is set up.
+    void Follow();
+    void Unfollow();
+
+    int _price = 0;
+    std::string _shownName;
+    bool _setUp = false;
+    bool _following = false;
+};

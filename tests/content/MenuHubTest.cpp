@@ -1,0 +1,137 @@
+// The real menu: its tab bar and windows, the contract shop and what a run knows it has bought.
+#include <gtest/gtest.h>
+
+#include "content/GameSounds.h"
+#include "content/MenuDesign.h"
+#include "content/ShopCatalogue.h"
+#include "content/UpgradeTable.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/SaveManager.h"
+#include "game/Shop/BoughtTaskRegistry.h"
+#include "game/Shop/PlayerMoney.h"
+#include "game/Upgrades/UpgradeManager.h"
+#include "game/Upgrades/UpgradePoints.h"
+#include "tests/content/MenuScene.h"
+
+namespace {
+
+using MenuHub = MenuScene;
+
+std::vector<std::string> Names(const nlohmann::json& list, const char* member) {
+    std::vector<std::string> out;
+    for (const auto& e : list) out.push_back(e[member]);
+    return out;
+}
+
+TEST_F(MenuHub, TheMenuOpensOnTheFightWindowOverAFiveTabBar) {
+    StartMenu();
+    nlohmann::json menu = Menu();
+    EXPECT_EQ(menu["window"], "Fight");
+    EXPECT_EQ(Names(menu["tabs"], "type"), (std::vector<std::string>{"Shop", "Card", "Fight", "Heroes", "Base"}));
+    for (const auto& tab : menu["tabs"]) {
+        EXPECT_LT(tab["screen"][1].get<float>(), 100.0f) << "the bar runs along the bottom";
+        EXPECT_EQ(tab["active"], tab["type"] == "Fight");
+    }
+    EXPECT_TRUE(menu["cards"].empty()) << "no card is on screen while the shop is closed";
+    EXPECT_EQ(Label("StartLabel"), "START");
+}
+
+TEST_F(MenuHub, TheShopTabShowsTheFirstOffersAndTheActiveTabTappedAgainChangesNothing) {
+    WriteSave(20, 0, {});
+    StartMenu();
+    TapTab("Shop");
+    Frames(10); // the tab has widened
+    nlohmann::json menu = Menu();
+    ASSERT_EQ(menu["window"], "Shop");
+    const auto& items = content::ShopCatalogue::Items();
+    ASSERT_EQ(menu["cards"].size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(menu["cards"][i]["name"], items[i]->itemName);
+        EXPECT_EQ(menu["cards"][i]["price"], items[i]->price);
+        EXPECT_EQ(menu["cards"][i]["canBuy"], items[i]->price <= 20);
+    }
+    EXPECT_EQ(Label("BoughtCount"), "0/" + std::to_string(items.size()));
+    TapTab("Shop");
+    Frames(10);
+    EXPECT_EQ(Menu(), menu);
+}
+
+TEST_F(MenuHub, ACardBoughtByTapIsPaidSavedOwnedAndReplacedByTheNextOffer) {
+    const auto& items = content::ShopCatalogue::Items();
+    WriteSave(items[0]->price + 5, 0, {});
+    StartMenu();
+    TapTab("Shop");
+    TapAt(Menu()["cards"][0]["screen"]);
+    EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), 5);
+    EXPECT_EQ(SaveManager::SaveData().boughtTaskNames, (std::vector<std::string>{items[0]->itemName}));
+    EXPECT_EQ(Menu()["cards"][0]["name"], items[3]->itemName);
+    EXPECT_EQ(Label("BoughtCount"), "1/" + std::to_string(items.size()));
+    EXPECT_EQ(Label("MoneyText"), "5");
+
+    TapTab("Card");
+    EXPECT_EQ(Menu()["window"], "Card");
+    EXPECT_EQ(Label("OwnedCount"), "1");
+    EXPECT_EQ(Label("Title"), "MY CONTRACTS");
+    EXPECT_EQ(Dump()["objects"].dump().find("No contracts yet"), std::string::npos);
+}
+
+TEST_F(MenuHub, BoughtContractsAreKnownFromTheStartOfTheRunWithoutOpeningTheShop) {
+    const auto& items = content::ShopCatalogue::Items();
+    WriteSave(0, 0, {items[1]->itemName, items[4]->itemName});
+    StartMenu();
+    BoughtTaskRegistry* registry = BoughtTaskRegistry::Instance();
+    ASSERT_NE(registry, nullptr);
+    ASSERT_EQ(registry->BoughtTasksCount(), 2);
+    EXPECT_EQ(registry->GetAllBoughtTasks()[0], items[1]->taskUnlocked);
+    EXPECT_EQ(Dump()["boughtContracts"],
+              (nlohmann::json{items[1]->taskUnlocked->taskName, items[4]->taskUnlocked->taskName}));
+    engine().scenes().Load("GameScene");
+    Frames(2);
+    ASSERT_EQ(engine().scenes().current(), "GameScene");
+    EXPECT_EQ(BoughtTaskRegistry::Instance(), registry);
+    EXPECT_EQ(registry->BoughtTasksCount(), 2);
+}
+
+TEST_F(MenuHub, TheBaseWindowPricesTheUpgradesAsTheBattleValuesThemAndATapBuysALevel) {
+    WriteSave(0, 3, {});
+    StartMenu();
+    TapTab("Base");
+    Frames(10);
+    nlohmann::json menu = Menu();
+    ASSERT_EQ(menu["window"], "Base");
+    const std::vector<std::string> keys{"WarehouseUpgradeParam", "BaseHealthUpgradeParam", "TurretDamageUpgradeParam"};
+    ASSERT_EQ(Names(menu["upgrades"], "key"), keys);
+    for (const auto& upgrade : menu["upgrades"]) {
+        const UpgradeCurve& curve = *content::FindUpgrade(upgrade["key"].get<std::string>());
+        EXPECT_EQ(upgrade["level"], 0);
+        EXPECT_EQ(upgrade["levels"], curve.Levels());
+        EXPECT_EQ(upgrade["price"], curve.costs[0]);
+        EXPECT_EQ(upgrade["canBuy"], curve.costs[0] <= 3);
+        EXPECT_FLOAT_EQ(upgrade["value"].get<float>(), curve.ValueAt(0));
+    }
+    const UpgradeCurve& health = *content::FindUpgrade(keys[1]);
+    TapAt(menu["upgrades"][1]["screen"]);
+    nlohmann::json bought = Menu()["upgrades"][1];
+    EXPECT_EQ(bought["level"], 1);
+    EXPECT_EQ(bought["price"], health.costs[1]);
+    EXPECT_FLOAT_EQ(bought["value"].get<float>(), health.ValueAt(1));
+    EXPECT_EQ(UpgradePoints::Instance()->CurrentPoints(), 3 - health.costs[0]);
+    EXPECT_EQ(UpgradeManager::Instance()->GetParameter(keys[1]), 1.0f);
+    EXPECT_EQ(Label("PowerText"),
+              std::to_string(content::MenuDesign::Get().powerStart + content::MenuDesign::Get().powerStep));
+}
+
+TEST_F(MenuHub, AHeadlessRunRendersAndPlaysNoSound) {
+    StartMenu();
+    TapTab("Shop");
+    TapTab("Fight");
+    Frames(30);
+    EXPECT_EQ(eng::AudioSystem::Get().output(), nullptr);
+    EXPECT_EQ(eng::AudioSystem::Get().PlayingCount(), 0u);
+    EXPECT_FALSE(content::GameSounds::MenuMusic().IsRendered());
+    EXPECT_FALSE(content::GameSounds::Click().IsRendered());
+}
+
+} // namespace
