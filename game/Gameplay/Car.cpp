@@ -11,6 +11,7 @@
 #include "game/Gameplay/CarManager.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
 #include "game/Gameplay/PlayerHealth.h"
+#include "game/Gameplay/Weapon.h"
 
 namespace {
 // The run's count of cars made, across levels.
@@ -97,12 +98,25 @@ void Car::SetCarIndexes(int carIndex, int weaponIndex, int secondWeaponIndex) {
 }
 
 void Car::ActivateWeaponWithIndex(int index) {
-    Mount(0, index);
+    ActivateGun(Mount(0, index));
 }
 
+// Each gun is switched on once, right after its own mounting, so each gets the range bonus once.
 void Car::ActivateWeaponWithIndex(int index, int secondIndex) {
-    Mount(0, index);
-    Mount(1, secondIndex);
+    ActivateGun(Mount(0, index));
+    ActivateGun(Mount(1, secondIndex));
+}
+
+void Car::ActivateWeapon() {
+    for (const auto& gun : _currentWeapon) ActivateGun(gun.Get());
+}
+
+void Car::ActivateGun(eng::GameObject* gun) {
+    if (!gun) return;
+    if (Weapon* weapon = gun->GetComponent<Weapon>())
+        weapon->Activate();
+    else
+        eng::Log::Error("Car: " + gun->name() + " is no gun; it stays off");
 }
 
 // Copies gun `weaponIndex` onto mount point `pointIndex`, keeping the gun's own placement.

@@ -27,7 +27,8 @@ public:
     void SpawnCar(int carIndex, int weaponIndex, int secondWeaponIndex);
 
     // Takes the drawn route into use (the very list the drawing filled), switches the battle
-    // camera on through the merge phase and makes the base a target.
+    // camera on through the merge phase, shows the enemy bases' loot bars and makes the base a
+    // target.
     void SetPathForCar(Route path);
     bool IsHasPath() const { return _path && !_path->empty(); }
     // The route point after `pointNumber`, wrapping to the first, and its index.
