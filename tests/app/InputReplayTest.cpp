@@ -120,6 +120,28 @@ TEST_F(InputReplayTest, MalformedLineStopsTheRunWithItsNumber) {
 } // namespace
 
 namespace {
+// The docs' example file plays the first level from the menu to its win window: the route, the
+// gun merged into the car, chest taps and merges, and the car's gun bringing the enemy base down.
+TEST(DocsLevel, IsPlayedThroughToTheWinWindow) {
+    auto base =
+        std::filesystem::temp_directory_path() / ("convoy-docs-level-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(base);
+    const auto script = std::filesystem::path(CONVOY_SOURCE_DIR) / "docs" / "play-level.txt";
+    auto run = RunConvoy("--headless --seed 1 --frames 2400 --input '" + script.string() + "' --data-dir '" +
+                         (base / "data").string() + "' --dump-state '" + (base / "dump.json").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(base / "dump.json");
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(state["battle"]["phase"], "won");
+    EXPECT_EQ(state["battle"]["enemyBases"][0]["health"], 0.0);
+    EXPECT_FALSE(state["battle"]["cars"].empty());
+    bool winWindow = false;
+    for (const auto& o : state["objects"]) winWindow |= o["name"] == "WinWindow";
+    EXPECT_TRUE(winWindow);
+    EXPECT_EQ(state["saveRecord"]["levelIndex"], 1) << "the save moved on to the next level";
+    std::filesystem::remove_all(base);
+}
+
 // Two runs with the same seed and the same input must end in the same state, down to the bytes
 // of the dump: the update order and the one random generator are deterministic.
 TEST(Determinism, SameSeedAndInputGiveTheSameState) {

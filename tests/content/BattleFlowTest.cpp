@@ -7,6 +7,7 @@
 #include "content/BattleTuning.h"
 #include "content/Content.h"
 #include "content/ItemTemplates.h"
+#include "content/WeaponValues.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -19,9 +20,13 @@
 #include "game/Gameplay/CameraManager.h"
 #include "game/Gameplay/Car.h"
 #include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Gameplay/EnemyBase.h"
+#include "game/Gameplay/EnemyHealth.h"
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/PathManager.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Weapon.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeManager.h"
@@ -218,6 +223,32 @@ TEST_F(BattleFlow, TheGunMergedIntoTheCarSendsACarAroundTheRoute) {
     EXPECT_GT(reached, 10);
     const eng::Vec3 p = car->transform().position();
     EXPECT_GT(eng::Vec3::Distance(p, {0, 0, 0}), 3) << "out on the loop";
+}
+
+TEST_F(BattleFlow, CarsCarryRealGunsEachWidenedOnceAndTheStartingCarShootsTheEnemyBase) {
+    Start();
+    DrawLoop();
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
+    const float bonus = DamageUpgradeManager::Instance()->PlusRadius();
+    ASSERT_GT(bonus, 0);
+    // The two-gun van with the minigun and the turret: each gun gets the range bonus once.
+    CarManager::Instance()->SpawnCar(2, 0, 3);
+    Frames(1);
+    Car* van = engine().FindFirst<Car>();
+    ASSERT_NE(van, nullptr);
+    ASSERT_EQ(van->CurrentWeapons().size(), 2u);
+    const Weapon* first = van->CurrentWeapons()[0]->GetComponent<Weapon>();
+    const Weapon* second = van->CurrentWeapons()[1]->GetComponent<Weapon>();
+    ASSERT_TRUE(first && second);
+    EXPECT_FLOAT_EQ(first->Range(), content::Weapons().minigun.range + bonus);
+    EXPECT_FLOAT_EQ(second->Range(), content::Weapons().turret.range + bonus);
+    eng::Destroy(van->gameObject());
+
+    // The starting gun merged into the starting car: its loop passes the enemy base in range.
+    Drag(1, 0);
+    EnemyHealth* enemyBase = engine().FindFirst<EnemyBase>()->GetComponent<EnemyHealth>();
+    Frames(60 * 30);
+    EXPECT_LT(enemyBase->CurrentHealth(), enemyBase->StartHealth());
 }
 
 TEST_F(BattleFlow, ThePhaseFollowsTheLevelToItsEnd) {
