@@ -98,6 +98,7 @@ TEST_F(BattleFlow, TheLevelOpensOnTheDrawingViewWithTheBoardHidden) {
     EXPECT_EQ(engine().Find("Board"), nullptr);
     EXPECT_EQ(engine().Find("MoneyText"), nullptr) << "the battle interface waits for the route";
     EXPECT_EQ(engine().Find("LevelNumber"), nullptr);
+    EXPECT_EQ(engine().Find("EnemyHpBars"), nullptr);
     EXPECT_EQ(eng::VirtualCamera::Live()->gameObject()->name(), "DrawCamera");
     nlohmann::json battle = Battle();
     EXPECT_EQ(battle["phase"], "draw");
@@ -133,6 +134,7 @@ TEST_F(BattleFlow, UsingTheRouteOpensTheMergePartAndTheInterfaceInThatFrame) {
     EXPECT_NE(engine().Find("Board"), nullptr);
     EXPECT_NE(engine().Find("MoneyText"), nullptr);
     EXPECT_EQ(engine().Find("LevelNumber")->GetComponent<eng::Text>()->text, "Level 1-1");
+    EXPECT_NE(engine().Find("EnemyHpBars"), nullptr) << "the enemy bases' bars in the battle interface";
     EXPECT_EQ(engine().Find("CorrectPathScreen"), nullptr) << "the use control closes its screen";
     EXPECT_EQ(eng::VirtualCamera::Live()->gameObject()->name(), "GameplayCamera");
     auto* brain = engine().FindFirst<eng::CameraBrain>();
