@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
     bool IsHasPath() const { return _path && !_path->empty(); }
     // The route point after `pointNumber`, wrapping to the first, and its index.
     std::pair<eng::Vec3, int> GetNextPoint(int pointNumber) const;
-    const std::vector<eng::Vec3>& Path() const;
+    // The route in use; empty before it.
+    std::span<const eng::Vec3> Path() const;
 
     // Queues the dead car's return at the base once its reload time has passed on the wall clock.
     void CarDestroy(const Car& car);
