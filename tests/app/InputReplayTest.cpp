@@ -127,12 +127,14 @@ TEST(DocsLevel, IsPlayedThroughToTheWinWindow) {
         std::filesystem::temp_directory_path() / ("convoy-docs-level-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(base);
     const auto script = std::filesystem::path(CONVOY_SOURCE_DIR) / "docs" / "play-level.txt";
-    auto run = RunConvoy("--headless --seed 1 --frames 2400 --input '" + script.string() + "' --data-dir '" +
+    auto run = RunConvoy("--headless --seed 1 --frames 2800 --input '" + script.string() + "' --data-dir '" +
                          (base / "data").string() + "' --dump-state '" + (base / "dump.json").string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(base / "dump.json");
     const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-    EXPECT_EQ(state["battle"]["phase"], "won");
+    // A change to the battle's rules or numbers may need another recording of the file:
+    // scripts/record-level.py build/debug/convoy docs/play-level.txt
+    ASSERT_EQ(state["battle"]["phase"], "won") << "docs/play-level.txt needs recording again";
     EXPECT_EQ(state["battle"]["enemyBases"][0]["health"], 0.0);
     EXPECT_FALSE(state["battle"]["cars"].empty());
     bool winWindow = false;
