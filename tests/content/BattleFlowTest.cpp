@@ -253,6 +253,22 @@ TEST_F(BattleFlow, CarsCarryRealGunsEachWidenedOnceAndTheStartingCarShootsTheEne
     EXPECT_LT(enemyBase->CurrentHealth(), enemyBase->StartHealth());
 }
 
+TEST_F(BattleFlow, ABaseLeftWithoutCarsFallsToTheWavesAndTheLoseWindowShowsTheMoneyEarned) {
+    Start();
+    DrawLoop();
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
+    // A contract's pay, as the level's earnings; then the enemy base woken and no car sent out.
+    GameLoopManager::Instance()->AddOnLevel(35);
+    engine().FindFirst<EnemyBase>()->GetComponent<EnemyHealth>()->GetDamage(1);
+    for (int s = 0; s < 300 && Battle()["phase"] == "merge"; ++s) Frames(60);
+    ASSERT_EQ(Battle()["phase"], "lost");
+    EXPECT_NE(engine().Find("LoseWindow"), nullptr);
+    EXPECT_EQ(engine().Find("WinWindow"), nullptr);
+    eng::Transform* amount = engine().Find("LoseWindow")->transform().Find("Panel")->Find("PointLine")->Find("Amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->gameObject().GetComponent<eng::Text>()->text, "35");
+}
+
 TEST_F(BattleFlow, ThePhaseFollowsTheLevelToItsEnd) {
     for (bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "lost");
