@@ -112,10 +112,10 @@ void AddExecutors() {
 
 } // namespace
 
-void AddContracts(eng::GameObject& boardCanvas) {
+TaskInjector* AddContracts(eng::GameObject& boardCanvas) {
     for (int i = 0; i < ContractCatalogue::Buttons(); ++i) AddButton(boardCanvas, i);
     AddExecutors();
-    eng::GameObject::Create("TaskInjector")->AddComponent<TaskInjector>();
+    return eng::GameObject::Create("TaskInjector")->AddComponent<TaskInjector>();
 }
 
 } // namespace content

@@ -14,13 +14,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Contracts/TaskAvailabilityController.h"
-#include "game/Contracts/TaskInjector.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/GameRunState.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
 #include "game/Shop/PlayerMoney.h"
+#include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -58,12 +57,17 @@ TEST(ContractContent, EveryLevelDealsContractsOfTheCatalogue) {
     EXPECT_EQ(content::Worlds()[0]->levelsLists[0]->allTasks, std::vector{Titled("Deploy Minigun")});
 }
 
+// The first level played from the menu to its merge phase; the starting gun merged into the
+// starting car, which deals the level's contracts.
 class ContractScene : public EngineFixture {
 protected:
     ContractScene() {
         content::RegisterAll(engine());
-        GameRunState::Get().selectedLevel = content::Worlds()[0]->levelsLists[0];
-        engine().scenes().LoadNow("GameScene");
+        engine().scenes().LoadNow("Menu");
+        Frames(2);
+        battleplay::StartLevelWithLoop(engine());
+        Frames(60);
+        battleplay::DragSlot(engine(), 1, 0);
         Frames(2);
     }
     // Puts the item into the first free slot, as the spawners do.
@@ -91,7 +95,6 @@ TEST_F(ContractScene, EveryContractHasExactlyOneExecutorInTheBattle) {
 }
 
 TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
-    TaskInjector::Instance()->InjectTasks();
     Frames(30);
     TaskAvailabilityController* button = engine().FindAll<TaskAvailabilityController>().front();
     const TaskRequirement* minigun = Titled("Deploy Minigun");
