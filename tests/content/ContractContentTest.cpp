@@ -70,15 +70,7 @@ protected:
         battleplay::DragSlot(engine(), 1, 0);
         Frames(2);
     }
-    // Puts the item into the first free slot, as the spawners do.
-    void Put(ItemType type, int level) {
-        Slot* slot = GridManager::Instance()->FirstFreeSlot();
-        ASSERT_NE(slot, nullptr);
-        eng::GameObject* copy = content::ItemTemplates::For(type, level).Instantiate(slot->gameObject());
-        copy->GetComponent<MergeableObject>()->SetSlot(slot);
-        copy->transform().SetLocalPosition({});
-        MergeableObject::TriggerSetted();
-    }
+    void Put(ItemType type, int level) { ASSERT_TRUE(battleplay::PutItem(content::ItemTemplates::For(type, level))); }
     void Tap(eng::Vec2 at) {
         eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, at);
         eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, at);
