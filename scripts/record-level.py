@@ -160,7 +160,7 @@ def main():
     game.frame += 10
     game.tap(find(game.state(game.frame - 1), "UseRouteButton"))
 
-    game.add("\n# the board: guns onto cars, chests tapped, equal items merged, until the level ends")
+    game.add("\n# the board: ready contracts tapped, guns onto cars, chests tapped, equal items merged, until the level ends")
     game.frame += 60
     phase = None
     while game.frame < args.max_frames:
