@@ -1,10 +1,15 @@
 #include "content/Content.h"
 
+#include "content/BattleFlow.h"
+#include "content/BattleTuning.h"
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/ContractButtons.h"
+#include "content/ContractCatalogue.h"
 #include "content/EnemyDesign.h"
 #include "content/GameSceneProgress.h"
+#include "content/HordeScene.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
 #include "content/MenuLayout.h"
@@ -13,7 +18,7 @@
 #include "content/RunKeepers.h"
 #include "content/SceneAudio.h"
 #include "content/ShopCatalogue.h"
-#include "content/StarterItems.h"
+#include "content/StartingItems.h"
 #include "content/UpgradeTable.h"
 #include "content/WeaponValues.h"
 #include "content/WorldTestScene.h"
@@ -24,12 +29,14 @@
 namespace content {
 
 void LoadData() {
+    ContractCatalogue::All();
     Worlds();
     ItemAssets::All();
     ChestDesign::Loaded();
-    StarterItem::Loaded();
+    StartingItems::Loaded();
     UpgradeTable();
     Battle();
+    Tuning();
     EnemyDesign::Loaded();
     ShopCatalogue::Items();
     MenuDesign::Get();
@@ -47,11 +54,15 @@ void RegisterAll(eng::Engine& engine) {
     scenes.Register(SceneNames::kGameScene, [] {
         // The level loader comes before the board: its first frame copies the level in, and the
         // level's upgrade applier must reach the board before the board's first frame builds it.
-        AddGameSceneProgress();
-        BoardScene::Build();
+        AddLevelLoader();
+        BoardScene::Parts board = BoardScene::Build();
+        AddGameSceneProgress(*board.canvas);
+        AddBattleFlow(board, AddContracts(*board.canvas));
         AddBattleAudio();
     });
     scenes.Register("WorldTest", BuildWorldTestScene);
+    scenes.Register("Horde", [] { BuildHordeScene(5000); });
+    scenes.Register("Horde1000", [] { BuildHordeScene(1000); });
     StartRun();
 }
 

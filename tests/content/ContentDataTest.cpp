@@ -8,12 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
-#include "content/BoardScene.h"
+#include "content/BattleTuning.h"
 #include "content/ChestDesign.h"
 #include "content/Content.h"
+#include "content/ContractCatalogue.h"
 #include "content/DataFile.h"
 #include "content/ItemAssets.h"
-#include "content/StarterItems.h"
+#include "content/ShopCatalogue.h"
+#include "content/StartingItems.h"
 #include "content/Worlds.h"
 #include "tests/support/EngineFixture.h"
 
@@ -49,10 +51,13 @@ private:
 
 // Every reader on the folder `root`, in the order start-up reads them.
 void ReadAll(const fs::path& root) {
-    content::ReadWorlds(root);
     const content::ItemNames names = content::NamesOf(content::ReadItemChains(root));
+    content::ReadContracts(root, names);
+    content::ReadWorlds(root, content::ContractCatalogue::ByName());
+    content::ReadShop(root, content::ContractCatalogue::ByName());
     content::ReadChestDesign(root, names);
-    content::ReadStarterItems(root, names, content::BoardScene::kSlots);
+    content::ReadStartingItems(root, names);
+    content::ReadBattleTuning(root);
 }
 
 TEST_F(BrokenData, TheShippedFilesReadWithoutComplaint) {
@@ -100,9 +105,46 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
         {"chests.json", [](J& j) { j["chest"]["taps"] = 0; }, "chest.taps", "0 is below 1"},
         {"chests.json", [](J& j) { j["chest"]["pictures"].erase(2); }, "chest.pictures",
          "has 2 entries, needs at least 3"},
-        {"starter.json", [](J& j) { j["board"][1]["item"] = "Rubber0"; }, "board[1].item", "unknown name 'Rubber0'"},
-        {"starter.json", [](J& j) { j["board"][1]["slot"] = 16; }, "board[1].slot", "16 is above 15"},
-        {"starter.json", [](J& j) { j["board"][2]["slot"] = 1; }, "board[2].slot", "1 holds an item already"},
+        {"starter.json", [](J& j) { j["car"] = "Auto0"; }, "car", "unknown name 'Auto0'"},
+        {"starter.json", [](J& j) { j["gun"] = "Rubber1"; }, "gun", "is not a Weapon item"},
+        {"starter.json", [](J& j) { j.erase("car"); }, "car", "missing"},
+        {"convoy.json", [](J& j) { j["route"]["budget"] = 0; }, "route.budget", "0 is not a number above 0"},
+        {"convoy.json", [](J& j) { j["route"]["minStep"] = -1; }, "route.minStep", "-1 is below 0"},
+        {"convoy.json", [](J& j) { j["cars"][0]["speed"] = 0; }, "cars[0].speed", "0 is not a number above 0"},
+        {"convoy.json", [](J& j) { j["cars"][1]["look"] = "Tank"; }, "cars[1].look", "unknown name 'Tank'"},
+        {"convoy.json", [](J& j) { j["cars"][2]["guns"] = 1; }, "cars[2].guns",
+         "does not match the car item, which takes 2"},
+        {"convoy.json", [](J& j) { j["cars"][0]["resistance"] = 1.5; }, "cars[0].resistance", "1.5 is above 1"},
+        {"convoy.json", [](J& j) { j["cars"] = J::array(); }, "cars", "[] has 0 entries"},
+        {"contracts.json", [](J& j) { j["buttons"] = 3; }, "buttons", "3 is above 2"},
+        {"contracts.json", [](J& j) { j["contracts"][0]["chance"] = 101; }, "contracts[0].chance", "101 is above 100"},
+        {"contracts.json", [](J& j) { j["contracts"][0]["executor"] = "Minigun"; }, "contracts[0].executor",
+         "unknown name 'Minigun'"},
+        // The offer finds the gun deploys by their exact titles.
+        {"contracts.json", [](J& j) { j["contracts"][1]["title"] = "Deploy Flamethrower"; }, "contracts[1].title",
+         "is not \"Deploy Flamer\", the title the DeployFlamethrower executor's contract must carry"},
+        {"contracts.json", [](J& j) { j["contracts"][1]["name"] = "DeployMinigun"; }, "contracts[1].name",
+         "is the name of an earlier contract"},
+        {"contracts.json", [](J& j) { j["contracts"][2]["requires"] = "Nope"; }, "contracts[2].requires",
+         "names no contract of this file"},
+        {"contracts.json", [](J& j) { j["contracts"][0]["requires"] = "DeployMortar"; }, "contracts[0].requires",
+         "leads round a loop of contracts that wait for each other"},
+        {"contracts.json", [](J& j) { j["contracts"][0]["items"][0]["count"] = 0; }, "contracts[0].items[0].count",
+         "0 is below 1"},
+        {"contracts.json", [](J& j) { j["contracts"][0]["items"][1]["item"] = "Gold1"; }, "contracts[0].items[1].item",
+         "unknown name 'Gold1'"},
+        {"contracts.json",
+         [](J& j) {
+             j["contracts"][3]["items"].push_back({{"item", "Fuel1"}});
+         },
+         "contracts[3].items", "has more than 3 items"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][1]["contracts"][1] = "DeployLaser"; },
+         "worlds[0].levels[1].contracts[1]", "unknown name 'DeployLaser'"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][1]["contracts"][1] = "DeployMinigun"; },
+         "worlds[0].levels[1].contracts[1]", "is listed twice for this level"},
+        // An offer must sell a contract the game carries out.
+        {"shop.json", [](J& j) { j["items"][2]["contract"] = "Barbed Wire"; }, "items[2].contract",
+         "unknown name 'Barbed Wire'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + ": " + c.entry);
@@ -116,7 +158,8 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
 }
 
 TEST_F(BrokenData, AMissingFileIsNamed) {
-    for (const char* file : {"worlds.json", "items.json", "chests.json", "starter.json"}) {
+    for (const char* file :
+         {"worlds.json", "items.json", "chests.json", "starter.json", "convoy.json", "contracts.json", "shop.json"}) {
         SCOPED_TRACE(file);
         fs::rename(root() / file, root() / "aside");
         EXPECT_EQ(ErrorOf([&] { ReadAll(root()); }), In(file) + "cannot be read (missing?)");
@@ -157,6 +200,11 @@ TEST_F(BrokenStart, AMissingFileStopsTheStart) {
 TEST_F(BrokenStart, AChainNamingAnUnknownItemStopsTheStart) {
     Edit("items.json", [](nlohmann::json& j) { j["chains"][3]["kind"] = "Bread"; });
     ExpectStartRefused("items.json", "chains[3].kind: unknown name 'Bread'");
+}
+
+TEST_F(BrokenStart, AContractNobodyCanCarryOutStopsTheStart) {
+    Edit("contracts.json", [](nlohmann::json& j) { j["contracts"][2]["executor"] = "Nobody"; });
+    ExpectStartRefused("contracts.json", "contracts[2].executor: unknown name 'Nobody'");
 }
 
 TEST_F(BrokenStart, ANegativeChestChanceStopsTheStart) {
