@@ -66,7 +66,7 @@ std::vector<const eng::Template*> TemplatesOf(ItemType type) {
 
 } // namespace
 
-void BoardScene::Build() {
+BoardScene::Parts BoardScene::Build() {
     eng::RectTransform* canvas = BuildCanvas();
     eng::RectTransform* slotRoot = BuildBoard(*canvas->gameObject());
     // Made after the board so that a dragged or flying item is drawn over the slots.
@@ -94,11 +94,15 @@ void BoardScene::Build() {
             return eng::Vec2{p.x, p.y};
         };
     });
+    return {canvas->gameObject(), dragRoot};
+}
+
+void BoardScene::AddBattleItems(const Parts& board) {
     BuildCars();
     // Until the merge phase opens the board after the route is drawn, the scene starts with a
     // chest and a few items, two of them equal.
     eng::GameObject::Create("StarterBoard")->AddComponent<StarterBoard>([&](StarterBoard& s) {
-        s.spawnParent = dragRoot;
+        s.spawnParent = board.dragRoot;
         for (const StarterItem& item : StarterItem::Loaded())
             s.items.push_back({&ItemTemplates::For(item.type, item.level), item.slot});
     });

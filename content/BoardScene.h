@@ -1,12 +1,25 @@
 #pragma once
 
+namespace eng {
+class GameObject;
+class RectTransform;
+} // namespace eng
+
 namespace content {
 
 // The merge board of a level: its canvas with the grid of slots and the drag root, the board
-// keeper, the resource spawner, and the car keeper with the player's base.
+// keeper and the resource spawner.
 class BoardScene {
 public:
-    static void Build();
+    struct Parts {
+        eng::GameObject* canvas;
+        // Parent of dragged and newly made items, above the slots.
+        eng::RectTransform* dragRoot;
+    };
+    static Parts Build();
+    // The battle's side of the board: the car keeper with the player's base, and the items the
+    // board starts with.
+    static void AddBattleItems(const Parts& board);
 
     static constexpr int kColumns = 4;
     static constexpr int kRows = 4;

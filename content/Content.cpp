@@ -6,6 +6,7 @@
 #include "content/GameSceneProgress.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
+#include "content/MenuGuides.h"
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
 #include "content/MenuWindows.h"
@@ -13,6 +14,8 @@
 #include "content/SceneAudio.h"
 #include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
+#include "content/TutorialDesign.h"
+#include "content/TutorialScene.h"
 #include "content/UpgradeTable.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
@@ -29,6 +32,7 @@ void LoadData() {
     Battle();
     ShopCatalogue::Items();
     MenuDesign::Get();
+    TutorialDesign::Loaded();
 }
 
 void RegisterAll(eng::Engine& engine) {
@@ -37,16 +41,16 @@ void RegisterAll(eng::Engine& engine) {
     scenes.Register("Menu", [] {
         MenuLayout layout = BuildMenuLayout();
         AddMenuProgress(layout);
-        AddMenuHub(layout);
+        AddMenuGuides(layout, AddMenuHub(layout));
     });
     scenes.Register("GameScene", [] {
         // The level loader comes before the board: its first frame copies the level in, and the
         // level's upgrade applier must reach the board before the board's first frame builds it.
         AddGameSceneProgress();
-        BoardScene::Build();
+        BoardScene::AddBattleItems(BoardScene::Build());
         AddBattleAudio();
     });
-    scenes.Register("Tutorial", [] {});
+    scenes.Register("Tutorial", BuildTutorialScene);
     scenes.Register("WorldTest", BuildWorldTestScene);
     StartRun();
 }

@@ -6,12 +6,20 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
 #include "game/Tutorial/ChestClickHandler.h"
 #include "game/Tutorial/TutorialMergeObject.h"
+
+nlohmann::json SlotIndex(const Slot* slot) {
+    if (GridManager* grid = GridManager::Instance(); grid && slot)
+        for (size_t i = 0; i < grid->Slots().size(); ++i)
+            if (grid->Slots()[i].Get() == slot) return i;
+    return nullptr;
+}
 
 void TutorialChest::OnFirstFrame() {
     HidePopup();
@@ -62,6 +70,9 @@ void TutorialChest::PlacePopup(eng::Transform& chest) {
     eng::GameObject* popup = popupText.Get();
     auto* rect = popup ? popup->GetComponent<eng::RectTransform>() : nullptr;
     if (!rect) return;
+    // A chest put on the board in this frame stands where the layout will place it only after
+    // the layout has run.
+    eng::UiLayout::Update();
     eng::Transform* former = popup->transform().parent();
     popup->transform().SetParent(&chest, false);
     rect->SetAnchoredPosition({0, kPopupOffsetY});
@@ -135,8 +146,12 @@ void TutorialChest::OnDestroyed() {
     if (isPaused) Unfreeze();
 }
 
-void TutorialChest::DumpState(nlohmann::json& self) const {
-    self["isPaused"] = isPaused;
-    self["checking"] = IsChecking();
-    self["hintedChest"] = HintedChestPresent();
+// "tutorial": "chest": whether the step holds the game frozen, whether it is scanning, and the
+// board index of the hinted chest's slot (null when none).
+void TutorialChest::DumpSections(nlohmann::json& root) const {
+    nlohmann::json& step = root["tutorial"]["chest"];
+    step["isPaused"] = isPaused;
+    step["checking"] = IsChecking();
+    step["timeScale"] = eng::Time::timeScale();
+    step["chestSlot"] = SlotIndex(chestSlot.Get());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -6,6 +8,9 @@
 
 class ChestClickHandler;
 class Slot;
+
+// The board index of a slot for a state dump; null when it is not on the board.
+nlohmann::json SlotIndex(const Slot* slot);
 
 // The chest step of the first-run tutorial. It scans the board on real time for its first chest
 // in board order, freezes the game and pulses a hint beside the chest; the tap on the chest
@@ -29,7 +34,7 @@ public:
     void PauseGameAndShowPopup();
     bool IsChecking() const { return static_cast<bool>(_chestCheck); }
 
-    void DumpState(nlohmann::json& self) const override;
+    void DumpSections(nlohmann::json& root) const override;
 
 protected:
     void OnFirstFrame() override;

@@ -131,8 +131,14 @@ void TutorialMergeObject::OnDestroyed() {
     ClearHint();
 }
 
-void TutorialMergeObject::DumpState(nlohmann::json& self) const {
-    self["checking"] = static_cast<bool>(_check);
-    self["hinting"] = IsHinting();
-    self["over"] = _over;
+// "tutorial": "merge": the check, the hint with the slots of its pair, and whether the step is over.
+void TutorialMergeObject::DumpSections(nlohmann::json& root) const {
+    nlohmann::json& step = root["tutorial"]["merge"];
+    step["checking"] = static_cast<bool>(_check);
+    step["hinting"] = IsHinting();
+    step["over"] = _over;
+    nlohmann::json pair = nlohmann::json::array();
+    for (const eng::Ref<MergeableObject>& item : {currentObj1, currentObj2})
+        if (item) pair.push_back(SlotIndex(item->CurrentSlot()));
+    step["pair"] = pair;
 }

@@ -44,7 +44,7 @@ public:
     bool IsHinting() const { return static_cast<bool>(arrow1) || static_cast<bool>(arrow2); }
     bool IsOver() const { return _over; }
 
-    void DumpState(nlohmann::json& self) const override;
+    void DumpSections(nlohmann::json& root) const override;
 
 protected:
     void OnDestroyed() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/RunConvoy.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST(CommandLine, BadArgumentsExitTwoNamingTheProblem) {
 TEST(CommandLine, HeadlessRunWritesStateDumpAndLog) {
     auto dir = TempPath("data");
     auto dump = TempPath("dump.json");
+    finished_tutorial::WriteSave(dir);
     auto run =
         RunConvoy("--headless --frames 120 --seed 3 --data-dir " + dir.string() + " --dump-state " + dump.string());
     ASSERT_EQ(run.status, 0) << run.output;

@@ -17,12 +17,14 @@
 #include "game/Merge/Slot.h"
 #include "game/Upgrades/UpgradeManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 class Battle : public EngineFixture {
 protected:
     Battle() {
         content::RegisterAll(engine());
+        finished_tutorial::Mark();
         engine().scenes().LoadNow("Menu");
         Frames(2);
     }

@@ -20,6 +20,7 @@
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 
@@ -55,7 +56,10 @@ TEST(MergeContent, EveryKindIsAChainWithItsSpawnIndices) {
 
 class MergeContentScene : public EngineFixture {
 protected:
-    MergeContentScene() { content::RegisterAll(engine()); }
+    MergeContentScene() {
+        content::RegisterAll(engine());
+        finished_tutorial::Mark();
+    }
     void Tap(eng::Vec2 p) {
         eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, p);
         Frames(1);
