@@ -13,7 +13,8 @@ class Text;
 } // namespace eng
 
 // The menu start: loads the save, selects the saved world and level for the whole run and
-// shows them; its start control enters the battle.
+// shows them; its start control enters the battle. A saved level the content lacks is brought
+// back to the first level of its world (or of the first world), with a warning.
 class GameStartManager : public eng::Component {
 public:
     // Set by the menu start and kept by the run across scene loads until the next one; empty
@@ -38,5 +39,6 @@ protected:
 
 private:
     bool IsValidIndex(int worldIdx, int levelIdx) const;
+    void BringSavedLevelIntoContent();
     void ShowWorld(const WorldConfig& world, int levelIdx);
 };
