@@ -3,6 +3,7 @@
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/EnemyDesign.h"
 #include "content/GameSceneProgress.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
@@ -17,6 +18,7 @@
 #include "content/TutorialDesign.h"
 #include "content/TutorialScene.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponValues.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -30,8 +32,10 @@ void LoadData() {
     StarterItem::Loaded();
     UpgradeTable();
     Battle();
+    EnemyDesign::Loaded();
     ShopCatalogue::Items();
     MenuDesign::Get();
+    Weapons();
     TutorialDesign::Loaded();
 }
 
