@@ -1,6 +1,7 @@
 #include "content/EnemyTemplates.h"
 
 #include "content/BattleEffects.h"
+#include "content/HealthBars.h"
 #include "content/Primitives.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
@@ -90,11 +91,12 @@ Template::Build UnitRecipe(const UnitShape& u) {
             a.SetHeight(2 * s);
             a.SetAcceleration(10);
         });
-        // Its floating health bar, when the game has one for units, hangs on this health.
         auto* health = root.AddComponent<EnemyHealth>([](EnemyHealth& h) {
             h._enemyType = EnemyType::Zombie;
             h._impactEffect = &HitSpark();
         });
+        // Over the head, shown once the unit is hurt.
+        AddEnemyHelathBar(root, *health, Vec3{0, 2.2f, 0} * s, Vec2{1.0f, 0.16f} * s);
         auto* animator =
             root.AddComponent<Animator>([](Animator& a) { a.SetController(EnemyTemplates::Controller()); });
         auto* animation =

@@ -26,6 +26,7 @@
 #include "game/Gameplay/EnemyBaseResourceSpawner.h"
 #include "game/Gameplay/EnemyHealth.h"
 #include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/PlayerBaseGunSpawner.h"
 #include "game/Gameplay/PlayerHealth.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Merge/MergeItemData.h"
@@ -505,4 +506,21 @@ TEST_F(EnemyWaves, AUnitsAnimationHoldsOneStateAtATimeAndItsClipsRaiseNoAttack) 
     EXPECT_EQ(set(), "Attack");
     for (const auto& state : content::EnemyTemplates::Controller()->states)
         EXPECT_TRUE(state.clip.events.empty()) << state.name << ": attacks keep to the contact with the base";
+}
+
+TEST_F(EnemyWaves, AGunOnTheBaseShootsTheWalkersDownAndTheirFoodFliesToTheBoard) {
+    EnterBattle();
+    std::vector<PlayerBaseGunSpawner*> guns = engine().FindAll<PlayerBaseGunSpawner>();
+    ASSERT_EQ(guns.size(), 1u);
+    guns[0]->SpawnWeaponWithIndex(0);
+    EnemyBase& base = Base();
+    base._startSpawnDelay = 0;
+    EnemyWaveParam entry = Entry(3);
+    entry.ChanceToDrop = 1;
+    base._enemyWaves = {{{entry}, 1000}};
+    const int food = Items(MergeItemData::ItemType::Food);
+    HealthOf(base).GetDamage(1);
+    ASSERT_EQ(Units(), 3);
+    ASSERT_GE(Until([&] { return Units() == 0; }, 40), 0) << "every walker falls to the gun";
+    EXPECT_GE(Items(MergeItemData::ItemType::Food), food + 3) << "one food at least for each";
 }
