@@ -22,6 +22,7 @@ namespace content {
 namespace {
 constexpr const char* kPointRight = "\xF0\x9F\x91\x89";
 constexpr const char* kPointDown = "\xF0\x9F\x91\x87";
+constexpr const char* kPointLeft = "\xF0\x9F\x91\x88";
 constexpr float kBarHeight = 200;
 const kit::LabelStyle kLockText{50, true, eng::Color::White(), 4};
 
@@ -72,12 +73,12 @@ void AddContractGuide(eng::GameObject* canvas, const MenuHub& hub) {
     });
 }
 
-// A bouncing arrow over START whenever the fight window shows it, until START is pressed.
+// A bouncing hand beside START whenever the fight window shows it, until START is pressed.
 void AddStartArrow(const MenuLayout& layout) {
     eng::Button* start = layout.startButton.Get();
     if (!start) return;
     const TutorialDesign::Contracts& design = TutorialDesign::Loaded().contracts;
-    eng::RectTransform* hand = Hand("StartArrow", start->gameObject(), {0, 170}, kPointDown);
+    eng::RectTransform* hand = Hand("StartArrow", start->gameObject(), {385, -10}, kPointLeft);
     auto* arrow = hand->gameObject()->AddComponent<TutorialArrow>([&](TutorialArrow& a) {
         a.moveDistance = design.arrowDistance;
         a.moveDuration = design.arrowSeconds;
