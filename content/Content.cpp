@@ -5,6 +5,7 @@
 #include "content/ChestDesign.h"
 #include "content/EnemyDesign.h"
 #include "content/GameSceneProgress.h"
+#include "content/HordeScene.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
 #include "content/MenuGuides.h"
@@ -56,6 +57,8 @@ void RegisterAll(eng::Engine& engine) {
     });
     scenes.Register("Tutorial", BuildTutorialScene);
     scenes.Register("WorldTest", BuildWorldTestScene);
+    scenes.Register("Horde", [] { BuildHordeScene(5000); });
+    scenes.Register("Horde1000", [] { BuildHordeScene(1000); });
     StartRun();
 }
 
