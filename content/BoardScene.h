@@ -8,7 +8,7 @@ class RectTransform;
 namespace content {
 
 // The merge board of a level: its canvas with the grid of slots and the drag root, the board
-// keeper and the resource spawner.
+// keeper and the resource spawner. The canvas starts hidden.
 class BoardScene {
 public:
     struct Parts {
@@ -17,9 +17,6 @@ public:
         eng::RectTransform* dragRoot;
     };
     static Parts Build();
-    // The battle's side of the board: the car keeper with the player's base, and the items the
-    // board starts with.
-    static void AddBattleItems(const Parts& board);
 
     static constexpr int kColumns = 4;
     static constexpr int kRows = 4;

@@ -1,9 +1,12 @@
 #include "content/Content.h"
 
+#include "content/BattleFlow.h"
+#include "content/BattleTuning.h"
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
 #include "content/EnemyDesign.h"
+#include "content/FirstLevelGuides.h"
 #include "content/GameSceneProgress.h"
 #include "content/HordeScene.h"
 #include "content/ItemAssets.h"
@@ -15,7 +18,7 @@
 #include "content/RunKeepers.h"
 #include "content/SceneAudio.h"
 #include "content/ShopCatalogue.h"
-#include "content/StarterItems.h"
+#include "content/StartingItems.h"
 #include "content/TutorialDesign.h"
 #include "content/TutorialScene.h"
 #include "content/UpgradeTable.h"
@@ -30,9 +33,10 @@ void LoadData() {
     Worlds();
     ItemAssets::All();
     ChestDesign::Loaded();
-    StarterItem::Loaded();
+    StartingItems::Loaded();
     UpgradeTable();
     Battle();
+    Tuning();
     EnemyDesign::Loaded();
     ShopCatalogue::Items();
     MenuDesign::Get();
@@ -51,8 +55,10 @@ void RegisterAll(eng::Engine& engine) {
     scenes.Register("GameScene", [] {
         // The level loader comes before the board: its first frame copies the level in, and the
         // level's upgrade applier must reach the board before the board's first frame builds it.
-        AddGameSceneProgress();
-        BoardScene::AddBattleItems(BoardScene::Build());
+        AddLevelLoader();
+        BoardScene::Parts board = BoardScene::Build();
+        AddGameSceneProgress(*board.canvas);
+        AddFirstLevelGuides(board, AddBattleFlow(board));
         AddBattleAudio();
     });
     scenes.Register("Tutorial", BuildTutorialScene);
