@@ -5,6 +5,8 @@
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/ContractButtons.h"
+#include "content/ContractCatalogue.h"
 #include "content/EnemyDesign.h"
 #include "content/FirstLevelGuides.h"
 #include "content/GameSceneProgress.h"
@@ -30,6 +32,7 @@
 namespace content {
 
 void LoadData() {
+    ContractCatalogue::All();
     Worlds();
     ItemAssets::All();
     ChestDesign::Loaded();
@@ -58,7 +61,7 @@ void RegisterAll(eng::Engine& engine) {
         AddLevelLoader();
         BoardScene::Parts board = BoardScene::Build();
         AddGameSceneProgress(*board.canvas);
-        AddFirstLevelGuides(board, AddBattleFlow(board));
+        AddFirstLevelGuides(board, AddBattleFlow(board, AddContracts(*board.canvas)));
         AddBattleAudio();
     });
     scenes.Register("Tutorial", BuildTutorialScene);
