@@ -14,12 +14,14 @@
 #include "game/Tutorial/ChestClickHandler.h"
 #include "game/Tutorial/TutorialMergeObject.h"
 
+namespace {
+// A slot's board index for the state dump; null when it is on no board.
 nlohmann::json SlotIndex(const Slot* slot) {
-    if (GridManager* grid = GridManager::Instance(); grid && slot)
-        for (size_t i = 0; i < grid->Slots().size(); ++i)
-            if (grid->Slots()[i].Get() == slot) return i;
-    return nullptr;
+    const GridManager* grid = GridManager::Instance();
+    const int index = grid ? grid->IndexOf(slot) : -1;
+    return index < 0 ? nlohmann::json(nullptr) : nlohmann::json(index);
 }
+} // namespace
 
 void TutorialChest::OnFirstFrame() {
     HidePopup();

@@ -1,6 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -8,9 +6,6 @@
 
 class ChestClickHandler;
 class Slot;
-
-// The board index of a slot for a state dump; null when it is not on the board.
-nlohmann::json SlotIndex(const Slot* slot);
 
 // The chest step of the first-run tutorial. It scans the board on real time for its first chest
 // in board order, freezes the game and pulses a hint beside the chest; the tap on the chest

@@ -139,6 +139,7 @@ void TutorialMergeObject::DumpSections(nlohmann::json& root) const {
     step["over"] = _over;
     nlohmann::json pair = nlohmann::json::array();
     for (const eng::Ref<MergeableObject>& item : {currentObj1, currentObj2})
-        if (item) pair.push_back(SlotIndex(item->CurrentSlot()));
+        if (const GridManager* grid = GridManager::Instance(); grid && item)
+            pair.push_back(grid->IndexOf(item->CurrentSlot()));
     step["pair"] = pair;
 }
