@@ -26,6 +26,9 @@ void TutorialPathShow::StartWalk() {
 }
 
 eng::Routine TutorialPathShow::Walk() {
+    // The level's camera takes up its view in the late update of the frame it comes in: a move
+    // aimed before that would head for where the camera stood before.
+    co_await eng::NextFrame{};
     for (;;) {
         const eng::GameObject* target = worldTargets[static_cast<size_t>(_currentIndex) % worldTargets.size()].Get();
         eng::RectTransform* hand = pointerUI.Get();

@@ -92,7 +92,12 @@ TEST_F(FirstLevelGuides, TheFirstLevelShowsTheMarkersAndTheWalkingHandUntilTheFi
     for (const auto& m : path["markers"]) EXPECT_TRUE(m["screen"].is_array()) << "on the drawing view";
     nlohmann::json hand = Hand();
     EXPECT_TRUE(hand["walking"]);
-    EXPECT_TRUE(hand["screen"].is_array());
+    ASSERT_TRUE(hand["screen"].is_array());
+    // Near the first guide point by the base, as the drawing view shows it.
+    EXPECT_GT(hand["screen"][0].get<float>(), 0);
+    EXPECT_LT(hand["screen"][0].get<float>(), 540);
+    EXPECT_GT(hand["screen"][1].get<float>(), 0);
+    EXPECT_LT(hand["screen"][1].get<float>(), 960);
 
     eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, battleplay::ScreenOf({0, 0, 3}));
     Frames(2);
