@@ -66,7 +66,7 @@ const OptionSpec kOptions[] = {
          return std::string();
      }},
     {"--scene", "NAME",
-     "Scene to open: Menu or GameScene (WorldTest: an engine test field; Horde, Horde1000: "
+     "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field; Horde, Horde1000: "
      "thousands of walkers)",
      [](const std::string& v, Options& o) { return ReadText(v, o.scene, "a scene name"); }},
     {"--frames", "N", "Stop after N frames",

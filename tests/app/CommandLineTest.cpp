@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/RunConvoy.h"
 #include "tests/support/TempDir.h"
 
@@ -101,6 +102,7 @@ TEST(CommandLine, HeadlessRunWritesStateDumpAndLog) {
     TempDir temp;
     auto dir = temp / "data";
     auto dump = temp / "dump.json";
+    finished_tutorial::WriteSave(dir);
     auto run =
         RunConvoy("--headless --frames 120 --seed 3 --data-dir " + dir.string() + " --dump-state " + dump.string());
     ASSERT_EQ(run.status, 0) << run.output;

@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 struct Rgb {
@@ -172,6 +173,7 @@ struct WindowRun {
 std::optional<WindowRun> RunWindow(const std::string& args) {
     TempDir dir;
     auto png = dir / "shot.png", state = dir / "state.json";
+    finished_tutorial::WriteSave(dir / "data");
     auto run = RunConvoy("--data-dir '" + (dir / "data").string() + "' --screenshot '" + png.string() +
                              "' --dump-state '" + state.string() + "' " + args,
                          offscreen_gl::ProcessPrefix());
