@@ -129,7 +129,9 @@ Screens BuildScreens(eng::GameObject* canvas) {
     Screens s{};
     s.draw = DrawScreen(canvas, s.budget);
     s.correct = ResultScreen("CorrectPathScreen", canvas, "ROUTE READY!", "Your cars will drive this loop");
-    s.wrong = ResultScreen("WrongPathScreen", canvas, "NOT A LOOP", "End the route near where it started");
+    // Refused for either cause: the route touched something other than open ground, or it did not
+    // end near its start.
+    s.wrong = ResultScreen("WrongPathScreen", canvas, "ROUTE REFUSED", "Keep to open ground, end where it began");
     s.tooFar = ResultScreen("TooFarPathScreen", canvas, "TOO FAR FROM BASE", "Start inside the ring at your base");
     return s;
 }
