@@ -87,4 +87,7 @@ void GameLoopManager::DumpState(nlohmann::json& self) const {
     self["money"] = money;
     self["upgradePoints"] = upgradePoints;
     self["result"] = _result == Result::Won ? "won" : _result == Result::Lost ? "lost" : "none";
+    const GameRunState::LevelIndices played = GameRunState::Get().PlayedLevel();
+    self["level"] = {played.world, played.level};
+    self["replay"] = GameRunState::Get().IsReplayOfAWonLevel();
 }

@@ -142,6 +142,16 @@ TEST_F(ProgressFlow, RestartAfterAWinReplaysThatLevelAndTheNextOneStillWaits) {
     EXPECT_NE(engine().Find("Level 1-1"), nullptr) << "the level just won, again";
     UseALoop();
     EXPECT_EQ(LabelText("LevelNumber"), "Level 1-1");
+    nlohmann::json dump;
+    engine().DumpState(dump);
+    bool reported = false;
+    for (const auto& o : dump["objects"])
+        if (o["name"] == "GameLoopManager") {
+            reported = true;
+            EXPECT_EQ(o["state"]["GameLoopManager"]["level"], nlohmann::json({0, 0}));
+            EXPECT_EQ(o["state"]["GameLoopManager"]["replay"], true);
+        }
+    EXPECT_TRUE(reported);
     auto reward = content::RewardOf(content::Worlds()[0]->levelsLists[0]);
     GameLoopManager::Instance()->Win();
     EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), 2 * reward.money) << "a replay pays like any win";
