@@ -63,9 +63,10 @@ eng::LineRenderer* Line(const char* name, float width, Color colour) {
     });
 }
 
-// A ring on the ground around the base: where the route has to start.
+// A ring on the ground around the base: where the route has to start. In the player's blue, which
+// stands out on the sand and on the snow alike (a white one vanished on the snow).
 eng::GameObject* StartMark(Vec3 base, float radius) {
-    eng::LineRenderer* ring = Line("StartZone", 0.35f, {1, 1, 1, 0.8f});
+    eng::LineRenderer* ring = Line("StartZone", 0.35f, kPlayerBlue);
     std::vector<Vec3> points;
     constexpr int kSegments = 48;
     for (int i = 0; i < kSegments; ++i) {
