@@ -11,6 +11,7 @@
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/ContractCatalogue.h"
 #include "content/DataError.h"
 #include "content/DataFile.h"
 #include "content/EnemyDesign.h"
@@ -18,6 +19,7 @@
 #include "content/MenuDesign.h"
 #include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
+#include "content/TutorialDesign.h"
 #include "content/UpgradeTable.h"
 #include "content/WeaponValues.h"
 #include "content/Worlds.h"
@@ -41,6 +43,7 @@ const std::vector<Reader>& Readers() {
         {"chests.json", [](const auto& root) { (void)content::ReadChestDesign(root, RealNames()); }},
         {"starter.json",
          [](const auto& root) { (void)content::ReadStarterItems(root, RealNames(), content::BoardScene::kSlots); }},
+        {"contracts.json", [](const auto& root) { (void)content::ReadContracts(root, RealNames()); }},
         {"worlds.json", [](const auto& root) { (void)content::ReadWorlds(root); }},
         {"upgrades.json",
          [](const auto& root) {
@@ -59,6 +62,8 @@ const std::vector<Reader>& Readers() {
         // The menu's numbers and the starting volumes are read together.
         {"menu.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
         {"audio.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
+        {"tutorial.json",
+         [](const auto& root) { (void)content::ReadTutorialDesign(root, RealNames(), content::BoardScene::kSlots); }},
     };
     return readers;
 }
@@ -74,6 +79,8 @@ void CopyRealFiles(const std::filesystem::path& to) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RealNames();
+    // The game's own contracts, which levels and shop offers name.
+    content::ContractCatalogue::ByName();
     const auto& root = fuzz::Folder();
     fuzz::EmptyFolder();
     CopyRealFiles(root);

@@ -35,6 +35,7 @@
 #include "game/UI/GameStartManager.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 using ItemType = MergeItemData::ItemType;
@@ -43,6 +44,9 @@ class BattleFlow : public EngineFixture {
 protected:
     BattleFlow() {
         content::RegisterAll(engine());
+        finished_tutorial::Mark();
+        // Levels follow one another here without the second level's shop guide.
+        SaveManager::MarkContractTutorialCompleted();
         engine().scenes().LoadNow("Menu");
         Frames(2);
         MergeableObject::IsSetted.Add(this, [this] { ++isSetted; });
@@ -59,20 +63,7 @@ protected:
     }
     void DrawLoop() { battleplay::DrawOnGround(engine(), battleplay::FieldLoop()); }
     MergeableObject* ItemAt(int slot) { return GridManager::Instance()->Slots()[slot]->CurrentObject(); }
-    eng::Vec2 SlotCentre(int slot) {
-        return GridManager::Instance()->Slots()[slot]->rectTransform()->ScreenRect().center();
-    }
-    void Drag(int from, int to) {
-        const eng::Vec2 a = SlotCentre(from), b = SlotCentre(to);
-        eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, a);
-        Frames(1);
-        for (int i = 1; i <= 4; ++i) {
-            eng::Input::InjectPointer(eng::InputEvent::Type::PointerMove, a + (b - a) * (i / 4.0f));
-            Frames(1);
-        }
-        eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, b);
-        Frames(1);
-    }
+    void Drag(int from, int to) { battleplay::DragSlot(engine(), from, to); }
     nlohmann::json Battle() {
         nlohmann::json dump;
         engine().DumpState(dump);

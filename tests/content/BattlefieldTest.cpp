@@ -19,6 +19,7 @@
 #include "game/UI/GameStartManager.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 class Battlefields : public EngineFixture {};
@@ -61,7 +62,10 @@ TEST_F(Battlefields, CarsAreDrawnInThePlayersColour) {
 namespace {
 class BattleScene : public EngineFixture {
 protected:
-    BattleScene() { content::RegisterAll(engine()); }
+    BattleScene() {
+        content::RegisterAll(engine());
+        finished_tutorial::Mark();
+    }
 };
 
 TEST_F(BattleScene, FoodFliesFromWhereTheCameraShowsTheDrop) {
