@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/UniformGrid.h"
+#include "engine/physics/BallBroadphase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -53,19 +54,6 @@ bool Alive(ObjectId id) {
 } // namespace
 
 struct PhysicsWorld::Impl {
-    // Bullet's own layer test, and then pairs the grid looks after are left out of Bullet.
-    struct GridFilter final : btOverlapFilterCallback {
-        explicit GridFilter(const PhysicsWorld& w) : world(w) {}
-        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-            if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
-                !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
-                return false;
-            const Collider* a = ColliderOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
-            const Collider* b = ColliderOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-            return !a || !b || !world.GridPair(*a, *b);
-        }
-        const PhysicsWorld& world;
-    };
     struct Ball {
         Collider* collider;
         btTransform placement;
@@ -80,30 +68,12 @@ struct PhysicsWorld::Impl {
         btVector3 localA, localB, normal;
     };
 
-    // Bullet's world, but balls of the grid show Bullet a loose box that moves only when the ball
-    // leaves it: Bullet's tree is not rebuilt for every moving ball every step.
-    struct World final : btDiscreteDynamicsWorld {
-        World(PhysicsWorld& w, btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
-              btCollisionConfiguration* c)
-            : btDiscreteDynamicsWorld(d, b, s, c), owner(w) {}
-        void updateAabbs() override {
-            for (int i = 0; i < m_collisionObjects.size(); ++i) {
-                btCollisionObject* o = m_collisionObjects[i];
-                if (!owner.LooseAabb(*o)) updateSingleAabb(o);
-            }
-        }
-        PhysicsWorld& owner;
-    };
-
-    explicit Impl(PhysicsWorld& w) : filter(w), world(w, &dispatcher, &broadphase, &solver, &config) {
-        world.getPairCache()->setOverlapFilterCallback(&filter);
-    }
-    GridFilter filter;
+    Impl() : broadphase(&PhysicsWorld::InGrid), world(&dispatcher, &broadphase, &solver, &config) {}
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    BallBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    World world;
+    btDiscreteDynamicsWorld world;
     uint32_t nextSerial = 0;
     std::vector<ContactPoint> points; // contact points of this step's begins
     std::vector<ContactTracker::Event> events;
@@ -113,7 +83,7 @@ struct PhysicsWorld::Impl {
     UniformGrid grid;
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     matrix_.fill(kAllLayers);
     impl_->world.setGravity({0, -9.81f, 0});
 }
@@ -163,8 +133,9 @@ void PhysicsWorld::SetBallGrid(bool on) {
     RefreshAllFilters();
 }
 
-bool PhysicsWorld::GridPair(const Collider& a, const Collider& b) const {
-    return a.gridRadius_ >= 0 && b.gridRadius_ >= 0;
+bool PhysicsWorld::InGrid(const btCollisionObject* o) {
+    const Collider* c = o ? ColliderOf(o) : nullptr;
+    return c && c->gridRadius_ >= 0;
 }
 
 void PhysicsWorld::RefreshAllFilters() {
@@ -195,7 +166,6 @@ void PhysicsWorld::InsertObject(Collider& c) {
     c.dynamic_ = rb && !rb->isKinematic();
     // Set before Bullet sees the object: its pair filter reads it.
     c.gridRadius_ = ballGrid_ && !c.dynamic_ ? c.BallRadius(scale) : -1.0f;
-    c.looseSet_ = false;
     c.gridBreaking_ = c.shape_->getContactBreakingThreshold(gContactBreakingThreshold);
     const int group = static_cast<int>(1u << c.layerInWorld_);
     const int mask = static_cast<int>(matrix_[c.layerInWorld_]);
@@ -500,27 +470,6 @@ void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
         impl_->points.push_back({FromBt((onA + onB) * 0.5f), FromBt(point.normal), d1});
     }
     tracker_.Touch(p);
-}
-
-bool PhysicsWorld::LooseAabb(btCollisionObject& o) {
-    Collider* c = ColliderOf(&o);
-    if (!c || c->gridRadius_ < 0) return false;
-    // The tight box as Bullet makes it, widened by its contact threshold.
-    btVector3 lo, hi;
-    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    lo -= threshold;
-    hi += threshold;
-    const Vec3 l = FromBt(lo), h = FromBt(hi);
-    if (c->looseSet_ && l.x >= c->looseLo_.x && l.y >= c->looseLo_.y && l.z >= c->looseLo_.z && h.x <= c->looseHi_.x &&
-        h.y <= c->looseHi_.y && h.z <= c->looseHi_.z)
-        return true;
-    constexpr float kSlack = 0.5f;
-    c->looseLo_ = l - Vec3{kSlack, kSlack, kSlack};
-    c->looseHi_ = h + Vec3{kSlack, kSlack, kSlack};
-    c->looseSet_ = true;
-    impl_->broadphase.setAabb(o.getBroadphaseHandle(), Bt(c->looseLo_), Bt(c->looseHi_), &impl_->dispatcher);
-    return true;
 }
 
 void PhysicsWorld::ForgetGridPoints(uint32_t serial) {

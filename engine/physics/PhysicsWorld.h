@@ -85,10 +85,9 @@ private:
     void FindBallPairs();
     void TouchBalls(uint32_t first, uint32_t second);
     void ForgetGridPoints(uint32_t serial);
-    // Keeps a ball of the grid in a loose box in Bullet's broadphase; false for anything else.
-    bool LooseAabb(btCollisionObject& o);
-    // Whether Bullet leaves the pair of these two to the grid.
-    bool GridPair(const Collider& a, const Collider& b) const;
+    // Whether the object is a ball of the grid: kept out of Bullet's tree, its pairs with other
+    // balls found by the grid.
+    static bool InGrid(const btCollisionObject* o);
     void RefreshAllFilters();
 
     std::unique_ptr<Impl> impl_;
