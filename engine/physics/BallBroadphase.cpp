@@ -86,6 +86,7 @@ void BallBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& lo, cons
         return;
     }
     Ball* b = static_cast<Ball*>(proxy);
+    if (b->m_aabbMin == lo && b->m_aabbMax == hi) return;
     b->m_aabbMin = lo;
     b->m_aabbMax = hi;
     b->node.volume = btDbvtVolume::FromMM(lo, hi);
@@ -168,7 +169,7 @@ void BallBroadphase::BuildGrid() {
         extent += std::max(b->m_aabbMax.x() - b->m_aabbMin.x(), b->m_aabbMax.z() - b->m_aabbMin.z());
     }
     // Cells about two balls wide, as the balls' own grid.
-    grid_.Reset(lo.x(), lo.z(), hi.x(), hi.z(), std::max(2 * extent / balls_.size(), 0.5f));
+    grid_.Reset(lo.x(), lo.z(), hi.x(), hi.z(), std::max(2 * extent / balls_.size(), 0.5f), balls_.size());
     cellX0_.resize(balls_.size());
     cellZ0_.resize(balls_.size());
     for (uint32_t i = 0; i < balls_.size(); ++i) {

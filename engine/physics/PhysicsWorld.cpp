@@ -60,6 +60,7 @@ struct PhysicsWorld::Impl {
         float radius;
         float breaking; // how far off Bullet keeps a contact point of this shape
         int x0, z0;     // the grid cell of its rectangle's low corner
+        int layer;
     };
     // A contact point between two balls, as Bullet keeps it: its ends in each ball's own space
     // and the normal from b to a when it was made.
@@ -365,7 +366,8 @@ void PhysicsWorld::CollectGridContacts() {
     balls.clear();
     for (Collider* c : colliders_)
         if (c->gridRadius_ >= 0)
-            balls.push_back({c, c->object_->getWorldTransform(), c->gridRadius_, c->gridBreaking_, 0, 0});
+            balls.push_back(
+                {c, c->object_->getWorldTransform(), c->gridRadius_, c->gridBreaking_, 0, 0, c->layerInWorld_});
     if (balls.size() >= 2) FindBallPairs();
     auto& next = impl_->nextGridPoints;
     std::sort(next.begin(), next.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
@@ -392,35 +394,82 @@ void PhysicsWorld::FindBallPairs() {
         hi[1] = std::max(hi[1], c.z() + reach(b));
     }
     std::nth_element(radii.begin(), radii.begin() + radii.size() / 2, radii.end());
+    const std::array<uint32_t, 32> seeks = SoughtLayers();
+    uint32_t sought = 0;
+    for (uint32_t m : seeks) sought |= m;
+    if (FewSeekers(seeks)) return;
     UniformGrid& grid = impl_->grid;
-    grid.Reset(lo[0], lo[1], hi[0], hi[1], std::max(4 * radii[radii.size() / 2], 0.5f));
+    grid.Reset(lo[0], lo[1], hi[0], hi[1], std::max(4 * radii[radii.size() / 2], 0.5f), balls.size());
     for (uint32_t i = 0; i < balls.size(); ++i) {
         Impl::Ball& b = balls[i];
         const btVector3& c = b.placement.getOrigin();
         const float r = reach(b);
         b.x0 = grid.CellX(c.x() - r);
         b.z0 = grid.CellZ(c.z() - r);
-        grid.Add(i, c.x() - r, c.z() - r, c.x() + r, c.z() + r);
+        if ((sought >> b.layer) & 1u) grid.Add(i, c.x() - r, c.z() - r, c.x() + r, c.z() + r);
     }
     grid.Build();
 
-    // Each ball looks at the later balls in the cells it covers, so empty ground costs nothing.
+    // Each ball looks for the balls it seeks in the cells it covers, so empty ground costs
+    // nothing; a ball of the same layer is taken from the later side only.
     for (uint32_t i = 0; i < balls.size(); ++i) {
         const Impl::Ball& a = balls[i];
+        const uint32_t wanted = seeks[a.layer];
+        if (!wanted) continue;
         const btVector3& c = a.placement.getOrigin();
         const int x1 = grid.CellX(c.x() + reach(a)), z1 = grid.CellZ(c.z() + reach(a));
         for (int z = a.z0; z <= z1; ++z)
             for (int x = a.x0; x <= x1; ++x) {
                 const UniformGrid::Span s = grid.Items(x, z);
                 for (const uint32_t* j = s.begin; j != s.end; ++j) {
-                    if (*j <= i) continue;
                     const Impl::Ball& b = balls[*j];
+                    if (!((wanted >> b.layer) & 1u) || (b.layer == a.layer && *j <= i)) continue;
                     // A pair sharing several cells is looked at in the first of them only.
                     if (std::max(a.x0, b.x0) != x || std::max(a.z0, b.z0) != z) continue;
                     TouchBalls(i, *j);
                 }
             }
     }
+}
+
+bool PhysicsWorld::FewSeekers(const std::array<uint32_t, 32>& seeks) {
+    // A handful of gun ranges over a thousand walkers: each range looks at every walker, which
+    // costs less than laying the walkers out in a grid. Not when a layer seeks itself.
+    auto& balls = impl_->balls;
+    size_t seekers = 0;
+    for (const auto& b : balls) {
+        if ((seeks[b.layer] >> b.layer) & 1u) return false;
+        if (seeks[b.layer]) ++seekers;
+    }
+    constexpr size_t kMaxSeekers = 8;
+    if (seekers > kMaxSeekers) return false;
+    auto reach = [](const Impl::Ball& b) { return b.radius + b.breaking; };
+    for (uint32_t i = 0; i < balls.size(); ++i) {
+        const uint32_t wanted = seeks[balls[i].layer];
+        if (!wanted) continue;
+        const btVector3& c = balls[i].placement.getOrigin();
+        for (uint32_t j = 0; j < balls.size(); ++j) {
+            const Impl::Ball& b = balls[j];
+            if (!((wanted >> b.layer) & 1u)) continue;
+            const btVector3& d = b.placement.getOrigin();
+            const float r = reach(balls[i]) + reach(b);
+            if (std::fabs(c.x() - d.x()) <= r && std::fabs(c.z() - d.z()) <= r) TouchBalls(i, j);
+        }
+    }
+    return true;
+}
+
+std::array<uint32_t, 32> PhysicsWorld::SoughtLayers() const {
+    // Of two layers that meet, the one with fewer balls looks for the other; a layer that meets
+    // itself looks for its own. Thousands of walkers that meet only a few gun ranges then look
+    // for nothing, and walkers that meet no walker never look at each other.
+    std::array<uint32_t, 32> count{}, seeks{};
+    for (const auto& b : impl_->balls) ++count[b.layer];
+    for (int l = 0; l < 32; ++l)
+        for (int m = 0; m < 32 && count[l]; ++m)
+            if (count[m] && LayersCollide(l, m) && (l == m || count[l] < count[m] || (count[l] == count[m] && l < m)))
+                seeks[l] |= 1u << m;
+    return seeks;
 }
 
 void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {

@@ -83,6 +83,10 @@ private:
     void CollectContacts();
     void CollectGridContacts();
     void FindBallPairs();
+    // Per layer, the layers of balls its balls look for among this step's balls.
+    std::array<uint32_t, 32> SoughtLayers() const;
+    // Finds the pairs without a grid when only a few balls look for others; false if not so.
+    bool FewSeekers(const std::array<uint32_t, 32>& seeks);
     void TouchBalls(uint32_t first, uint32_t second);
     void ForgetGridPoints(uint32_t serial);
     // Whether the object is a ball of the grid: kept out of Bullet's tree, its pairs with other

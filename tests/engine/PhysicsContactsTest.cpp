@@ -254,13 +254,16 @@ std::string Probe(float z) {
 // walkers, one a box), walkers of several sizes, some on kinematic bodies, bumping into each
 // other, fast shots spent on them; one walker switches off and on; rays and ball queries
 // across the field each frame. Every line an object hears, by frame.
-std::vector<std::string> PlayBattle(bool grid, bool shots = false) {
+std::vector<std::string> PlayBattle(bool grid, bool shots = false, bool walkersMeet = true) {
     Engine engine;
     auto& world = PhysicsWorld::Get();
     world.SetBallGrid(grid);
     const int player = Layers::NameToLayer("Player"), enemy = Layers::NameToLayer("Enemy");
     const int hidden = Layers::NameToLayer("Bullet");
     world.SetLayerCollision(hidden, enemy, false);
+    // As in the battle: neither walkers nor ranges meet their own kind.
+    for (auto [a, b] : {std::pair{enemy, enemy}, {player, player}, {hidden, hidden}, {hidden, player}})
+        if (!walkersMeet) world.SetLayerCollision(a, b, false);
     std::vector<GameObject*> all;
     const Vec3 ranges[] = {{-6, 0, -6}, {6, 0, -6}, {0, 0, 0}, {-6, 0, 6}, {6, 0, 6}, {0, 0.5f, 8}};
     for (int i = 0; i < 6; ++i) {
@@ -345,6 +348,14 @@ TEST(BallGrid, HearsWhatBulletHearsOnTheSameBattle) {
     EXPECT_EQ(Heard(bullet, "Range5 begin:Walker"), 0) << "its layer meets no walker";
     for (size_t i = 0; i < std::min(grid.size(), bullet.size()); ++i) ASSERT_EQ(grid[i], bullet[i]) << "line " << i;
     EXPECT_EQ(grid.size(), bullet.size());
+}
+
+// Walkers that pass through each other, as in the battle: only the few ranges look for them.
+TEST(BallGrid, HearsWhatBulletHearsWhenWalkersPassThroughEachOther) {
+    const std::vector<std::string> grid = PlayBattle(true, false, false), bullet = PlayBattle(false, false, false);
+    EXPECT_GT(Heard(bullet, " begin:Walker"), 40);
+    EXPECT_EQ(Heard(bullet, " hit:Walker"), 0);
+    EXPECT_EQ(grid, bullet);
 }
 
 // Fast bodies among the balls, rays and ball queries: the same lines each frame, in any order
