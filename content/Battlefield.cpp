@@ -1,16 +1,20 @@
 #include "content/Battlefield.h"
 
 #include "content/BattleValues.h"
+#include "content/EnemyBaseBuilding.h"
 #include "content/PlayerBaseBuilding.h"
 #include "content/Primitives.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponTemplates.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene3d/WorldBar.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Gameplay/PlayerHealth.h"
 #include "game/Upgrades/UpgradeApplier.h"
 
 namespace content {
@@ -18,7 +22,6 @@ namespace content {
 namespace {
 using namespace eng;
 
-const Color kEnemySide{0.88f, 0.16f, 0.12f};
 constexpr float kFieldWidth = 40, kFieldDepth = 44;
 
 void Ground(GameObject& root, Color c) {
@@ -27,6 +30,16 @@ void Ground(GameObject& root, Color c) {
     g->SetLayer(Layers::NameToLayer("Ground"));
     g->GetComponent<PrimitiveRenderer>()->SetCastsShadow(false);
     g->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({kFieldWidth, 1, kFieldDepth}); });
+    // The cars drive the route on it.
+    g->AddComponent<NavSurface>([](NavSurface& n) { n.SetSize({kFieldWidth, 1, kFieldDepth}); });
+}
+
+// Walking units need not hear the ground they stand on, nor one another: that many pairs would
+// cost a step for nothing.
+void KeepApart() {
+    const int enemy = Layers::NameToLayer("Enemy");
+    PhysicsWorld::Get().SetLayerCollision(Layers::NameToLayer("Ground"), enemy, false);
+    PhysicsWorld::Get().SetLayerCollision(enemy, enemy, false);
 }
 
 // Made first: cars, guns and bumpers read the modifiers as they appear.
@@ -52,17 +65,6 @@ void Upgrades(GameObject& root) {
     });
 }
 
-void EnemyBase(GameObject& root, Vec3 at) {
-    GameObject* b =
-        AddPrimitive("EnemyBaseBuilding", &root, at + Vec3{0, 2, 0}, PrimitiveShape::Box, {6, 4, 6}, kEnemySide);
-    AddPrimitive("Tower", b, {0, 3, 0}, PrimitiveShape::Cylinder, {2, 2, 2}, {0.6f, 0.1f, 0.08f});
-    b->AddComponent<WorldBar>([](WorldBar& bar) {
-        bar.SetFill(1);
-        bar.SetSize({5, 0.5f});
-        bar.SetOffset({0, 5, 0});
-    });
-}
-
 void Scenery(GameObject& root, Color c) {
     const Vec3 spots[] = {{-15, 0, 6}, {14, 0, 10}, {-12, 0, 20}, {16, 0, 24}, {-16, 0, 31}, {7, 0, 17}};
     for (Vec3 p : spots)
@@ -79,21 +81,21 @@ void MainCamera(GameObject& root) {
 }
 } // namespace
 
-Template::Build BattlefieldRecipe(const BattlefieldLook& look, int levelIndex) {
+Template::Build BattlefieldRecipe(const BattlefieldLook& look, int worldIndex, int levelIndex) {
     Color ground{look.ground[0], look.ground[1], look.ground[2]};
     Color scenery{look.scenery[0], look.scenery[1], look.scenery[2]};
-    return [ground, scenery, levelIndex](GameObject& root) {
+    return [ground, scenery, worldIndex, levelIndex](GameObject& root) {
         BattleModifiers(root);
+        WeaponTemplates::KeepBulletsOffPlayerSide();
+        KeepApart();
         Ground(root, ground);
         // The cars come out where the base's keeper stands (the origin); the building is behind it.
-        AddPlayerBaseBuilding(root, Battle().playerBase);
+        GameObject* playerBase = AddPlayerBaseBuilding(root, Battle().playerBase);
         Scenery(root, scenery);
-        // One enemy base more with every level of a world, spread across the far side.
-        const int bases = levelIndex + 1;
-        for (int i = 0; i < bases; ++i) {
-            float x = bases == 1 ? 0 : -12 + 24.0f * i / (bases - 1);
-            EnemyBase(root, {x, 0, 29.0f - (i % 2) * 4});
-        }
+        // The level's enemy bases across the far side, more of them in later levels.
+        const EnemyDesign& enemies = EnemyDesign::Loaded();
+        for (const EnemyDesign::Base& base : enemies.worlds[worldIndex][levelIndex].bases)
+            AddEnemyBaseBuilding(root, enemies, base, playerBase->GetComponent<PlayerHealth>());
         MainCamera(root);
         Upgrades(root);
     };

@@ -1,5 +1,6 @@
 #include "content/BoardScene.h"
 
+#include "content/BattleOpening.h"
 #include "content/CarTemplates.h"
 #include "content/ItemAssets.h"
 #include "content/ItemTemplates.h"
@@ -8,6 +9,8 @@
 #include "content/UiKit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -52,10 +55,23 @@ eng::RectTransform* BuildBoard(eng::GameObject& canvas) {
     return slotRoot;
 }
 
-void BuildCars() {
-    auto* baseObject = eng::GameObject::Create("PlayerBase");
-    auto* base = baseObject->AddComponent<PlayerBase>([](PlayerBase& b) { b._tempCarToSpawn = CarTemplates::All(); });
+// The player's base where cars come out (the origin) with the trigger the enemies attack, over
+// the building behind it and off until the battle opens, and the car keeper.
+PlayerBase* BuildCars() {
+    eng::GameObject* baseObject = eng::GameObject::Create("PlayerBase");
+    baseObject->SetLayer(eng::Layers::NameToLayer("Player"));
+    auto* trigger = baseObject->AddComponent<eng::BoxCollider>([](eng::BoxCollider& b) {
+        b.SetTrigger(true);
+        b.SetCenter({0, 1.5f, -6});
+        b.SetSize({9, 3, 6});
+    });
+    trigger->SetEnabled(false);
+    auto* base = baseObject->AddComponent<PlayerBase>([&](PlayerBase& b) {
+        b._tempCarToSpawn = CarTemplates::All();
+        b._baseTrigger = trigger;
+    });
     eng::GameObject::Create("CarManager")->AddComponent<CarManager>([base](CarManager& m) { m._playerBase = base; });
+    return base;
 }
 
 std::vector<const eng::Template*> TemplatesOf(ItemType type) {
@@ -94,7 +110,10 @@ BoardScene::Parts BoardScene::Build() {
             return eng::Vec2{p.x, p.y};
         };
     });
-    BuildCars();
+    PlayerBase* base = BuildCars();
+    eng::GameObject::Create("BattleOpening")->AddComponent<BattleOpening>([&](BattleOpening& o) {
+        o.playerBase = base;
+    });
     // Until the merge phase opens the board after the route is drawn, the scene starts with a
     // chest and a few items, two of them equal.
     eng::GameObject::Create("StarterBoard")->AddComponent<StarterBoard>([&](StarterBoard& s) {

@@ -5,6 +5,7 @@
 #include "content/ChestDesign.h"
 #include "content/ContractButtons.h"
 #include "content/ContractCatalogue.h"
+#include "content/EnemyDesign.h"
 #include "content/GameSceneProgress.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
@@ -16,6 +17,7 @@
 #include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponValues.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -30,8 +32,10 @@ void LoadData() {
     StarterItem::Loaded();
     UpgradeTable();
     Battle();
+    EnemyDesign::Loaded();
     ShopCatalogue::Items();
     MenuDesign::Get();
+    Weapons();
 }
 
 void RegisterAll(eng::Engine& engine) {

@@ -116,7 +116,6 @@ void AddExecutors() {
 void AddContracts(eng::GameObject& boardCanvas) {
     for (int i = 0; i < ContractCatalogue::Buttons(); ++i) AddButton(boardCanvas, i);
     AddExecutors();
-    eng::GameObject::Create("PlayerBaseManager")->AddComponent<PlayerBaseManager>();
     eng::GameObject::Create("TaskInjector")->AddComponent<TaskInjector>();
 }
 

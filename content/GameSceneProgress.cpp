@@ -1,5 +1,6 @@
 #include "content/GameSceneProgress.h"
 
+#include "content/EnemyBaseBars.h"
 #include "content/UiKit.h"
 #include "content/Worlds.h"
 #include "engine/core/GameObject.h"
@@ -90,6 +91,7 @@ void AddGameSceneProgress() {
     kit::Picture("MoneyIcon", canvas, {1, 1}, {-280, -24}, {80, 80}, "\xF0\x9F\x92\xB0");
     kit::Label("MoneyText", canvas, {1, 1}, {-30, -24}, {240, 80}, "",
                {54, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
+    AddEnemyBaseBars(*canvas);
 
     Window win = MakeResultWindow("WinWindow", canvas, "VICTORY");
     Window lose = MakeResultWindow("LoseWindow", canvas, "DEFEAT");

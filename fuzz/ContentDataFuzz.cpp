@@ -14,6 +14,7 @@
 #include "content/ContractCatalogue.h"
 #include "content/DataError.h"
 #include "content/DataFile.h"
+#include "content/EnemyDesign.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
 #include "content/ShopCatalogue.h"
@@ -52,6 +53,10 @@ const std::vector<Reader>& Readers() {
              (void)content::ReadBattleValues(content::DataFile::Open(root, "battle.json").Root());
          }},
         {"shop.json", [](const auto& root) { (void)content::ReadShop(root, content::ContractCatalogue::ByName()); }},
+        {"enemies.json",
+         [](const auto& root) {
+             (void)content::ReadEnemyDesign(root, content::ReadWorlds(root, content::ContractCatalogue::ByName()));
+         }},
         // The menu's numbers and the starting volumes are read together.
         {"menu.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
         {"audio.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Collider.h"
 
 eng::GameObject* PlayerBase::SpawnNewCarWithIndex(int indexCar, int indexWeapon) {
     // The car's guns are mounted by the car itself once cars carry them.
@@ -24,4 +25,11 @@ eng::GameObject* PlayerBase::CopyCarTemplate(int indexCar) {
         return nullptr;
     }
     return _tempCarToSpawn[indexCar]->Instantiate(transform().position(), eng::Quat::Identity());
+}
+
+void PlayerBase::ActivateTrigger() {
+    if (eng::Collider* trigger = _baseTrigger.Get())
+        trigger->SetEnabled(true);
+    else
+        eng::Log::Error("PlayerBase: no base trigger to switch on");
 }

@@ -1,20 +1,25 @@
 #include "game/Gameplay/PlayerBaseManager.h"
 
-#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/Gameplay/PlayerBaseGunSpawner.h"
 
 void PlayerBaseManager::OnCreate() {
     RegisterKeeper(this);
 }
 
 void PlayerBaseManager::SpawnNeWeapon(int index) {
-    if (!HasFreeSlot()) return;
-    _deployed.push_back(index);
+    PlayerBaseGunSpawner* spawner = _playerBaseGunSpawner.Get();
+    if (!spawner) {
+        eng::Log::Warning("PlayerBaseManager: no gun spawner on the base; gun " + std::to_string(index) +
+                          " is not deployed");
+        return;
+    }
+    spawner->SpawnWeaponWithIndex(index);
 }
 
 bool PlayerBaseManager::HasFreeSlot() const {
-    return static_cast<int>(_deployed.size()) < _gunPoints;
-}
-
-void PlayerBaseManager::DumpSections(nlohmann::json& root) const {
-    root["battle"]["playerBase"]["guns"] = _deployed;
+    const PlayerBaseGunSpawner* spawner = _playerBaseGunSpawner.Get();
+    return spawner && spawner->FreeSlots() > 0;
 }

@@ -1,27 +1,22 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Keeper.h"
+#include "engine/core/Ref.h"
 
-// The gun points of the player's base as the battle reaches them: whether one is still free,
-// and a gun of a given kind deployed onto the next one. Points fill in order and never free.
+class PlayerBaseGunSpawner;
+
+// The battle's entry point for guns on the player's base: the deploy contracts place them, and
+// the contract offer asks first whether a deploy point is still free.
 class PlayerBaseManager : public eng::Component, public eng::SceneKeeper<PlayerBaseManager> {
 public:
-    // Editor field: how many guns the base can take.
-    int _gunPoints = 3;
-
-    // Deploys gun `index` on the next free point; ignored when none is left.
+    // Deploys gun `index` (0 minigun, 1 flame thrower, 2 mortar, 3 turret) on the next free point.
     void SpawnNeWeapon(int index);
+    // True while the base has a spawner with a free deploy point.
     bool HasFreeSlot() const;
-    // The guns deployed so far, by index, in order.
-    const std::vector<int>& DeployedGuns() const { return _deployed; }
 
-    void DumpSections(nlohmann::json& root) const override;
+    // Template field.
+    eng::Ref<PlayerBaseGunSpawner> _playerBaseGunSpawner;
 
 protected:
     void OnCreate() override;
-
-private:
-    std::vector<int> _deployed;
 };

@@ -105,10 +105,10 @@ TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
     Tap(button->GetComponent<eng::RectTransform>()->ScreenRect().center());
     Frames(90);
     EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), before + ContractCatalogue::Reward());
-    EXPECT_EQ(PlayerBaseManager::Instance()->DeployedGuns(), std::vector<int>{0});
 
     nlohmann::json root;
     engine().DumpState(root);
+    EXPECT_EQ(root["battle"]["playerBase"]["guns"], nlohmann::json::array({"Minigun"}));
     EXPECT_EQ(root["battle"]["contracts"]["handedIn"], 1);
     EXPECT_EQ(root["battle"]["contracts"]["buttons"].size(), static_cast<size_t>(ContractCatalogue::Buttons()));
     for (const auto& slot : root["board"]["slots"]) {

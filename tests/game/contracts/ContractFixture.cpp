@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/PlayerBaseGunSpawner.h"
 #include "game/Gameplay/PlayerBaseManager.h"
 #include "game/Shop/PlayerMoney.h"
 
@@ -38,7 +39,19 @@ ContractFixture::ContractFixture() : iconTemplate_("Icon", BuildIcon), diamondTe
     BuildBoard();
     eng::GameObject::Create("PlayerMoney")->AddComponent<PlayerMoney>();
     loop = eng::GameObject::Create("GameLoopManager")->AddComponent<GameLoopManager>();
-    gunPoints = eng::GameObject::Create("PlayerBaseManager")->AddComponent<PlayerBaseManager>();
+    // Four kinds of gun and three deploy points, as the battle's base has.
+    guns_.reserve(4);
+    for (const char* name : {"Minigun", "Flamer", "Mortar", "Blaster"})
+        guns_.emplace_back(name, [](eng::GameObject& root) { root.AddComponent<QuietGun>(); });
+    eng::GameObject* base = eng::GameObject::Create("PlayerBase");
+    std::vector<eng::Ref<eng::GameObject>> points;
+    for (int i = 0; i < 3; ++i) points.push_back(eng::GameObject::Create("GunPoint", base));
+    gunSpawner_ = base->AddComponent<PlayerBaseGunSpawner>([&](PlayerBaseGunSpawner& s) {
+        for (const eng::Template& gun : guns_) s._weapons.push_back(&gun);
+        s._spawnPoints = points;
+    });
+    gunPoints =
+        base->AddComponent<PlayerBaseManager>([&](PlayerBaseManager& m) { m._playerBaseGunSpawner = gunSpawner_; });
     moneyTarget = Rect("MoneyText", {400, 900}, {200, 80});
     Frames(1);
 }
@@ -108,6 +121,10 @@ eng::Color ContractFixture::LabelColour(TaskAvailabilityController& c, int i) {
         if (icon->gameObject().activeSelf())
             labels.push_back(icon->gameObject().GetComponentInChildren<eng::Text>(true));
     return labels.at(i)->color;
+}
+
+void ContractFixture::GunPoints(int n) {
+    gunSpawner_->_spawnPoints.resize(static_cast<size_t>(n));
 }
 
 int ContractFixture::Money() const {

@@ -9,9 +9,23 @@
 #include "game/Contracts/TaskRequirement.h"
 #include "tests/game/merge/MergeBoardFixture.h"
 
+#include "game/Gameplay/Weapon.h"
+
 class PlayerBaseManager;
+class PlayerBaseGunSpawner;
 class PlayerMoney;
 class GameLoopManager;
+
+// A gun that never shoots, for filling the base's deploy points.
+class QuietGun : public Weapon {
+public:
+    float FireRate() const override { return delay; }
+    void FireRate(float value) override { delay = value; }
+    float delay = 1;
+
+protected:
+    void Shoot() override {}
+};
 
 // An executor that counts its effects and notes how the board looked when each ran.
 class CountingExecutor : public TaskExecutorBase {
@@ -52,6 +66,8 @@ protected:
     // The colour of the count label of the button's i-th requirement icon.
     eng::Color LabelColour(TaskAvailabilityController& c, int i);
     int Money() const;
+    // Leaves the base `n` deploy points; call before any gun is deployed.
+    void GunPoints(int n);
 
     PlayerBaseManager* gunPoints = nullptr;
     GameLoopManager* loop = nullptr;
@@ -59,6 +75,8 @@ protected:
 
 private:
     std::deque<TaskRequirement> contracts_;
+    std::vector<eng::Template> guns_;
+    PlayerBaseGunSpawner* gunSpawner_ = nullptr;
     eng::Template iconTemplate_;
     eng::Template diamondTemplate_;
 };

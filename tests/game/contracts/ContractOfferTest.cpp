@@ -178,7 +178,7 @@ TEST_F(ContractOffer, ADeployIsPassedOverWhileTheBaseHasNoFreeGunPoint) {
     auto& quick = Contract("Quick", {}, 1);
     Executor(minigun);
     Executor(quick);
-    gunPoints->_gunPoints = 1;
+    GunPoints(1);
     Put(ItemType::Weapon, 1, 0);
     TaskAvailabilityController* c = Button();
     c->AddTask(&minigun);
@@ -201,7 +201,7 @@ TEST_F(ContractOffer, ADeployIsPassedOverWhileTheBaseHasNoFreeGunPoint) {
 TEST_F(ContractOffer, AnOfferedDeployIsDroppedWhenTheBaseFillsUp) {
     auto& minigun = Contract("Deploy Minigun", {{ItemType::Weapon, 1}}, 100);
     Executor(minigun);
-    gunPoints->_gunPoints = 1;
+    GunPoints(1);
     Put(ItemType::Weapon, 1, 0);
     TaskAvailabilityController* c = Offering(minigun);
     ASSERT_TRUE(c->IsTappable());
