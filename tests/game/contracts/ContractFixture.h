@@ -21,6 +21,7 @@ class QuietGun : public Weapon {
 public:
     float FireRate() const override { return delay; }
     void FireRate(float value) override { delay = value; }
+    float BaseFireRate() const override { return delay; }
     float delay = 1;
 
 protected:
