@@ -20,6 +20,7 @@
 #include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponValues.h"
 #include "content/Worlds.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -51,6 +52,10 @@ const std::vector<Reader>& Readers() {
         {"battle.json",
          [](const auto& root) {
              (void)content::ReadBattleValues(content::DataFile::Open(root, "battle.json").Root());
+         }},
+        {"weapons.json",
+         [](const auto& root) {
+             (void)content::ReadWeaponValues(content::DataFile::Open(root, "weapons.json").Root());
          }},
         {"shop.json", [](const auto& root) { (void)content::ReadShop(root, content::ContractCatalogue::ByName()); }},
         {"enemies.json",
