@@ -21,6 +21,7 @@
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
 #include "game/Shop/PlayerMoney.h"
+#include "tests/content/ContractScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -29,9 +30,7 @@ using content::ContractCatalogue;
 using ItemType = MergeItemData::ItemType;
 
 const TaskRequirement* Titled(const std::string& title) {
-    for (const TaskRequirement* task : ContractCatalogue::All())
-        if (task->taskName == title) return task;
-    return nullptr;
+    return ContractScene::Titled(title);
 }
 
 TEST(ContractContent, TheFourGunDeploysCarryTheTitlesTheOfferLooksFor) {
@@ -57,30 +56,6 @@ TEST(ContractContent, EveryLevelDealsContractsOfTheCatalogue) {
         }
     EXPECT_EQ(content::Worlds()[0]->levelsLists[0]->allTasks.front(), Titled("Deploy Minigun"));
 }
-
-class ContractScene : public EngineFixture {
-protected:
-    ContractScene() {
-        content::RegisterAll(engine());
-        GameRunState::Get().selectedLevel = content::Worlds()[0]->levelsLists[0];
-        engine().scenes().LoadNow("GameScene");
-        Frames(2);
-    }
-    // Puts the item into the first free slot, as the spawners do.
-    void Put(ItemType type, int level) {
-        Slot* slot = GridManager::Instance()->FirstFreeSlot();
-        ASSERT_NE(slot, nullptr);
-        eng::GameObject* copy = content::ItemTemplates::For(type, level).Instantiate(slot->gameObject());
-        copy->GetComponent<MergeableObject>()->SetSlot(slot);
-        copy->transform().SetLocalPosition({});
-        MergeableObject::TriggerSetted();
-    }
-    void Tap(eng::Vec2 at) {
-        eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, at);
-        eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, at);
-        Frames(1);
-    }
-};
 
 TEST_F(ContractScene, EveryContractHasExactlyOneExecutorInTheBattle) {
     for (const TaskRequirement* task : ContractCatalogue::All()) {

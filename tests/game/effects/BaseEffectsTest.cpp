@@ -13,8 +13,8 @@
 #include "game/Contracts/Base/TireWall.h"
 #include "game/Contracts/Objects/ObjectDamage.h"
 #include "game/Contracts/Objects/OilyStepsSlowdown.h"
-#include "game/Contracts/Objects/SlowedAgent.h"
 #include "game/Contracts/Objects/Slowdown.h"
+#include "game/Contracts/Objects/SlowedAgent.h"
 #include "game/Gameplay/EnemyHealth.h"
 #include "tests/game/effects/EffectArena.h"
 
@@ -82,8 +82,9 @@ TEST_F(BaseEffects, AnOvercrowdedRingIsWarnedAboutInWordsAndBuiltWhole) {
     });
     eng::LogCapture log;
     HandIn(ring);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
-                             "Количество стенок (7) слишком большое для заданного spacing (1) и радиуса (1). Максимум: 6"));
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Warning,
+                     "Количество стенок (7) слишком большое для заданного spacing (1) и радиуса (1). Максимум: 6"));
     EXPECT_EQ(Pieces().size(), 7u);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "content/ItemAssets.h"
+#include "engine/math/Vec2.h"
+#include "tests/support/EngineFixture.h"
+
+class TaskRequirement;
+
+// The battle scene of the first level, as START opens it, with helpers for its board.
+class ContractScene : public EngineFixture {
+public:
+    // The catalogue's contract of that title, or null.
+    static const TaskRequirement* Titled(const std::string& title);
+
+protected:
+    using ItemType = MergeItemData::ItemType;
+
+    ContractScene();
+    // Puts the item into the first free slot, as the spawners do.
+    void Put(ItemType type, int level);
+    void Tap(eng::Vec2 at);
+};
