@@ -1,5 +1,6 @@
 #include "content/Battlefield.h"
 
+#include "content/BattleTuning.h"
 #include "content/BattleValues.h"
 #include "content/EffectTemplates.h"
 #include "content/EnemyBaseBuilding.h"
@@ -9,11 +10,14 @@
 #include "content/WeaponTemplates.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/Gameplay/CameraManager.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
 #include "game/Gameplay/PlayerHealth.h"
 #include "game/Upgrades/UpgradeApplier.h"
@@ -72,13 +76,30 @@ void Scenery(GameObject& root, Color c) {
         AddPrimitive("Rock", &root, p + Vec3{0, 0.6f, 0}, PrimitiveShape::Sphere, {2.4f, 1.4f, 2.0f}, c);
 }
 
-void MainCamera(GameObject& root) {
+VirtualCamera* View(GameObject& root, const char* name, Vec3 at, Vec3 lookAt, float fov) {
+    GameObject* view = GameObject::Create(name, &root);
+    view->transform().SetLocalPosition(at);
+    view->transform().LookAt(lookAt);
+    return view->AddComponent<VirtualCamera>([fov](VirtualCamera& v) { v.SetFieldOfView(fov); });
+}
+
+// The main camera starts on the drawing view, the whole field from above; using the route shows
+// the gameplay view and the camera blends over to it.
+void Cameras(GameObject& root) {
     GameObject* cam = GameObject::Create("Main Camera", &root);
     cam->SetTag("MainCamera");
-    // The board covers the lower half of the screen: aim short so the field fills the upper half.
-    cam->transform().SetLocalPosition({0, 66, -30});
-    cam->transform().LookAt({0, 0, -15});
     cam->AddComponent<Camera>([](Camera& c) { c.SetFieldOfView(72); });
+    cam->AddComponent<CameraBrain>([](CameraBrain& b) {
+        b.SetDefaultBlend({Tuning().cameraBlend, BlendCurve::EaseInOut});
+    });
+    VirtualCamera* draw = View(root, "DrawCamera", {0, 60, 3}, {0, 0, 12.5f}, 60);
+    // The board covers the lower half of the screen: aim short so the field fills the upper half.
+    VirtualCamera* play = View(root, "GameplayCamera", {0, 66, -30}, {0, 0, -15}, 72);
+    play->gameObject()->SetActive(false);
+    GameObject::Create("CameraManager", &root)->AddComponent<CameraManager>([&](CameraManager& m) {
+        m._drawCamera = draw;
+        m._gameplayCamera = play;
+    });
 }
 } // namespace
 
@@ -98,7 +119,7 @@ Template::Build BattlefieldRecipe(const BattlefieldLook& look, int worldIndex, i
         const EnemyDesign& enemies = EnemyDesign::Loaded();
         for (const EnemyDesign::Base& base : enemies.worlds[worldIndex][levelIndex].bases)
             AddEnemyBaseBuilding(root, enemies, base, playerBase->GetComponent<PlayerHealth>());
-        MainCamera(root);
+        Cameras(root);
         Upgrades(root);
     };
 }

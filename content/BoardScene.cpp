@@ -1,11 +1,7 @@
 #include "content/BoardScene.h"
 
-#include "content/BattleOpening.h"
-#include "content/CarTemplates.h"
 #include "content/ItemAssets.h"
 #include "content/ItemTemplates.h"
-#include "content/StarterBoard.h"
-#include "content/StarterItems.h"
 #include "content/UiKit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -15,8 +11,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Gameplay/CarManager.h"
-#include "game/Gameplay/PlayerBase.h"
 #include "game/Gameplay/ResourceSpawner.h"
 #include "game/Merge/GridManager.h"
 
@@ -55,25 +49,6 @@ eng::RectTransform* BuildBoard(eng::GameObject& canvas) {
     return slotRoot;
 }
 
-// The player's base where cars come out (the origin) with the trigger the enemies attack, over
-// the building behind it and off until the battle opens, and the car keeper.
-PlayerBase* BuildCars() {
-    eng::GameObject* baseObject = eng::GameObject::Create("PlayerBase");
-    baseObject->SetLayer(eng::Layers::NameToLayer("Player"));
-    auto* trigger = baseObject->AddComponent<eng::BoxCollider>([](eng::BoxCollider& b) {
-        b.SetTrigger(true);
-        b.SetCenter({0, 1.5f, -6});
-        b.SetSize({9, 3, 6});
-    });
-    trigger->SetEnabled(false);
-    auto* base = baseObject->AddComponent<PlayerBase>([&](PlayerBase& b) {
-        b._tempCarToSpawn = CarTemplates::All();
-        b._baseTrigger = trigger;
-    });
-    eng::GameObject::Create("CarManager")->AddComponent<CarManager>([base](CarManager& m) { m._playerBase = base; });
-    return base;
-}
-
 std::vector<const eng::Template*> TemplatesOf(ItemType type) {
     std::vector<const eng::Template*> out;
     for (int level = 1; level <= ItemAssets::LevelsOf(type); ++level) out.push_back(&ItemTemplates::For(type, level));
@@ -110,17 +85,8 @@ BoardScene::Parts BoardScene::Build() {
             return eng::Vec2{p.x, p.y};
         };
     });
-    PlayerBase* base = BuildCars();
-    eng::GameObject::Create("BattleOpening")->AddComponent<BattleOpening>([&](BattleOpening& o) {
-        o.playerBase = base;
-    });
-    // Until the merge phase opens the board after the route is drawn, the scene starts with a
-    // chest and a few items, two of them equal.
-    eng::GameObject::Create("StarterBoard")->AddComponent<StarterBoard>([&](StarterBoard& s) {
-        s.spawnParent = dragRoot;
-        for (const StarterItem& item : StarterItem::Loaded())
-            s.items.push_back({&ItemTemplates::For(item.type, item.level), item.slot});
-    });
+    // Hidden while the route is drawn; the merge phase shows it.
+    canvas->gameObject()->SetActive(false);
     return {canvas->gameObject(), dragRoot};
 }
 

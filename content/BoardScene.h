@@ -8,7 +8,7 @@ class RectTransform;
 namespace content {
 
 // The merge board of a level: its canvas with the grid of slots and the drag root, the board
-// keeper, the resource spawner, and the car keeper with the player's base.
+// keeper and the resource spawner. The canvas starts hidden.
 class BoardScene {
 public:
     struct Parts {

@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/BattleFlow.h"
+#include "content/BattleTuning.h"
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
@@ -16,7 +18,7 @@
 #include "content/RunKeepers.h"
 #include "content/SceneAudio.h"
 #include "content/ShopCatalogue.h"
-#include "content/StarterItems.h"
+#include "content/StartingItems.h"
 #include "content/UpgradeTable.h"
 #include "content/WeaponValues.h"
 #include "content/WorldTestScene.h"
@@ -30,9 +32,10 @@ void LoadData() {
     Worlds();
     ItemAssets::All();
     ChestDesign::Loaded();
-    StarterItem::Loaded();
+    StartingItems::Loaded();
     UpgradeTable();
     Battle();
+    Tuning();
     EnemyDesign::Loaded();
     ShopCatalogue::Items();
     MenuDesign::Get();
@@ -50,8 +53,11 @@ void RegisterAll(eng::Engine& engine) {
     scenes.Register("GameScene", [] {
         // The level loader comes before the board: its first frame copies the level in, and the
         // level's upgrade applier must reach the board before the board's first frame builds it.
-        AddGameSceneProgress();
-        AddContracts(*BoardScene::Build().canvas);
+        AddLevelLoader();
+        BoardScene::Parts board = BoardScene::Build();
+        AddGameSceneProgress(*board.canvas);
+        AddBattleFlow(board);
+        AddContracts(*board.canvas);
         AddBattleAudio();
     });
     scenes.Register("Tutorial", [] {});

@@ -27,9 +27,7 @@ constexpr eng::Color kLoot{0.98f, 0.78f, 0.2f, 1};
 const kit::LabelStyle kCaption{56, false, eng::Color::White(), 3};
 
 eng::Button* MakeButton(const char* name, eng::GameObject* parent, Vec2 pos, const char* caption) {
-    eng::GameObject* button = kit::Panel(name, parent, kit::kCentre, pos, {420, 130}, kPlayerBlue, 28)->gameObject();
-    kit::Label("Caption", button, kit::kCentre, {0, 0}, {420, 130}, caption, kCaption);
-    return button->AddComponent<eng::Button>();
+    return kit::Button(name, parent, kit::kCentre, pos, {420, 130}, kPlayerBlue, caption, kCaption);
 }
 
 // One line of a result window: a picture and the number beside it.
@@ -82,15 +80,19 @@ Window MakeResultWindow(const char* name, eng::GameObject* canvas, const char* t
 
 } // namespace
 
-void AddGameSceneProgress() {
+void AddLevelLoader() {
     eng::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
-    eng::GameObject* canvas = kit::Canvas("BattleCanvas", 10);
-    eng::Text* level = kit::Label("LevelNumber", canvas, {0, 1}, {40, -24}, {460, 80}, "",
+}
+
+void AddGameSceneProgress(eng::GameObject& gameUi) {
+    eng::Text* level = kit::Label("LevelNumber", &gameUi, {0, 1}, {40, -24}, {460, 80}, "",
                                   {54, false, eng::Color::White(), 3, eng::TextAnchor::MiddleLeft});
     level->gameObject()->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = level; });
-    kit::Picture("MoneyIcon", canvas, {1, 1}, {-280, -24}, {80, 80}, "\xF0\x9F\x92\xB0");
-    kit::Label("MoneyText", canvas, {1, 1}, {-30, -24}, {240, 80}, "",
+    kit::Picture("MoneyIcon", &gameUi, {1, 1}, {-280, -24}, {80, 80}, "\xF0\x9F\x92\xB0");
+    kit::Label("MoneyText", &gameUi, {1, 1}, {-30, -24}, {240, 80}, "",
                {54, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
+
+    eng::GameObject* canvas = kit::Canvas("BattleCanvas", 10);
     AddEnemyBaseBars(*canvas);
 
     Window win = MakeResultWindow("WinWindow", canvas, "VICTORY");

@@ -11,6 +11,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Template.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/Gameplay/PlayerBaseVisual.h"
 #include "game/Gameplay/PlayerHealth.h"
 
@@ -55,13 +56,16 @@ GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValue
     base->transform().SetLocalPosition({0, 0, -6});
     base->SetLayer(Layers::NameToLayer("Player"));
     GameObject* intact = GameObject::Create("ActiveStage", base);
-    AddPrimitive("BaseBuilding", intact, {0, 1.5f, 0}, PrimitiveShape::Box, {7, 3, 4}, kPlayerSide)
-        ->SetLayer(Layers::NameToLayer("Player"));
+    GameObject* building =
+        AddPrimitive("BaseBuilding", intact, {0, 1.5f, 0}, PrimitiveShape::Box, {7, 3, 4}, kPlayerSide);
+    building->SetLayer(Layers::NameToLayer("Player"));
+    // Solid, so that a finger drawing the route over it touches the player's own base.
+    building->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({7, 3, 4}); });
     AddPrimitive("Roof", intact, {0, 3.3f, 0}, PrimitiveShape::Box, {7.4f, 0.6f, 4.4f}, kRoof);
     std::vector<Ref<GameObject>> fires = {AddFire(*base, {-2.2f, 3.8f, 0.6f}, 1.8f),
                                           AddFire(*base, {1.9f, 3.8f, -0.8f}, 1.8f),
                                           AddFire(*base, {0.3f, 3.8f, 1.2f}, 1.8f)};
-    // Units walk round the building to its front rather than through it.
+    // Units and cars go round the building rather than through it.
     base->AddComponent<NavObstacle>([](NavObstacle& o) {
         o.SetSize({7, 3, 4});
         o.SetCenter({0, 1.5f, 0});

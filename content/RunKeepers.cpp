@@ -1,6 +1,7 @@
 #include "content/RunKeepers.h"
 
 #include "content/ShopCatalogue.h"
+#include "content/Worlds.h"
 #include "engine/core/GameObject.h"
 #include "game/Analytics/AnalyticsInitializer.h"
 #include "game/Analytics/AnalyticsServiceActivator.h"
@@ -8,6 +9,7 @@
 #include "game/Gameplay/SaveManager.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "game/Shop/PlayerMoney.h"
+#include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradeManager.h"
 #include "game/Upgrades/UpgradePoints.h"
 
@@ -26,6 +28,8 @@ void StartRun() {
     });
     // The store exists, so it is handed the saved upgrade levels.
     SaveManager::Load();
+    // A battle opened without the menu plays the saved level, as START would have chosen it.
+    if (!GameStartManager::SelectedLevelConfig()) GameStartManager::SelectSavedLevel(Worlds());
 }
 
 } // namespace content

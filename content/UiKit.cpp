@@ -1,6 +1,7 @@
 #include "content/UiKit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -51,6 +52,13 @@ eng::Text* Label(const std::string& name, eng::GameObject* parent, eng::Vec2 anc
         t.alignment = style.alignment;
         t.raycastTarget = false;
     });
+}
+
+eng::Button* Button(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size,
+                    eng::Color color, const std::string& caption, const LabelStyle& style) {
+    eng::GameObject* button = Panel(name, parent, anchor, pos, size, color, size.y * 0.22f)->gameObject();
+    Label("Caption", button, kCentre, {0, 0}, size, caption, style);
+    return button->AddComponent<eng::Button>();
 }
 
 } // namespace content::kit

@@ -6,6 +6,7 @@
 #include "engine/ui/TextAnchor.h"
 
 namespace eng {
+class Button;
 class GameObject;
 class Image;
 class RectTransform;
@@ -39,5 +40,8 @@ eng::Image* Picture(const std::string& name, eng::GameObject* parent, eng::Vec2 
                     const std::string& emoji);
 eng::Text* Label(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size,
                  const std::string& text, const LabelStyle& style);
+// A rounded panel with a caption across it that is tapped as a whole.
+eng::Button* Button(const std::string& name, eng::GameObject* parent, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size,
+                    eng::Color color, const std::string& caption, const LabelStyle& style);
 
 } // namespace content::kit

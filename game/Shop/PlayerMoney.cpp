@@ -1,9 +1,21 @@
 #include "game/Shop/PlayerMoney.h"
 
+#include "game/Merge/MergeManager.h"
+
 PlayerMoney::PlayerMoney() : SavedBalance("MoneyText", &GameSaveData::playerMoney, "money") {}
 
 void PlayerMoney::OnCreate() {
     ClaimKeeper(this);
+}
+
+void PlayerMoney::OnActivate() {
+    SavedBalance::OnActivate();
+    if (IsInstance()) MergeManager::OnGameStarted.Add(this, &PlayerMoney::OnGameStarted);
+}
+
+void PlayerMoney::OnDeactivate() {
+    SavedBalance::OnDeactivate();
+    MergeManager::OnGameStarted.Remove(this, &PlayerMoney::OnGameStarted);
 }
 
 void PlayerMoney::AddMoney(int amount) {

@@ -21,35 +21,22 @@ const LevelConfig* GameStartManager::SelectedLevelConfig() {
     return GameRunState::Get().selectedLevel;
 }
 
-void GameStartManager::OnFirstFrame() {
-    SaveManager::Load();
-    GameRunState& run = GameRunState::Get();
-    // Handed to the run, where the save finds the world list when it advances the level.
-    run.worlds = worlds;
-    BringSavedLevelIntoContent();
-    int w = SaveManager::SaveData().worldIndex;
-    int l = SaveManager::SaveData().levelIndex;
-    if (!IsValidIndex(w, l)) {
-        // No world has a level: nothing can be selected or shown.
-        run.selectedLevel = nullptr;
-        eng::Log::Error("No world has a level to start; saved world index " + std::to_string(w) + ", level index " +
-                        std::to_string(l) + " stay as they are");
-        return;
-    }
-    run.selectedWorld = worlds[static_cast<size_t>(w)];
-    run.selectedLevel = run.selectedWorld->levelsLists[static_cast<size_t>(l)];
-    ShowWorld(*run.selectedWorld, l);
+namespace {
+bool IsValidIndex(const std::vector<const WorldConfig*>& worlds, int worldIdx, int levelIdx) {
+    if (worldIdx < 0 || worldIdx >= static_cast<int>(worlds.size())) return false;
+    const WorldConfig* world = worlds[static_cast<size_t>(worldIdx)];
+    return world && levelIdx >= 0 && levelIdx < static_cast<int>(world->levelsLists.size());
 }
 
 // A saved level the content does not have (a shortened world, a hand-edited save) would open a
 // battle without a level on every start: the player goes on from the first level of that world,
 // or of the first world with levels.
-void GameStartManager::BringSavedLevelIntoContent() {
+void BringSavedLevelIntoContent(const std::vector<const WorldConfig*>& worlds) {
     GameSaveData& d = SaveManager::SaveData();
-    if (IsValidIndex(d.worldIndex, d.levelIndex)) return;
-    int world = IsValidIndex(d.worldIndex, 0) ? d.worldIndex : -1;
+    if (IsValidIndex(worlds, d.worldIndex, d.levelIndex)) return;
+    int world = IsValidIndex(worlds, d.worldIndex, 0) ? d.worldIndex : -1;
     for (int w = 0; world < 0 && w < static_cast<int>(worlds.size()); ++w)
-        if (IsValidIndex(w, 0)) world = w;
+        if (IsValidIndex(worlds, w, 0)) world = w;
     if (world < 0) return;
     eng::Log::Warning("Saved world " + GameSaveData::Ordinal(d.worldIndex) + ", level " +
                       GameSaveData::Ordinal(d.levelIndex) + " is not in the game; going on from world " +
@@ -57,11 +44,31 @@ void GameStartManager::BringSavedLevelIntoContent() {
     d.worldIndex = world;
     d.levelIndex = 0;
 }
+} // namespace
 
-bool GameStartManager::IsValidIndex(int worldIdx, int levelIdx) const {
-    if (worldIdx < 0 || worldIdx >= static_cast<int>(worlds.size())) return false;
-    const WorldConfig* world = worlds[static_cast<size_t>(worldIdx)];
-    return world && levelIdx >= 0 && levelIdx < static_cast<int>(world->levelsLists.size());
+bool GameStartManager::SelectSavedLevel(const std::vector<const WorldConfig*>& worlds) {
+    GameRunState& run = GameRunState::Get();
+    // Handed to the run, where the save finds the world list when it advances the level.
+    run.worlds = worlds;
+    BringSavedLevelIntoContent(worlds);
+    const int w = SaveManager::SaveData().worldIndex;
+    const int l = SaveManager::SaveData().levelIndex;
+    if (!IsValidIndex(worlds, w, l)) {
+        // No world has a level: nothing can be selected or shown.
+        run.selectedLevel = nullptr;
+        eng::Log::Error("No world has a level to start; saved world index " + std::to_string(w) + ", level index " +
+                        std::to_string(l) + " stay as they are");
+        return false;
+    }
+    run.selectedWorld = worlds[static_cast<size_t>(w)];
+    run.selectedLevel = run.selectedWorld->levelsLists[static_cast<size_t>(l)];
+    return true;
+}
+
+void GameStartManager::OnFirstFrame() {
+    SaveManager::Load();
+    if (!SelectSavedLevel(worlds)) return;
+    ShowWorld(*SelectedWorldConfig(), SaveManager::SaveData().levelIndex);
 }
 
 void GameStartManager::LoadGameScene() {

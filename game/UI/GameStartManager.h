@@ -22,6 +22,9 @@ public:
     static const std::vector<const WorldConfig*>& Worlds();
     static const WorldConfig* SelectedWorldConfig();
     static const LevelConfig* SelectedLevelConfig();
+    // Hands `worlds` to the run and selects the world and level the save names (brought into the
+    // content first); false, with no level selected, when no world has a level.
+    static bool SelectSavedLevel(const std::vector<const WorldConfig*>& worlds);
 
     // The start control's action.
     void LoadGameScene();
@@ -38,7 +41,5 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    bool IsValidIndex(int worldIdx, int levelIdx) const;
-    void BringSavedLevelIntoContent();
     void ShowWorld(const WorldConfig& world, int levelIdx);
 };

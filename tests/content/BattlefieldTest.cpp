@@ -11,6 +11,7 @@
 #include "game/Gameplay/ResourceSpawner.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
+#include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -60,8 +61,9 @@ protected:
 TEST_F(BattleScene, FoodFliesFromWhereTheCameraShowsTheDrop) {
     engine().scenes().LoadNow("Menu");
     Frames(1);
-    engine().scenes().Load("GameScene");
-    Frames(2);
+    battleplay::StartLevelWithLoop(engine());
+    // Once the camera has blended over to the gameplay view.
+    Frames(60);
     ASSERT_NE(eng::Camera::main(), nullptr);
     ASSERT_TRUE(ResourceSpawner::Instance());
     const eng::Vec3 drop{6, 0, 20};

@@ -8,14 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
-#include "content/BoardScene.h"
+#include "content/BattleTuning.h"
 #include "content/ChestDesign.h"
 #include "content/Content.h"
 #include "content/ContractCatalogue.h"
 #include "content/DataFile.h"
 #include "content/ItemAssets.h"
 #include "content/ShopCatalogue.h"
-#include "content/StarterItems.h"
+#include "content/StartingItems.h"
 #include "content/Worlds.h"
 #include "tests/support/EngineFixture.h"
 
@@ -56,7 +56,8 @@ void ReadAll(const fs::path& root) {
     content::ReadWorlds(root, content::ContractCatalogue::ByName());
     content::ReadShop(root, content::ContractCatalogue::ByName());
     content::ReadChestDesign(root, names);
-    content::ReadStarterItems(root, names, content::BoardScene::kSlots);
+    content::ReadStartingItems(root, names);
+    content::ReadBattleTuning(root);
 }
 
 TEST_F(BrokenData, TheShippedFilesReadWithoutComplaint) {
@@ -104,9 +105,17 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
         {"chests.json", [](J& j) { j["chest"]["taps"] = 0; }, "chest.taps", "0 is below 1"},
         {"chests.json", [](J& j) { j["chest"]["pictures"].erase(2); }, "chest.pictures",
          "has 2 entries, needs at least 3"},
-        {"starter.json", [](J& j) { j["board"][1]["item"] = "Rubber0"; }, "board[1].item", "unknown name 'Rubber0'"},
-        {"starter.json", [](J& j) { j["board"][1]["slot"] = 16; }, "board[1].slot", "16 is above 15"},
-        {"starter.json", [](J& j) { j["board"][2]["slot"] = 1; }, "board[2].slot", "1 holds an item already"},
+        {"starter.json", [](J& j) { j["car"] = "Auto0"; }, "car", "unknown name 'Auto0'"},
+        {"starter.json", [](J& j) { j["gun"] = "Rubber1"; }, "gun", "is not a Weapon item"},
+        {"starter.json", [](J& j) { j.erase("car"); }, "car", "missing"},
+        {"convoy.json", [](J& j) { j["route"]["budget"] = 0; }, "route.budget", "0 is not a number above 0"},
+        {"convoy.json", [](J& j) { j["route"]["minStep"] = -1; }, "route.minStep", "-1 is below 0"},
+        {"convoy.json", [](J& j) { j["cars"][0]["speed"] = 0; }, "cars[0].speed", "0 is not a number above 0"},
+        {"convoy.json", [](J& j) { j["cars"][1]["look"] = "Tank"; }, "cars[1].look", "unknown name 'Tank'"},
+        {"convoy.json", [](J& j) { j["cars"][2]["guns"] = 1; }, "cars[2].guns",
+         "does not match the car item, which takes 2"},
+        {"convoy.json", [](J& j) { j["cars"][0]["resistance"] = 1.5; }, "cars[0].resistance", "1.5 is above 1"},
+        {"convoy.json", [](J& j) { j["cars"] = J::array(); }, "cars", "[] has 0 entries"},
         {"contracts.json", [](J& j) { j["buttons"] = 3; }, "buttons", "3 is above 2"},
         {"contracts.json", [](J& j) { j["contracts"][0]["chance"] = 101; }, "contracts[0].chance", "101 is above 100"},
         {"contracts.json", [](J& j) { j["contracts"][0]["executor"] = "Minigun"; }, "contracts[0].executor",
@@ -149,8 +158,8 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
 }
 
 TEST_F(BrokenData, AMissingFileIsNamed) {
-    for (const char* file :
-         {"worlds.json", "items.json", "chests.json", "starter.json", "contracts.json", "shop.json"}) {
+    for (const char* file : {"worlds.json", "items.json", "chests.json", "starter.json", "convoy.json",
+                             "contracts.json", "shop.json"}) {
         SCOPED_TRACE(file);
         fs::rename(root() / file, root() / "aside");
         EXPECT_EQ(ErrorOf([&] { ReadAll(root()); }), In(file) + "cannot be read (missing?)");

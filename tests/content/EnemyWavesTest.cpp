@@ -31,6 +31,7 @@
 #include "game/Gameplay/SaveManager.h"
 #include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeableObject.h"
+#include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TapOn.h"
 
@@ -42,7 +43,7 @@ protected:
     EnemyWaves() { content::RegisterAll(engine()); }
 
     // The menu's START of the level `levelIndex` of the first world, tapped as a finger would,
-    // and the level's first frames.
+    // and a loop drawn and used: the battle opens with its board and interface.
     void EnterBattle(int levelIndex = 0) {
         SaveManager::SaveData().levelIndex = levelIndex;
         SaveManager::Save();
@@ -54,6 +55,8 @@ protected:
         Frames(4);
         ASSERT_EQ(engine().scenes().current(), "GameScene");
         ASSERT_FALSE(Bases().empty());
+        battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
+        ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
     }
     std::vector<EnemyBase*> Bases() { return engine().FindAll<EnemyBase>(); }
     EnemyBase& Base(size_t i = 0) { return *Bases().at(i); }

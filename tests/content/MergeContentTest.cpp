@@ -19,6 +19,7 @@
 #include "game/Merge/MergeSpawner.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
+#include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -66,8 +67,10 @@ protected:
 
 TEST_F(MergeContentScene, ItemTemplatesShowTheirPictureAndLevel) {
     engine().scenes().LoadNow("GameScene");
-    auto* dragRoot = engine().Find("DragRoot");
-    ASSERT_NE(dragRoot, nullptr);
+    // The board's canvas, shown as the merge phase shows it.
+    ASSERT_NE(GridManager::Instance(), nullptr);
+    eng::GameObject* dragRoot = GridManager::Instance()->DragRoot()->gameObject();
+    dragRoot->parent()->SetActive(true);
     for (const MergeItemData* data : ItemAssets::All()) {
         SCOPED_TRACE(data->name);
         eng::GameObject* copy = content::ItemTemplates::For(*data).Instantiate(dragRoot);
@@ -93,44 +96,32 @@ TEST_F(MergeContentScene, ItemTemplatesShowTheirPictureAndLevel) {
     }
 }
 
-TEST_F(MergeContentScene, GameSceneOpensWithAPlayableBoard) {
-    // The way a player comes: the menu selects the level, then the battle scene opens.
+TEST_F(MergeContentScene, TheBattleBoardTakesADroppedChestWhoseTapsGiveItems) {
+    // The way a player comes: the menu selects the level, then the route opens the board.
     engine().scenes().LoadNow("Menu");
     Frames(1);
     eng::LogCapture log;
-    engine().scenes().Load("GameScene");
-    Frames(2);
+    battleplay::StartLevelWithLoop(engine());
     GridManager* grid = GridManager::Instance();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->Slots().size(), 16u);
-    EXPECT_NE(ResourceSpawner::Instance(), nullptr);
     EXPECT_NE(CarManager::Instance(), nullptr);
-    int locked = 0, chests = 0;
-    std::vector<const MergeItemData*> items;
-    int chestSlot = -1;
-    for (int i = 0; i < 16; ++i) {
-        Slot* slot = grid->Slots()[i].Get();
-        locked += slot->IsLocked();
-        if (MergeableObject* item = slot->CurrentObject()) {
-            items.push_back(item->ItemData());
-            if (item->GetComponent<MergeSpawner>()) {
-                ++chests;
-                chestSlot = i;
-            }
-        }
-    }
+    int locked = 0;
+    for (const auto& slot : grid->Slots()) locked += slot->IsLocked();
     EXPECT_EQ(locked, 4);
-    EXPECT_EQ(chests, 1);
-    bool twins = false;
-    for (size_t i = 0; i < items.size(); ++i)
-        for (size_t j = i + 1; j < items.size(); ++j)
-            twins |= items[i]->IsSameItem(*items[j]) && items[i]->nextLevelData;
-    EXPECT_TRUE(twins) << "two equal items can be merged at once";
+    EXPECT_EQ(grid->FreeSlotCount(), 10) << "the starting car and gun";
     for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 
-    // A tap on the chest puts a new item on the board.
+    // A chest from the battlefield lands in the first free slot; a tap on it puts a new item down.
+    ASSERT_NE(ResourceSpawner::Instance(), nullptr);
+    ResourceSpawner::Instance()->SpawnChest({0, 0, 20});
+    Frames(90);
+    Slot* chestSlot = grid->Slots()[2].Get();
+    ASSERT_NE(chestSlot->CurrentObject(), nullptr);
+    ASSERT_NE(chestSlot->CurrentObject()->GetComponent<MergeSpawner>(), nullptr);
     const int free = grid->FreeSlotCount();
-    Tap(grid->Slots()[chestSlot]->rectTransform()->ScreenRect().center());
+    Tap(chestSlot->rectTransform()->ScreenRect().center());
+    Frames(60);
     EXPECT_EQ(grid->FreeSlotCount(), free - 1);
 }
 } // namespace

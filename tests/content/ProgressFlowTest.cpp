@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "content/Worlds.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradePoints.h"
+#include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -30,6 +32,11 @@ protected:
         ASSERT_NE(start, nullptr);
         TapOn(*start);
         ASSERT_EQ(engine().scenes().current(), "GameScene");
+    }
+    // The route drawn and used: the board and the battle interface come on.
+    void UseALoop() {
+        battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
+        ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
     }
     void BackToMenu() {
         GameLoopManager::Instance()->LoadMenuScene();
@@ -93,6 +100,7 @@ TEST_F(ProgressFlow, WinningTheThirdLevelOfTheFirstWorldIsReported) {
 
 TEST_F(ProgressFlow, TheBattleShowsItsLevelAndBalanceAndTheWinWindowLeadsToTheMenu) {
     EnterBattle();
+    UseALoop();
     EXPECT_EQ(LabelText("LevelNumber"), "Level 1-1");
     EXPECT_EQ(LabelText("MoneyText"), "0");
     auto reward = content::RewardOf(content::Worlds()[0]->levelsLists[0]);
@@ -108,8 +116,13 @@ TEST_F(ProgressFlow, TheBattleShowsItsLevelAndBalanceAndTheWinWindowLeadsToTheMe
 
 TEST_F(ProgressFlow, RestartAfterALossPlaysTheSameLevelAgain) {
     EnterBattle();
+    UseALoop();
+    PlayerMoney::Instance()->AddMoneyInGame(40);
+    GameLoopManager::Instance()->AddOnLevel(40);
     GameLoopManager::Instance()->Lose();
     EXPECT_TRUE(engine().Find("LoseWindow")->activeSelf());
+    EXPECT_EQ(LabelText("Amount"), "40") << "the lose window shows the money earned in the level";
+    EXPECT_EQ(engine().Find("UpgradeLine"), nullptr);
     Tap("LoseWindow", "RestartButton");
     EXPECT_EQ(engine().scenes().current(), "GameScene");
     EXPECT_NE(engine().Find("Level 1-1"), nullptr);
@@ -154,10 +167,17 @@ protected:
 };
 } // namespace
 
-TEST_F(BattleOpenedFirst, ShowsTheSavedProgressAndKeepsItWhenTheLevelEnds) {
+TEST_F(BattleOpenedFirst, PlaysTheSavedLevelAndSavesItsResult) {
     for (bool won : {false, true}) {
         SCOPED_TRACE(won ? "won" : "lost");
+        eng::LogCapture log;
         OpenBattle();
+        const LevelConfig* level = GameStartManager::SelectedLevelConfig();
+        ASSERT_EQ(level, content::Worlds()[1]->levelsLists[2]) << "the saved level, as START would choose it";
+        EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "SelectedLevelConfig is null"));
+        // The saved level's battlefield is there to draw the route on.
+        battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
+        ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
         EXPECT_EQ(LabelText("LevelNumber"), "Level 2-3");
         EXPECT_EQ(LabelText("MoneyText"), std::to_string(saved_.playerMoney));
         PlayerMoney::Instance()->AddMoneyInGame(15);
@@ -165,11 +185,14 @@ TEST_F(BattleOpenedFirst, ShowsTheSavedProgressAndKeepsItWhenTheLevelEnds) {
             GameLoopManager::Instance()->Win();
         else
             GameLoopManager::Instance()->Lose();
+        const content::LevelReward reward = content::RewardOf(level);
         GameSaveData file = FileRecord();
-        EXPECT_EQ(file.worldIndex, saved_.worldIndex);
-        EXPECT_EQ(file.levelIndex, saved_.levelIndex) << "no level was selected, so the saved one stays";
-        EXPECT_EQ(file.playerMoney, saved_.playerMoney + 15) << "the level's earnings join the saved balance";
-        EXPECT_EQ(file.upgradePoints, saved_.upgradePoints);
+        // After the last level of the last world the game goes on from the first world's second.
+        EXPECT_EQ(file.worldIndex, won ? 0 : saved_.worldIndex);
+        EXPECT_EQ(file.levelIndex, won ? 1 : saved_.levelIndex);
+        EXPECT_EQ(file.playerMoney, saved_.playerMoney + 15 + (won ? reward.money : 0))
+            << "the level's earnings join the saved balance";
+        EXPECT_EQ(file.upgradePoints, saved_.upgradePoints + (won ? reward.upgradePoints : 0));
         EXPECT_EQ(file.boughtTaskNames, saved_.boughtTaskNames);
         EXPECT_TRUE(file.tutorialCompleted);
         saved_ = file;

@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
+#include "tests/support/BattlePlay.h"
 #include "tests/support/TapOn.h"
 
 void BattleRender::SetUp() {
@@ -35,6 +36,9 @@ void BattleRender::EnterFirstLevel() {
     TapOn(*engine().Find("StartButton"));
     Frames(4);
     ASSERT_EQ(engine().scenes().current(), "GameScene");
+    // The route drawn and used: the board opens and the camera turns to the gameplay view.
+    battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
 }
 
 eng::WorldSnapshot BattleRender::Draw(const char* env) {

@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace content {
+
+// The designers' numbers of the route and the cars, as data/convoy.json gives them.
+struct RouteTuning {
+    // World units on the 40 x 44 battlefield, the base at the origin.
+    float startRadius = 0;
+    float budget = 0;
+    float minStep = 0;
+    float closingDistance = 0;
+};
+
+struct CarTuning {
+    // Which of the car looks of content it wears ("Jeep", "Truck", "Van").
+    std::string look;
+    float speed = 0;      // world units per second
+    float reloadTime = 0; // seconds from death to respawn
+    int guns = 1;         // mount points
+    float health = 0;
+    float resistance = 0; // share of each hit it shrugs off
+    float bumperDamage = 0;
+};
+
+struct BattleTuning {
+    RouteTuning route;
+    // Seconds of the blend from the drawing view to the gameplay view.
+    float cameraBlend = 0;
+    // By car index, the index of the car items (Auto levels 1, 2, 3).
+    std::vector<CarTuning> cars;
+};
+
+// Read on first use; a bad file throws a DataError.
+const BattleTuning& Tuning();
+// Reads and checks convoy.json of the data folder `root`; throws a DataError.
+BattleTuning ReadBattleTuning(const std::filesystem::path& root);
+
+} // namespace content
