@@ -10,14 +10,18 @@
 #include "game/Contracts/Base/DeployTurret.h"
 #include "game/Contracts/Base/FireWall.h"
 #include "game/Contracts/Base/TireWall.h"
+#include "game/Contracts/Cars/HellSteps.h"
 #include "game/Contracts/Cars/MegaBumper.h"
 #include "game/Contracts/Cars/NeedForSpeed.h"
+#include "game/Contracts/Cars/OilySteps.h"
 #include "game/Contracts/Cars/UltraMegaBumper.h"
 #include "game/Contracts/Constructs/ChestRewardTask.h"
 #include "game/Contracts/Constructs/CreateCar.h"
 #include "game/Contracts/Constructs/CreateWeapon.h"
 #include "game/Contracts/Spells/DinnerTime.h"
+#include "game/Contracts/Spells/HellRider.h"
 #include "game/Contracts/Spells/RoadRage.h"
+#include "game/Contracts/Spells/RushHour.h"
 #include "game/Contracts/Weapons/CoolGlasses.h"
 #include "game/Contracts/Weapons/FastAsBullet.h"
 #include "game/Contracts/Weapons/HeavyWeapons.h"
@@ -66,6 +70,17 @@ void SetRoadRage(RoadRage& e, eng::GameObject&, const EffectValues& v) {
     e._duration = v.Float("duration");
 }
 
+void SetRushHour(RushHour& e, eng::GameObject&, const EffectValues& v) {
+    e._plusSpeed = v.Float("plusSpeed");
+    e._duration = v.Float("duration");
+}
+
+void SetHellRider(HellRider& e, eng::GameObject&, const EffectValues& v) {
+    e._projectileTemplate = &EffectTemplates::Rider(v.Float("damage"), v.Float("speed"));
+    e._projectileCount = v.Int("projectileCount");
+    e._spawnDelay = v.Float("spawnDelay");
+}
+
 // An executor whose one value goes into `Field`.
 template <class T, float T::*Field>
 TaskExecutorBase* AddWithValue(eng::GameObject& on, const TaskRequirement& task, const EffectValues& values) {
@@ -106,6 +121,13 @@ const ContractExecutors::Kinds& ContractExecutors::All() {
         {"TireWall", valued(AddExecutor<TireWall, SetTireWall>,
                             {{"wallCount", 1, 60, W}, {"wallSpacing", 0.1, 20, N}, {"wallDistance", 0.5, 20, N}})},
         {"MegaBumper", plain(AddExecutor<MegaBumper>)},
+        {"OilySteps", plain(AddExecutor<OilySteps>)},
+        {"HellSteps", plain(AddExecutor<HellSteps>)},
+        {"RushHour", valued(AddExecutor<RushHour, SetRushHour>, {{"plusSpeed", 0, 5, F}, {"duration", 0.1, 600, N}})},
+        {"HellRider", valued(AddExecutor<HellRider, SetHellRider>, {{"projectileCount", 1, 30, W},
+                                                                    {"spawnDelay", 0, 10, N},
+                                                                    {"damage", 0, 100'000, N},
+                                                                    {"speed", 0.5, 60, N}})},
         {"UltraMegaBumper",
          valued(AddWithValue<UltraMegaBumper, &UltraMegaBumper::_plusDamage>, {{"plusDamage", 0, 10, F}})},
         {"NeedForSpeed", valued(AddWithValue<NeedForSpeed, &NeedForSpeed::_plusSpeed>, {{"plusSpeed", 0, 5, F}})},

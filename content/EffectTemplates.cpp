@@ -5,12 +5,19 @@
 #include "content/Primitives.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include <deque>
+#include <string>
+
 #include "game/Contracts/Objects/BarbWireSlowdown.h"
+#include "game/Contracts/Objects/HellRiderProjectile.h"
 #include "game/Contracts/Objects/ObjectDamage.h"
 #include "game/Contracts/Objects/OilyStepsSlowdown.h"
+#include "game/Contracts/Objects/OilyStepsTrail.h"
 #include "game/Contracts/Objects/Slowdown.h"
 
 namespace content {
@@ -156,6 +163,48 @@ const Template& EffectTemplates::RewardChest() {
         AddEffect(*shine, s);
     });
     return t;
+}
+
+const Template& EffectTemplates::Rider(float damage, float speed) {
+    static std::deque<Template> riders;
+    for (const Template& t : riders)
+        if (t.name() == "HellRider " + std::to_string(damage) + " " + std::to_string(speed)) return t;
+    return riders.emplace_back(
+        "HellRider " + std::to_string(damage) + " " + std::to_string(speed), [damage, speed](GameObject& root) {
+            root.SetLayer(Layers::NameToLayer("Player"));
+            AddPrimitive("Rider", &root, {0, 0.7f, 0}, PrimitiveShape::Sphere, {1.1f, 1.1f, 1.1f}, kEmber);
+            GameObject* flames = GameObject::Create("Flames", &root);
+            flames->transform().SetLocalPosition({0, 0.7f, 0});
+            ParticleSettings s = Flames(0.9f, 40);
+            s.spread = 50;
+            s.speed = 1.5f;
+            s.startColor = {1, 0.55f, 0.1f, 1};
+            AddEffect(*flames, s);
+            root.AddComponent<SphereCollider>([](SphereCollider& c) {
+                c.SetTrigger(true);
+                c.SetRadius(0.8f);
+                c.SetCenter({0, 0.7f, 0});
+            });
+            auto* agent = root.AddComponent<NavMeshAgent>([](NavMeshAgent& a) {
+                a.SetRadius(0.5f);
+                a.SetAcceleration(40);
+            });
+            root.AddComponent<HellRiderProjectile>([&](HellRiderProjectile& p) {
+                p._damage = damage;
+                p._speed = speed;
+                p._agent = agent;
+            });
+        });
+}
+
+void EffectTemplates::AddTrail(GameObject& oil) {
+    const EffectObjects& o = ContractCatalogue::Objects();
+    oil.AddComponent<OilyStepsTrail>([&](OilyStepsTrail& t) {
+        t.trailTemplate = &OilPiece();
+        t.fireTrailTemplate = &FirePiece();
+        t.spawnInterval = o.trailInterval;
+        t.trailLifetime = o.trailLifetime;
+    });
 }
 
 void EffectTemplates::AddPreparedDefences(GameObject& battlefield) {

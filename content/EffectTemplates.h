@@ -18,6 +18,10 @@ public:
     // Trail pieces behind a car: oil slows, fire burns.
     static const eng::Template& OilPiece();
     static const eng::Template& FirePiece();
+    // The trail a car's oil object drops while it is shown: oil, or fire once told.
+    static void AddTrail(eng::GameObject& oil);
+    // A burning rider of the route, hitting for `damage` at `speed`; one template per pair.
+    static const eng::Template& Rider(float damage, float speed);
     // The gold crate the chest reward puts down.
     static const eng::Template& RewardChest();
 

@@ -11,11 +11,14 @@
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
+#include "tests/support/BattlePlay.h"
 
 ContractScene::ContractScene() {
     content::RegisterAll(engine());
-    GameRunState::Get().selectedLevel = content::Worlds()[0]->levelsLists[0];
-    engine().scenes().LoadNow("GameScene");
+    engine().scenes().LoadNow("Menu");
+    Frames(2);
+    // The board and its contract buttons open with the merge phase, once the route is drawn.
+    battleplay::StartLevelWithLoop(engine());
     Frames(2);
 }
 

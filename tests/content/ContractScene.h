@@ -7,7 +7,8 @@
 
 class TaskRequirement;
 
-// The battle scene of the first level, as START opens it, with helpers for its board.
+// The first level in its merge phase, opened from the menu as a player does (START, a loop
+// drawn, GO), with helpers for its board.
 class ContractScene : public EngineFixture {
 public:
     // The catalogue's contract of that title, or null.
