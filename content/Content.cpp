@@ -56,8 +56,7 @@ void RegisterAll(eng::Engine& engine) {
         AddLevelLoader();
         BoardScene::Parts board = BoardScene::Build();
         AddGameSceneProgress(*board.canvas);
-        AddBattleFlow(board);
-        AddContracts(*board.canvas);
+        AddBattleFlow(board, AddContracts(*board.canvas));
         AddBattleAudio();
     });
     scenes.Register("Tutorial", [] {});

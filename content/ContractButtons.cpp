@@ -17,7 +17,6 @@
 #include "game/Contracts/TaskInjector.h"
 #include "game/Contracts/TaskOneButton.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/PlayerBaseManager.h"
 
 namespace content {
 
@@ -115,10 +114,10 @@ void AddExecutors() {
 
 } // namespace
 
-void AddContracts(eng::GameObject& boardCanvas) {
+TaskInjector* AddContracts(eng::GameObject& boardCanvas) {
     for (int i = 0; i < ContractCatalogue::Buttons(); ++i) AddButton(boardCanvas, i);
     AddExecutors();
-    eng::GameObject::Create("TaskInjector")->AddComponent<TaskInjector>();
+    return eng::GameObject::Create("TaskInjector")->AddComponent<TaskInjector>();
 }
 
 } // namespace content

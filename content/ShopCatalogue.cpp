@@ -16,7 +16,7 @@ struct Catalogue {
 
 Catalogue MakeCatalogue() {
     Catalogue c;
-    for (const ShopItemDesign& design : ReadShop(DataRoot(), ContractCatalogue::ByName())) {
+    for (const ShopItemDesign& design : ReadShop(DataRoot())) {
         TaskShopItemData& item = c.items.emplace_back();
         item.itemName = design.name;
         item.description = design.description;
@@ -52,6 +52,10 @@ std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root, const Co
         item.contract = entry["contract"].Name(contracts);
     }
     return items;
+}
+
+std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root) {
+    return ReadShop(root, ContractCatalogue::ByName());
 }
 
 const std::vector<const TaskShopItemData*>& ShopCatalogue::Items() {

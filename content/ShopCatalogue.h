@@ -26,5 +26,7 @@ struct ShopItemDesign {
 // Reads and checks shop.json of the data folder `root`, whose offers name contracts of
 // `contracts`; throws a DataError.
 std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root, const ContractCatalogue::Names& contracts);
+// The same, against the game's own contracts.
+std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root);
 
 } // namespace content

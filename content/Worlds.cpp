@@ -58,7 +58,7 @@ WorldDesign ReadWorld(const DataEntry& world, const ContractCatalogue::Names& co
 
 Catalogue MakeCatalogue() {
     Catalogue c;
-    const std::vector<WorldDesign> designs = ReadWorlds(DataRoot(), ContractCatalogue::ByName());
+    const std::vector<WorldDesign> designs = ReadWorlds(DataRoot());
     for (size_t w = 0; w < designs.size(); ++w) {
         WorldConfig& world = c.worlds.emplace_back();
         world.worldName = designs[w].name;
@@ -91,6 +91,10 @@ std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root, const Con
     std::vector<WorldDesign> worlds;
     for (const DataEntry& world : file["worlds"].List()) worlds.push_back(ReadWorld(world, contracts));
     return worlds;
+}
+
+std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root) {
+    return ReadWorlds(root, ContractCatalogue::ByName());
 }
 
 const std::vector<const WorldConfig*>& Worlds() {

@@ -37,5 +37,7 @@ struct WorldDesign {
 // Reads and checks worlds.json of the data folder `root`, whose levels name contracts of
 // `contracts`; throws a DataError.
 std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root, const ContractCatalogue::Names& contracts);
+// The same, against the game's own contracts.
+std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root);
 
 } // namespace content

@@ -43,8 +43,7 @@ const std::vector<Reader>& Readers() {
         {"starter.json",
          [](const auto& root) { (void)content::ReadStarterItems(root, RealNames(), content::BoardScene::kSlots); }},
         {"contracts.json", [](const auto& root) { (void)content::ReadContracts(root, RealNames()); }},
-        {"worlds.json",
-         [](const auto& root) { (void)content::ReadWorlds(root, content::ContractCatalogue::ByName()); }},
+        {"worlds.json", [](const auto& root) { (void)content::ReadWorlds(root); }},
         {"upgrades.json",
          [](const auto& root) {
              (void)content::ReadUpgradeTable(content::DataFile::Open(root, "upgrades.json").Root());
@@ -57,11 +56,8 @@ const std::vector<Reader>& Readers() {
          [](const auto& root) {
              (void)content::ReadWeaponValues(content::DataFile::Open(root, "weapons.json").Root());
          }},
-        {"shop.json", [](const auto& root) { (void)content::ReadShop(root, content::ContractCatalogue::ByName()); }},
-        {"enemies.json",
-         [](const auto& root) {
-             (void)content::ReadEnemyDesign(root, content::ReadWorlds(root, content::ContractCatalogue::ByName()));
-         }},
+        {"shop.json", [](const auto& root) { (void)content::ReadShop(root); }},
+        {"enemies.json", [](const auto& root) { (void)content::ReadEnemyDesign(root, content::ReadWorlds(root)); }},
         // The menu's numbers and the starting volumes are read together.
         {"menu.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
         {"audio.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},

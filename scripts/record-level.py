@@ -95,8 +95,29 @@ def describe(slot):
     return f"{item['type']} {item['level']} in slot {slot['index']}"
 
 
-def next_move(board):
+def contract_tap(battle):
+    """A tap on a contract button that hands its contract in now, or None."""
+    for button in battle.get("contracts", {}).get("buttons", []):
+        if button["ready"]:
+            return ("tap", button["screen"], None, f"a tap on the ready contract \"{button['title']}\"")
+    return None
+
+
+def wanted(battle):
+    """The items the offered contracts ask for, which the player keeps rather than merges."""
+    keys = set()
+    for button in battle.get("contracts", {}).get("buttons", []):
+        for item in button["items"]:
+            keys.add((item["type"], item["level"]))
+    return keys
+
+
+def next_move(board, battle):
     """The board move a player would make now, with what it is, or None."""
+    contract = contract_tap(battle)
+    if contract:
+        return contract
+    keep = wanted(battle)
     items = [s for s in board["slots"] if s["item"] and not s["locked"]]
     guns = [s for s in items if s["item"]["type"] == "Weapon"]
     cars = [s for s in items if s["item"]["type"] == "Auto"]
@@ -109,7 +130,7 @@ def next_move(board):
     seen = {}
     for s in items:
         key = (s["item"]["type"], s["item"]["level"])
-        if key[0] in ("Chest", "Weapon", "Auto"):
+        if key[0] in ("Chest", "Weapon", "Auto") or key in keep:
             continue
         if key in seen:
             return ("drag", s["center"], seen[key]["center"], f"{describe(s)} merged into {describe(seen[key])}")
@@ -146,7 +167,7 @@ def main():
         phase = state.get("battle", {}).get("phase")
         if phase in ("won", "lost"):
             break
-        move = next_move(state["board"]) if "board" in state else None
+        move = next_move(state["board"], state.get("battle", {})) if "board" in state else None
         if not move:
             game.frame += 60
         else:

@@ -158,8 +158,8 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
 }
 
 TEST_F(BrokenData, AMissingFileIsNamed) {
-    for (const char* file : {"worlds.json", "items.json", "chests.json", "starter.json", "convoy.json",
-                             "contracts.json", "shop.json"}) {
+    for (const char* file :
+         {"worlds.json", "items.json", "chests.json", "starter.json", "convoy.json", "contracts.json", "shop.json"}) {
         SCOPED_TRACE(file);
         fs::rename(root() / file, root() / "aside");
         EXPECT_EQ(ErrorOf([&] { ReadAll(root()); }), In(file) + "cannot be read (missing?)");

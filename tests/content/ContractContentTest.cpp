@@ -7,21 +7,20 @@
 #include "content/ContractCatalogue.h"
 #include "content/ItemAssets.h"
 #include "content/ItemTemplates.h"
+#include "content/WeaponTemplates.h"
 #include "content/Worlds.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Contracts/TaskAvailabilityController.h"
-#include "game/Contracts/TaskInjector.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/GameRunState.h"
-#include "game/Gameplay/PlayerBaseManager.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
 #include "game/Shop/PlayerMoney.h"
 #include "tests/content/ContractScene.h"
+#include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -66,7 +65,6 @@ TEST_F(ContractScene, EveryContractHasExactlyOneExecutorInTheBattle) {
 }
 
 TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
-    TaskInjector::Instance()->InjectTasks();
     Frames(30);
     // Deploys are dealt first: the first button holds the minigun, offered here whatever the pick.
     TaskAvailabilityController* button = engine().FindAll<TaskAvailabilityController>().front();
@@ -83,10 +81,10 @@ TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
     Tap(button->GetComponent<eng::RectTransform>()->ScreenRect().center());
     Frames(90);
     EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), before + ContractCatalogue::Reward());
-
     nlohmann::json root;
     engine().DumpState(root);
-    EXPECT_EQ(root["battle"]["playerBase"]["guns"], nlohmann::json::array({"Minigun"}));
+    EXPECT_EQ(root["battle"]["playerBase"]["guns"], nlohmann::json::array({content::WeaponTemplates::All()[0]->name()}))
+        << "the minigun stands on the base";
     EXPECT_EQ(root["battle"]["contracts"]["handedIn"], 1);
     EXPECT_EQ(root["battle"]["contracts"]["buttons"].size(), static_cast<size_t>(ContractCatalogue::Buttons()));
     for (const auto& slot : root["board"]["slots"]) {

@@ -19,6 +19,9 @@ ContractScene::ContractScene() {
     Frames(2);
     // The board and its contract buttons open with the merge phase, once the route is drawn.
     battleplay::StartLevelWithLoop(engine());
+    Frames(60);
+    // The starting gun merged into the starting car deals the level's contracts.
+    battleplay::DragSlot(engine(), 1, 0);
     Frames(2);
 }
 

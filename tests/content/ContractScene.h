@@ -7,8 +7,9 @@
 
 class TaskRequirement;
 
-// The first level in its merge phase, opened from the menu as a player does (START, a loop
-// drawn, GO), with helpers for its board.
+// The first level played from the menu to its merge phase (START, a loop drawn, GO); the
+// starting gun merged into the starting car, which deals the level's contracts. With helpers for
+// its board.
 class ContractScene : public EngineFixture {
 public:
     // The catalogue's contract of that title, or null.

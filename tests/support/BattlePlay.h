@@ -24,6 +24,8 @@ eng::Vec2 ScreenOf(eng::Vec3 world);
 void DrawOnGround(eng::Engine& engine, const std::vector<eng::Vec3>& world);
 // A closed loop over the battlefield that starts and ends next to the player's base.
 std::vector<eng::Vec3> FieldLoop();
+// Drags the item of board slot `from` onto slot `to`, a frame per step, as a finger would.
+void DragSlot(eng::Engine& engine, int from, int to);
 // From the menu: START, the loop drawn, then GO. Leaves the battle in its merge phase.
 void StartLevelWithLoop(eng::Engine& engine);
 

@@ -1,6 +1,7 @@
 #include "tests/game/contracts/ContractFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -10,6 +11,7 @@
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/PlayerBaseGunSpawner.h"
 #include "game/Gameplay/PlayerBaseManager.h"
+#include "game/Gameplay/Weapon.h"
 #include "game/Shop/PlayerMoney.h"
 
 void CountingExecutor::OnExecuted() {
@@ -26,6 +28,25 @@ void BuildIcon(eng::GameObject& root) {
     count->AddComponent<eng::Text>([](eng::Text& t) { t.raycastTarget = false; });
 }
 
+// A gun that only stands on its point: the contracts care that it was deployed, not how it shoots.
+class StillGun : public Weapon {
+public:
+    float FireRate() const override { return 1; }
+    void FireRate(float) override {}
+    float BaseFireRate() const override { return 1; }
+
+protected:
+    void Shoot() override {}
+};
+
+void BuildGun(eng::GameObject& root) {
+    auto* range = root.AddComponent<eng::SphereCollider>([](eng::SphereCollider& s) {
+        s.SetTrigger(true);
+        s.SetEnabled(false);
+    });
+    root.AddComponent<StillGun>([&](StillGun& g) { g._collider = range; });
+}
+
 void BuildDiamond(eng::GameObject& root) {
     root.AddComponent<eng::RectTransform>()->SetSizeDelta({60, 60});
     root.AddComponent<eng::Image>([](eng::Image& i) {
@@ -35,23 +56,20 @@ void BuildDiamond(eng::GameObject& root) {
 }
 } // namespace
 
-ContractFixture::ContractFixture() : iconTemplate_("Icon", BuildIcon), diamondTemplate_("Diamond", BuildDiamond) {
+ContractFixture::ContractFixture()
+    : iconTemplate_("Icon", BuildIcon), diamondTemplate_("Diamond", BuildDiamond), gun_("Gun", BuildGun) {
     BuildBoard();
     eng::GameObject::Create("PlayerMoney")->AddComponent<PlayerMoney>();
     loop = eng::GameObject::Create("GameLoopManager")->AddComponent<GameLoopManager>();
-    // Four kinds of gun and three deploy points, as the battle's base has.
-    guns_.reserve(4);
-    for (const char* name : {"Minigun", "Flamer", "Mortar", "Blaster"})
-        guns_.emplace_back(name, [](eng::GameObject& root) { root.AddComponent<QuietGun>(); });
-    eng::GameObject* base = eng::GameObject::Create("PlayerBase");
+    eng::GameObject* building = eng::GameObject::Create("PlayerBase");
     std::vector<eng::Ref<eng::GameObject>> points;
-    for (int i = 0; i < 3; ++i) points.push_back(eng::GameObject::Create("GunPoint", base));
-    gunSpawner_ = base->AddComponent<PlayerBaseGunSpawner>([&](PlayerBaseGunSpawner& s) {
-        for (const eng::Template& gun : guns_) s._weapons.push_back(&gun);
+    for (int i = 0; i < kGunPoints; ++i) points.emplace_back(eng::GameObject::Create("GunPoint", building));
+    gunPoints = building->AddComponent<PlayerBaseGunSpawner>([&](PlayerBaseGunSpawner& s) {
+        s._weapons = {&gun_, &gun_, &gun_, &gun_};
         s._spawnPoints = points;
     });
-    gunPoints =
-        base->AddComponent<PlayerBaseManager>([&](PlayerBaseManager& m) { m._playerBaseGunSpawner = gunSpawner_; });
+    base =
+        building->AddComponent<PlayerBaseManager>([&](PlayerBaseManager& m) { m._playerBaseGunSpawner = gunPoints; });
     moneyTarget = Rect("MoneyText", {400, 900}, {200, 80});
     Frames(1);
 }
@@ -123,8 +141,8 @@ eng::Color ContractFixture::LabelColour(TaskAvailabilityController& c, int i) {
     return labels.at(i)->color;
 }
 
-void ContractFixture::GunPoints(int n) {
-    gunSpawner_->_spawnPoints.resize(static_cast<size_t>(n));
+void ContractFixture::FillGunPointsLeaving(int free) {
+    while (gunPoints->FreeSlots() > free) base->SpawnNeWeapon(0);
 }
 
 int ContractFixture::Money() const {

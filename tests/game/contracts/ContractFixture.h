@@ -9,24 +9,10 @@
 #include "game/Contracts/TaskRequirement.h"
 #include "tests/game/merge/MergeBoardFixture.h"
 
-#include "game/Gameplay/Weapon.h"
-
-class PlayerBaseManager;
 class PlayerBaseGunSpawner;
+class PlayerBaseManager;
 class PlayerMoney;
 class GameLoopManager;
-
-// A gun that never shoots, for filling the base's deploy points.
-class QuietGun : public Weapon {
-public:
-    float FireRate() const override { return delay; }
-    void FireRate(float value) override { delay = value; }
-    float BaseFireRate() const override { return delay; }
-    float delay = 1;
-
-protected:
-    void Shoot() override {}
-};
 
 // An executor that counts its effects and notes how the board looked when each ran.
 class CountingExecutor : public TaskExecutorBase {
@@ -67,17 +53,19 @@ protected:
     // The colour of the count label of the button's i-th requirement icon.
     eng::Color LabelColour(TaskAvailabilityController& c, int i);
     int Money() const;
-    // Leaves the base `n` deploy points; call before any gun is deployed.
-    void GunPoints(int n);
+    // Deploys guns on the base until only `free` of its gun points are left.
+    void FillGunPointsLeaving(int free);
 
-    PlayerBaseManager* gunPoints = nullptr;
+    static constexpr int kGunPoints = 3;
+    // The base, its gun points and the four guns the deploys place.
+    PlayerBaseManager* base = nullptr;
+    PlayerBaseGunSpawner* gunPoints = nullptr;
     GameLoopManager* loop = nullptr;
     eng::RectTransform* moneyTarget = nullptr;
 
 private:
     std::deque<TaskRequirement> contracts_;
-    std::vector<eng::Template> guns_;
-    PlayerBaseGunSpawner* gunSpawner_ = nullptr;
     eng::Template iconTemplate_;
     eng::Template diamondTemplate_;
+    eng::Template gun_;
 };

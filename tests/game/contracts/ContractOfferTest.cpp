@@ -178,7 +178,7 @@ TEST_F(ContractOffer, ADeployIsPassedOverWhileTheBaseHasNoFreeGunPoint) {
     auto& quick = Contract("Quick", {}, 1);
     Executor(minigun);
     Executor(quick);
-    GunPoints(1);
+    FillGunPointsLeaving(1);
     Put(ItemType::Weapon, 1, 0);
     TaskAvailabilityController* c = Button();
     c->AddTask(&minigun);
@@ -188,7 +188,7 @@ TEST_F(ContractOffer, ADeployIsPassedOverWhileTheBaseHasNoFreeGunPoint) {
     TapButton(*c);
     ASSERT_EQ(c->QueuedPriorityTask(), &minigun);
     // The last point is taken while the button moves out: the queued deploy is dropped.
-    gunPoints->SpawnNeWeapon(0);
+    base->SpawnNeWeapon(0);
     Frames(30);
     EXPECT_EQ(c->CurrentTask(), nullptr);
     EXPECT_EQ(c->state(), State::Idle) << "the random pick passes the deploy over too";
@@ -201,11 +201,11 @@ TEST_F(ContractOffer, ADeployIsPassedOverWhileTheBaseHasNoFreeGunPoint) {
 TEST_F(ContractOffer, AnOfferedDeployIsDroppedWhenTheBaseFillsUp) {
     auto& minigun = Contract("Deploy Minigun", {{ItemType::Weapon, 1}}, 100);
     Executor(minigun);
-    GunPoints(1);
+    FillGunPointsLeaving(1);
     Put(ItemType::Weapon, 1, 0);
     TaskAvailabilityController* c = Offering(minigun);
     ASSERT_TRUE(c->IsTappable());
-    gunPoints->SpawnNeWeapon(3);
+    base->SpawnNeWeapon(3);
     c->TaskButton()->onClick.Invoke();
     EXPECT_FALSE(TaskAvailabilityController::IsCompleted(&minigun)) << "the tap is refused";
     Frames(30);
