@@ -98,17 +98,17 @@ const Template& EffectTemplates::Wire() {
 
 const Template& EffectTemplates::TyreWall() {
     static const Template t("TireWallPiece", [](GameObject& root) {
-        for (float x : {-0.85f, 0.0f, 0.85f})
+        for (float x : {-1.1f, 0.0f, 1.1f})
             for (int level = 0; level < 3; ++level)
-                AddPrimitive("Tyre", &root, {x, 0.18f + 0.34f * static_cast<float>(level), 0}, PrimitiveShape::Torus,
-                             {0.85f, 0.5f, 0.85f}, kTyre);
+                AddPrimitive("Tyre", &root, {x, 0.25f + 0.45f * static_cast<float>(level), 0}, PrimitiveShape::Torus,
+                             {1.15f, 0.7f, 1.15f}, kTyre);
         root.AddComponent<BoxCollider>([](BoxCollider& b) {
-            b.SetSize({2.6f, 1.1f, 0.9f});
-            b.SetCenter({0, 0.55f, 0});
+            b.SetSize({3.3f, 1.5f, 1.1f});
+            b.SetCenter({0, 0.75f, 0});
         });
         root.AddComponent<NavObstacle>([](NavObstacle& n) {
-            n.SetSize({2.6f, 1.1f, 0.9f});
-            n.SetCenter({0, 0.55f, 0});
+            n.SetSize({3.3f, 1.5f, 1.1f});
+            n.SetCenter({0, 0.75f, 0});
         });
     });
     return t;
@@ -116,7 +116,7 @@ const Template& EffectTemplates::TyreWall() {
 
 const Template& EffectTemplates::OilPiece() {
     static const Template t("OilTrailPiece", [](GameObject& root) {
-        AddPrimitive("Oil", &root, {0, 0.03f, 0}, PrimitiveShape::Cylinder, {1.7f, 0.04f, 1.7f}, kOil)
+        AddPrimitive("Oil", &root, {0, 0.03f, 0}, PrimitiveShape::Cylinder, {2.2f, 0.04f, 2.2f}, kOil)
             ->GetComponent<PrimitiveRenderer>()
             ->SetCastsShadow(false);
         root.AddComponent<SphereCollider>([](SphereCollider& s) {
@@ -172,10 +172,10 @@ const Template& EffectTemplates::Rider(float damage, float speed) {
     return riders.emplace_back(
         "HellRider " + std::to_string(damage) + " " + std::to_string(speed), [damage, speed](GameObject& root) {
             root.SetLayer(Layers::NameToLayer("Player"));
-            AddPrimitive("Rider", &root, {0, 0.7f, 0}, PrimitiveShape::Sphere, {1.1f, 1.1f, 1.1f}, kEmber);
+            AddPrimitive("Rider", &root, {0, 0.9f, 0}, PrimitiveShape::Sphere, {1.7f, 1.7f, 1.7f}, kEmber);
             GameObject* flames = GameObject::Create("Flames", &root);
             flames->transform().SetLocalPosition({0, 0.7f, 0});
-            ParticleSettings s = Flames(0.9f, 40);
+            ParticleSettings s = Flames(1.4f, 50);
             s.spread = 50;
             s.speed = 1.5f;
             s.startColor = {1, 0.55f, 0.1f, 1};

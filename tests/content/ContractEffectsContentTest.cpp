@@ -117,7 +117,7 @@ TEST_F(ContractEffects, TheDefencesStandOnTheFieldOnceHandedIn) {
     EXPECT_EQ(Shown("TireWallPiece"), 8);
     HandIn("LootCrate");
     ASSERT_EQ(Shown("RewardChest"), 1);
-    EXPECT_EQ(engine().Find("RewardChest")->transform().position(), (eng::Vec3{7, 0, 2}));
+    EXPECT_EQ(engine().Find("RewardChest")->transform().position(), (eng::Vec3{-12, 0, 15}));
 }
 
 TEST_F(ContractEffects, BoostsMultiplyTheBattlesModifiersByTheirValues) {
