@@ -15,14 +15,7 @@
 
 ContractScene::ContractScene() {
     content::RegisterAll(engine());
-    engine().scenes().LoadNow("Menu");
-    Frames(2);
-    // The board and its contract buttons open with the merge phase, once the route is drawn.
-    battleplay::StartLevelWithLoop(engine());
-    Frames(60);
-    // The starting gun merged into the starting car deals the level's contracts.
-    battleplay::DragSlot(engine(), 1, 0);
-    Frames(2);
+    battleplay::PlayFirstLevelToItsContracts(engine());
 }
 
 void ContractScene::Put(ItemType type, int level) {

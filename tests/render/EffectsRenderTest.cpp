@@ -64,11 +64,7 @@ TEST_F(EffectsDrawn, TheContractEffectsAreSeenOnTheBattlefield) {
         renderer.AddPass(&ui);
 
         content::RegisterAll(engine());
-        engine().scenes().LoadNow("Menu");
-        Frames(2);
-        battleplay::StartLevelWithLoop(engine());
-        Frames(60);
-        battleplay::DragSlot(engine(), 1, 0);
+        battleplay::PlayFirstLevelToItsContracts(engine());
         Frames(60);
 
         for (const char* c : {"BarbedWire", "WireField", "FireWall", "TyreWall", "LootCrate", "DeployMinigun"})

@@ -82,4 +82,13 @@ void StartLevelWithLoop(eng::Engine& engine) {
     TapNamed(engine, "UseRouteButton");
 }
 
+void PlayFirstLevelToItsContracts(eng::Engine& engine) {
+    engine.scenes().LoadNow("Menu");
+    engine.StepFrames(2);
+    StartLevelWithLoop(engine);
+    engine.StepFrames(60);
+    DragSlot(engine, 1, 0);
+    engine.StepFrames(2);
+}
+
 } // namespace battleplay

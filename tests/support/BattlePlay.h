@@ -28,5 +28,8 @@ std::vector<eng::Vec3> FieldLoop();
 void DragSlot(eng::Engine& engine, int from, int to);
 // From the menu: START, the loop drawn, then GO. Leaves the battle in its merge phase.
 void StartLevelWithLoop(eng::Engine& engine);
+// The menu loaded, the level started with the loop, and the starting gun merged into the starting
+// car, which deals the level's contracts.
+void PlayFirstLevelToItsContracts(eng::Engine& engine);
 
 } // namespace battleplay
