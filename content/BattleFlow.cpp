@@ -16,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Contracts/TaskInjector.h"
-#include "game/Contracts/TaskInjector.h"
 #include "game/Gameplay/CarManager.h"
 #include "game/Gameplay/DrawCanvasController.h"
 #include "game/Gameplay/PathManager.h"

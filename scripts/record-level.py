@@ -3,8 +3,9 @@
 
 Each step runs the game headless from the start with the events chosen so far, reads its
 --dump-state and picks the next events as a player would: START, a loop drawn from the ring at
-the base, GO!, then on the board a gun onto a car, a tap on a chest, or two equal items merged,
-until the level is won or lost. Runs are deterministic for one seed, so the file replays the same
+the base, GO!, then a tap on a ready contract, or on the board a gun onto a car, a tap on a chest,
+or two equal items merged (but not those an offered contract asks for), until the level is won or
+lost. Runs are deterministic for one seed, so the file replays the same
 level every time.
 
     scripts/record-level.py build/debug/convoy docs/play-level.txt
@@ -159,7 +160,7 @@ def main():
     game.frame += 10
     game.tap(find(game.state(game.frame - 1), "UseRouteButton"))
 
-    game.add("\n# the board: guns onto cars, chests tapped, equal items merged, until the level ends")
+    game.add("\n# the board: ready contracts tapped, guns onto cars, chests tapped, equal items merged, until the level ends")
     game.frame += 60
     phase = None
     while game.frame < args.max_frames:

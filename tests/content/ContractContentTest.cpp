@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "content/ContractCatalogue.h"
+#include "content/ContractExecutors.h"
 #include "content/ItemAssets.h"
 #include "content/ItemTemplates.h"
 #include "content/WeaponTemplates.h"
@@ -13,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Contracts/Base/DeployWeaponExecutor.h"
 #include "game/Contracts/TaskAvailabilityController.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Merge/GridManager.h"
@@ -32,20 +34,35 @@ const TaskRequirement* Titled(const std::string& title) {
     return ContractScene::Titled(title);
 }
 
-TEST(ContractContent, TheFourGunDeploysCarryTheTitlesTheOfferLooksFor) {
-    for (const char* title : {"Deploy Minigun", "Deploy Flamer", "Deploy Mortar", "Deploy Blaster"}) {
-        SCOPED_TRACE(title);
-        const TaskRequirement* task = Titled(title);
+class ContractContent : public EngineFixture {};
+
+// Each gun item level asks for its deploy by title; the contract of that title puts that gun up.
+TEST_F(ContractContent, TheFourGunDeploysCarryTheTitlesTheOfferLooksForAndDeployTheirGun) {
+    const struct {
+        const char* title;
+        const char* gun;
+    } deploys[] = {{"Deploy Minigun", "Minigun"},
+                   {"Deploy Flamer", "FlameThrower"},
+                   {"Deploy Mortar", "Mortar"},
+                   {"Deploy Blaster", "Turret"}};
+    for (const auto& d : deploys) {
+        SCOPED_TRACE(d.title);
+        const TaskRequirement* task = Titled(d.title);
         ASSERT_NE(task, nullptr);
         EXPECT_LE(task->requiredItems.size(), 3u);
-        if (task->isDependent) {
-            EXPECT_NE(task->prerequisiteTask, nullptr);
-        }
+        eng::GameObject* on = eng::GameObject::Create("Executor");
+        auto* executor = dynamic_cast<DeployWeaponExecutor*>(content::ContractExecutors::All()
+                                                                 .at(ContractCatalogue::ExecutorOf(*task))
+                                                                 .add(*on, *task, ContractCatalogue::EffectOf(*task)));
+        ASSERT_NE(executor, nullptr);
+        EXPECT_EQ(executor->Requirement(), task);
+        ASSERT_NE(content::WeaponTemplates::For(executor->GunIndex()), nullptr);
+        EXPECT_EQ(content::WeaponTemplates::For(executor->GunIndex())->name(), d.gun);
     }
     EXPECT_EQ(Titled("Deploy Blaster")->dropChance, 0) << "offered only once a blaster gun item asks for it";
 }
 
-TEST(ContractContent, EveryLevelDealsContractsOfTheCatalogue) {
+TEST_F(ContractContent, EveryLevelDealsContractsOfTheCatalogue) {
     for (const WorldConfig* world : content::Worlds())
         for (const LevelConfig* level : world->levelsLists) {
             EXPECT_FALSE(level->allTasks.empty());

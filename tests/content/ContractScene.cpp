@@ -19,12 +19,7 @@ ContractScene::ContractScene() {
 }
 
 void ContractScene::Put(ItemType type, int level) {
-    Slot* slot = GridManager::Instance()->FirstFreeSlot();
-    ASSERT_NE(slot, nullptr);
-    eng::GameObject* copy = content::ItemTemplates::For(type, level).Instantiate(slot->gameObject());
-    copy->GetComponent<MergeableObject>()->SetSlot(slot);
-    copy->transform().SetLocalPosition({});
-    MergeableObject::TriggerSetted();
+    ASSERT_TRUE(battleplay::PutItem(content::ItemTemplates::For(type, level)));
 }
 
 void ContractScene::Tap(eng::Vec2 at) {

@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -73,6 +74,16 @@ void DragSlot(eng::Engine& engine, int from, int to) {
     }
     eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, b);
     engine.StepFrames(1);
+}
+
+bool PutItem(const eng::Template& item) {
+    Slot* slot = GridManager::Instance() ? GridManager::Instance()->FirstFreeSlot() : nullptr;
+    if (!slot) return false;
+    eng::GameObject* copy = item.Instantiate(slot->gameObject());
+    copy->GetComponent<MergeableObject>()->SetSlot(slot);
+    copy->transform().SetLocalPosition({});
+    MergeableObject::TriggerSetted();
+    return true;
 }
 
 void StartLevelWithLoop(eng::Engine& engine) {

@@ -4,9 +4,12 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/Contracts/Base/FireWall.h"
 #include "game/Contracts/Cars/NeedForSpeed.h"
+#include "game/Contracts/Constructs/CreateCar.h"
 #include "game/Contracts/Objects/OilyStepsTrail.h"
 #include "game/Contracts/Spells/DinnerTime.h"
+#include "game/Contracts/Spells/HellRider.h"
 #include "game/Contracts/Spells/RoadRage.h"
 #include "game/Contracts/Weapons/FastAsBullet.h"
 #include "game/Contracts/Weapons/HeavyWeapons.h"
@@ -106,12 +109,22 @@ TEST_F(BoostEffects, HeavyWeaponsTwiceMultipliesTheBulletDamageByTheSquare) {
     EXPECT_TRUE(gun.HeavyWeaponEffect()->isPlaying());
 }
 
-TEST_F(BoostEffects, AModifierContractWithoutTheBattlesModifiersIsToldAndSkipped) {
+TEST_F(BoostEffects, AnEffectWithoutWhatItActsOnIsToldAndSkipped) {
     eng::Destroy(modifiers().gameObject());
     Frames(1);
     eng::LogCapture log;
     HandIn(Executor<NeedForSpeed>([](NeedForSpeed& n) { n._plusSpeed = 2; }));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "NeedForSpeed: no battle modifiers; the effect is skipped"));
+    // No resource spawner in this battle: the construct makes nothing.
+    HandIn(Executor<CreateCar>([](CreateCar&) {}));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "CreateCar: no resource spawner; the item is not made"));
+    HandIn(Executor<HellRider>([](HellRider&) {}));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "HellRider: no car keeper; no rider is sent"));
+    // A prepared spot with nothing to show.
+    GameObject::Create("Spot")->SetTag("Wall");
+    HandIn(Executor<FireWall>([](FireWall&) {}));
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Warning, "PreparedObjectsExecutor: Spot (tagged Wall) has no child to show"));
 }
 
 TEST_F(BoostEffects, DinnerTimeHealsEveryPlayerHealthUpToItsFullHealth) {
