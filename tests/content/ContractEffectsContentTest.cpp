@@ -118,6 +118,11 @@ TEST_F(ContractEffects, TheDefencesStandOnTheFieldOnceHandedIn) {
     HandIn("LootCrate");
     ASSERT_EQ(Shown("RewardChest"), 1);
     EXPECT_EQ(engine().Find("RewardChest")->transform().position(), (eng::Vec3{-12, 0, 15}));
+
+    J root;
+    engine().DumpState(root);
+    EXPECT_EQ(root["battle"]["effects"]["slowingAreas"], 12) << "one per wire piece";
+    EXPECT_EQ(root["battle"]["effects"]["burningAreas"], 2) << "the two fire walls";
 }
 
 TEST_F(ContractEffects, BoostsMultiplyTheBattlesModifiersByTheirValues) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "game/Contracts/Objects/EffectsSection.h"
 #include "game/Gameplay/CarManager.h"
 #include "game/Gameplay/EnemyHealth.h"
 
@@ -46,6 +47,10 @@ void HellRiderProjectile::OnTriggerBegin(eng::Collider& other) {
     _hit = true;
     enemy->GetDamage(_damage);
     eng::Destroy(gameObject());
+}
+
+void HellRiderProjectile::DumpSections(nlohmann::json& root) const {
+    EffectsSection::Count(root, "riders");
 }
 
 void HellRiderProjectile::DumpState(nlohmann::json& self) const {

@@ -28,6 +28,8 @@ public:
 
     void OnTriggerBegin(eng::Collider& other) override;
     void DumpState(nlohmann::json& self) const override;
+    // battle.effects.riders.
+    void DumpSections(nlohmann::json& root) const override;
 
 protected:
     void OnCreate() override;

@@ -3,7 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/Contracts/Objects/EffectsSection.h"
 #include "game/Gameplay/EnemyHealth.h"
+
+void ObjectDamage::DumpSections(nlohmann::json& root) const {
+    EffectsSection::Count(root, "burningAreas");
+}
 
 void ObjectDamage::OnCreate() {
     _lastAttackTime = eng::Time::time();

@@ -11,6 +11,8 @@ public:
     float _attackRate = 0;
 
     void OnTriggerStay(eng::Collider& other) override;
+    // battle.effects.burningAreas.
+    void DumpSections(nlohmann::json& root) const override;
 
 protected:
     void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "game/Contracts/Objects/EffectsSection.h"
 
 void OilyStepsTrail::SetFireTemplate() {
     if (!fireTrailTemplate) {
@@ -29,6 +30,10 @@ void OilyStepsTrail::OnUpdate() {
     if (!piece) return;
     eng::GameObject* copy = piece->Instantiate(transform().position(), eng::Quat::Identity());
     eng::Destroy(copy, trailLifetime);
+}
+
+void OilyStepsTrail::DumpSections(nlohmann::json& root) const {
+    EffectsSection::Count(root, _fire ? "fireTrails" : "oilTrails");
 }
 
 void OilyStepsTrail::DumpState(nlohmann::json& self) const {

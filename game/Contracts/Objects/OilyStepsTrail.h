@@ -23,6 +23,8 @@ public:
     float trailLifetime = 3;
 
     void DumpState(nlohmann::json& self) const override;
+    // battle.effects.oilTrails or .fireTrails: the cars dropping one now.
+    void DumpSections(nlohmann::json& root) const override;
 
 protected:
     void OnUpdate() override;

@@ -8,6 +8,7 @@
 #include "engine/core/Layers.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "game/Contracts/Objects/EffectsSection.h"
 #include "game/Contracts/Objects/SlowedAgent.h"
 
 eng::NavMeshAgent* SlowingArea::EnemyAgent(eng::Collider& other) {
@@ -39,6 +40,16 @@ void SlowingArea::OnDestroyed() {
     _slowedEnemies.clear();
 }
 
+int SlowingArea::Held() const {
+    return static_cast<int>(
+        std::count_if(_slowedEnemies.begin(), _slowedEnemies.end(), [](const auto& a) { return a.Get(); }));
+}
+
 void SlowingArea::DumpState(nlohmann::json& self) const {
-    self["slowed"] = std::count_if(_slowedEnemies.begin(), _slowedEnemies.end(), [](const auto& a) { return a.Get(); });
+    self["slowed"] = Held();
+}
+
+void SlowingArea::DumpSections(nlohmann::json& root) const {
+    EffectsSection::Count(root, "slowingAreas");
+    EffectsSection::Count(root, "slowed", Held());
 }

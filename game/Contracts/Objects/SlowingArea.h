@@ -22,6 +22,8 @@ public:
     void OnTriggerStay(eng::Collider& other) override;
     void OnTriggerEnd(eng::Collider& other) override;
     void DumpState(nlohmann::json& self) const override;
+    // battle.effects.slowingAreas and .slowed (walkers held, counted once per area).
+    void DumpSections(nlohmann::json& root) const override;
 
 protected:
     void OnDestroyed() override;
@@ -29,6 +31,7 @@ protected:
 private:
     // The agent on the other side of a contact, null for the player's side or no agent.
     static eng::NavMeshAgent* EnemyAgent(eng::Collider& other);
+    int Held() const;
 
     std::vector<eng::Ref<eng::NavMeshAgent>> _slowedEnemies;
 };
