@@ -2,6 +2,7 @@
 // of contracts.json refused at load when they are out of range.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
 #include "game/Gameplay/PlayerBaseManager.h"
@@ -29,6 +31,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using eng::GameObject;
 using J = nlohmann::json;
 
 class ContractEffects : public ContractScene {
@@ -123,6 +126,30 @@ TEST_F(ContractEffects, TheDefencesStandOnTheFieldOnceHandedIn) {
     engine().DumpState(root);
     EXPECT_EQ(root["battle"]["effects"]["slowingAreas"], 12) << "one per wire piece";
     EXPECT_EQ(root["battle"]["effects"]["burningAreas"], 2) << "the two fire walls";
+}
+
+TEST_F(ContractEffects, WalkersGoRoundTheTyreWalls) {
+    HandIn("TyreWall");
+    std::vector<GameObject*> walls;
+    for (const auto& g : engine().objects())
+        if (g && g->name() == "TireWallPiece") walls.push_back(g.get());
+    ASSERT_EQ(walls.size(), 8u);
+    // One wall of the ring stands square across the way from the field to the base.
+    eng::GameObject* walker = eng::GameObject::Create("Walker");
+    walker->transform().SetPosition({0, 0, 14});
+    auto* agent = walker->AddComponent<eng::NavMeshAgent>([](eng::NavMeshAgent& a) { a.SetSpeed(4); });
+    Frames(10);
+    agent->SetDestination({0, 0, 3});
+    bool entered = false;
+    for (int f = 0; f < 60 * 10; ++f) {
+        Frames(1);
+        for (GameObject* wall : walls) {
+            const eng::Vec3 p = wall->transform().InverseTransformPoint(walker->transform().position());
+            entered |= std::fabs(p.x) < 1.65f && std::fabs(p.z) < 0.55f;
+        }
+    }
+    EXPECT_FALSE(entered);
+    EXPECT_LT(eng::Vec3::Distance(walker->transform().position(), {0, 0, 3}), 1.5f) << "and get where they go";
 }
 
 TEST_F(ContractEffects, BoostsMultiplyTheBattlesModifiersByTheirValues) {
