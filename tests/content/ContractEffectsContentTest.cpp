@@ -17,8 +17,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "game/Contracts/Objects/SlowedAgent.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Gameplay/Enemy.h"
+#include "game/Gameplay/EnemyBase.h"
+#include "game/Gameplay/EnemyHealth.h"
 #include "game/Gameplay/PlayerBaseManager.h"
 #include "game/Gameplay/PlayerHealth.h"
 #include "game/Gameplay/ResourceSpawner.h"
@@ -126,6 +130,28 @@ TEST_F(ContractEffects, TheDefencesStandOnTheFieldOnceHandedIn) {
     engine().DumpState(root);
     EXPECT_EQ(root["battle"]["effects"]["slowingAreas"], 12) << "one per wire piece";
     EXPECT_EQ(root["battle"]["effects"]["burningAreas"], 2) << "the two fire walls";
+}
+
+TEST_F(ContractEffects, TheWavesAreSlowedByTheWireOnTheirWay) {
+    HandIn("BarbedWire");
+    HandIn("FireWall");
+    EnemyBase* base = engine().FindFirst<EnemyBase>();
+    ASSERT_NE(base, nullptr);
+    // A first hit wakes the base: its waves walk at the player's base through the defences.
+    base->GetComponent<EnemyHealth>()->GetDamage(1);
+    int slowed = 0;
+    for (int f = 0; f < 60 * 40 && !slowed; ++f) {
+        Frames(1);
+        for (Enemy* unit : engine().FindAll<Enemy>()) {
+            const SlowedAgent* record = unit->GetComponent<SlowedAgent>();
+            if (record && record->Areas() > 0) {
+                const eng::NavMeshAgent* agent = unit->GetComponent<eng::NavMeshAgent>();
+                EXPECT_FLOAT_EQ(agent->speed(), std::max(record->UnslowedSpeed() * 0.5f, 0.1f));
+                ++slowed;
+            }
+        }
+    }
+    EXPECT_GT(slowed, 0) << "a walker was slowed on the wire";
 }
 
 TEST_F(ContractEffects, WalkersGoRoundTheTyreWalls) {

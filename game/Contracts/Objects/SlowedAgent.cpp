@@ -8,7 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/Contracts/Objects/SlowingArea.h"
 
-void SlowedAgent::Take(eng::NavMeshAgent& agent, const SlowingArea& area) {
+void SlowedAgent::Take(eng::NavMeshAgent& agent, SlowingArea& area) {
     eng::GameObject* on = agent.gameObject();
     SlowedAgent* record = on->GetComponent<SlowedAgent>();
     if (!record) record = on->AddComponent<SlowedAgent>();
@@ -17,7 +17,7 @@ void SlowedAgent::Take(eng::NavMeshAgent& agent, const SlowingArea& area) {
                                         [](const eng::Ref<SlowingArea>& a) { return !a.Get(); }),
                          record->_areas.end());
     if (record->_areas.empty()) record->_unslowedSpeed = agent.speed();
-    record->_areas.push_back(const_cast<SlowingArea*>(&area));
+    record->_areas.push_back(&area);
     record->Apply(agent);
 }
 

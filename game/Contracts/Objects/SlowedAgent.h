@@ -16,7 +16,7 @@ class SlowingArea;
 class SlowedAgent : public eng::Component {
 public:
     // `area` takes the agent (once; a second take by the same area changes nothing).
-    static void Take(eng::NavMeshAgent& agent, const SlowingArea& area);
+    static void Take(eng::NavMeshAgent& agent, SlowingArea& area);
     // `area` lets go of the agent; nothing when it did not hold it.
     static void Release(eng::NavMeshAgent& agent, const SlowingArea& area);
     static bool Holds(const eng::NavMeshAgent& agent, const SlowingArea& area);
