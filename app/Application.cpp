@@ -114,13 +114,18 @@ int RunWindow(eng::Engine& engine, const Options& o, InputScriptPlayer* input, c
     SoundDevice sound;
     engine.scenes().LoadNow(scene);
     window->TakeFrameDelta();
+    // A replayed file plays as it does headless: frames of a fixed length and a wall clock that
+    // moves with them, so the same file reaches the same board and the same end on any machine.
+    const bool replay = input != nullptr;
+    if (replay) eng::WallClock::SetSimulated(eng::WallClock::Now());
     int status = 0;
     bool shot = false;
     for (int frame = 0; WithinBounds(o, frame); ++frame) {
         if (!window->PumpEvents()) break;
         eng::Screen::SetSize(window->width(), window->height());
         if (input) input->BeforeFrame(frame);
-        engine.Step(window->TakeFrameDelta());
+        const float delta = window->TakeFrameDelta();
+        engine.Step(replay ? kHeadlessStep : delta);
         if (IsScreenshotFrame(o, frame + 1)) {
             shot = true;
             if (!eng::Screenshot::Write(o.screenshot, window->width(), window->height())) status = 1;
