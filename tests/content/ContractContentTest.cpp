@@ -24,6 +24,7 @@
 #include "tests/content/ContractScene.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 

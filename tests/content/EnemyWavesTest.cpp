@@ -33,6 +33,7 @@
 #include "game/Merge/MergeableObject.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/TapOn.h"
 
 namespace {
@@ -40,7 +41,12 @@ constexpr float kFrame = 1.0f / 60;
 
 class EnemyWaves : public EngineFixture {
 protected:
-    EnemyWaves() { content::RegisterAll(engine()); }
+    EnemyWaves() {
+        content::RegisterAll(engine());
+        // A returning player: the first-run guidance would hold the menu's START away.
+        finished_tutorial::Mark();
+        SaveManager::MarkContractTutorialCompleted();
+    }
 
     // The menu's START of the level `levelIndex` of the first world, tapped as a finger would,
     // and a loop drawn and used: the battle opens with its board and interface.

@@ -12,6 +12,7 @@
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace battleplay {
 
@@ -94,6 +95,8 @@ void StartLevelWithLoop(eng::Engine& engine) {
 }
 
 void PlayFirstLevelToItsContracts(eng::Engine& engine) {
+    // A returning player's run: the menu's gate lets it into the level.
+    finished_tutorial::Mark();
     engine.scenes().LoadNow("Menu");
     engine.StepFrames(2);
     StartLevelWithLoop(engine);
