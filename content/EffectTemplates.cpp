@@ -19,6 +19,7 @@
 #include "game/Contracts/Objects/OilyStepsSlowdown.h"
 #include "game/Contracts/Objects/OilyStepsTrail.h"
 #include "game/Contracts/Objects/Slowdown.h"
+#include "game/Gameplay/Weapon.h"
 
 namespace content {
 
@@ -195,6 +196,28 @@ const Template& EffectTemplates::Rider(float damage, float speed) {
                 p._agent = agent;
             });
         });
+}
+
+void EffectTemplates::AddGunBoosts(GameObject& gun, Weapon& weapon) {
+    auto glow = [&](const char* name, Color from, Color to, bool looping) {
+        GameObject* at = GameObject::Create(name, &gun);
+        at->transform().SetLocalPosition({0, 1.2f, 0});
+        at->transform().LookAt(at->transform().position() + Vec3{0, 1, 0});
+        ParticleSettings s = Flames(0.6f, looping ? 30 : 0);
+        s.playOnAwake = false;
+        s.looping = looping;
+        s.duration = 1.2f;
+        s.burst = looping ? 0 : 40;
+        s.spread = 70;
+        s.speed = 3;
+        s.startColor = from;
+        s.endColor = to;
+        return AddEffect(*at, s);
+    };
+    weapon._roadRageEffect = glow("RoadRageEffect", {1, 0.15f, 0.1f, 1}, {0.6f, 0, 0, 0}, true);
+    weapon._fastAsBulletEffect = glow("FastAsBulletEffect", {1, 0.95f, 0.3f, 1}, {1, 0.7f, 0.1f, 0}, false);
+    weapon._heavyWeaponEffect = glow("HeavyWeaponEffect", {0.75f, 0.35f, 1, 1}, {0.35f, 0.1f, 0.6f, 0}, false);
+    weapon._coolGlassesEffect = glow("CoolGlassesEffect", {0.4f, 0.95f, 1, 1}, {0.1f, 0.5f, 1, 0}, false);
 }
 
 void EffectTemplates::AddTrail(GameObject& oil) {

@@ -4,6 +4,7 @@
 namespace eng {
 class GameObject;
 }
+class Weapon;
 
 namespace content {
 
@@ -22,6 +23,9 @@ public:
     static void AddTrail(eng::GameObject& oil);
     // A burning rider of the route, hitting for `damage` at `speed`; one template per pair.
     static const eng::Template& Rider(float damage, float speed);
+    // The glows the boosts play on a gun: road rage (while it lasts), fast fire, heavy damage and
+    // the longer range (one burst each).
+    static void AddGunBoosts(eng::GameObject& gun, Weapon& weapon);
     // The gold crate the chest reward puts down.
     static const eng::Template& RewardChest();
 

@@ -13,6 +13,7 @@
 #include "content/DataError.h"
 #include "content/DataFile.h"
 #include "content/ItemAssets.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -219,8 +220,13 @@ TEST_F(ContractEffects, DinnerTimeHealsTheBaseAndRoadRageHalvesTheBaseGunsDelayF
     const float delay = gun->BaseFireRate();
     HandIn("RoadRage");
     EXPECT_FLOAT_EQ(gun->BaseFireRate(), delay * 0.5f);
+    ASSERT_NE(gun->RoadRageEffect(), nullptr) << "the battle's guns glow with the boosts";
+    EXPECT_TRUE(gun->RoadRageEffect()->isPlaying());
     engine().StepSeconds(8.2f);
     EXPECT_EQ(gun->BaseFireRate(), delay);
+    EXPECT_FALSE(gun->RoadRageEffect()->isPlaying());
+    HandIn("HeavyWeapons");
+    EXPECT_TRUE(gun->HeavyWeaponEffect()->isPlaying());
 }
 
 class ContractEffectData : public EngineFixture {
