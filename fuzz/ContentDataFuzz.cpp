@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/BattleTuning.h"
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
@@ -42,6 +43,7 @@ const std::vector<Reader>& Readers() {
         {"items.json", [](const auto& root) { (void)content::ReadItemChains(root); }},
         {"chests.json", [](const auto& root) { (void)content::ReadChestDesign(root, RealNames()); }},
         {"starter.json", [](const auto& root) { (void)content::ReadStartingItems(root, RealNames()); }},
+        {"convoy.json", [](const auto& root) { (void)content::ReadBattleTuning(root); }},
         {"contracts.json", [](const auto& root) { (void)content::ReadContracts(root, RealNames()); }},
         {"worlds.json", [](const auto& root) { (void)content::ReadWorlds(root); }},
         {"upgrades.json",

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContractCatalogue.h"
 #include "content/DataError.h"
 #include "content/DataFile.h"
 #include "content/EnemyDesign.h"
@@ -28,7 +29,7 @@ protected:
         change(j);
         std::ofstream(root_ / "enemies.json") << j.dump(4);
         try {
-            content::ReadEnemyDesign(root_, content::ReadWorlds(root_));
+            content::ReadEnemyDesign(root_, content::ReadWorlds(root_, content::ContractCatalogue::ByName()));
         } catch (const content::DataError& e) {
             return e.what();
         }
@@ -42,7 +43,7 @@ private:
 TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndLaterLevelsAskMore) {
     ASSERT_EQ(ReadWith([](J&) {}), "<no error>");
     const content::EnemyDesign& design = content::EnemyDesign::Loaded();
-    const auto worlds = content::ReadWorlds(content::DataRoot());
+    const auto worlds = content::ReadWorlds(content::DataRoot(), content::ContractCatalogue::ByName());
     ASSERT_EQ(design.worlds.size(), worlds.size());
     // The enemies' health by level of the world before.
     std::vector<float> before;
