@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -32,16 +34,20 @@ namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 600;
 
+// The dump may go to any path (a pipe, /dev/stdout), so it is written in place, not atomically;
+// every failure, the final flush included, is reported.
 bool WriteDump(const eng::Engine& engine, const std::string& path) {
     nlohmann::json dump = nlohmann::json::object();
     engine.DumpState(dump);
-    std::ofstream out(path);
-    if (!out) {
-        std::cerr << "convoy: cannot write the state dump " << path << "\n";
-        return false;
-    }
-    out << dump.dump(2) << "\n";
-    return static_cast<bool>(out);
+    std::string text = dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    errno = 0;
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    written = out && std::fclose(out) == 0 && written;
+    if (!written)
+        std::cerr << "convoy: --dump-state " << path << ": cannot write the state dump ("
+                  << (errno ? std::strerror(errno) : "write failed") << ")\n";
+    return written;
 }
 
 // True while the run has frames or seconds left to go.
@@ -159,6 +165,11 @@ int Run(const Options& o) {
         eng::Engine engine;
         eng::DataFolder::Set(o.dataDir);
         if (auto err = eng::DataFolder::Ensure()) {
+            std::cerr << "convoy: " << *err << "\n";
+            return 1;
+        }
+        // Held while the engine runs: a second game on the folder would tear this one's files.
+        if (auto err = eng::DataFolder::Lock()) {
             std::cerr << "convoy: " << *err << "\n";
             return 1;
         }

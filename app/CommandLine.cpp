@@ -1,63 +1,163 @@
 #include "app/CommandLine.h"
 
-#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <iostream>
-#include <regex>
+#include <set>
 
 namespace app {
 
-std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Options& out) {
-    CLI::App cli{"Merge Convoy: merge items on the board, send cars down the route you draw.", "convoy"};
-    cli.add_option("--data-dir", out.dataDir, "Folder for the save, preferences, log and events")->type_name("DIR");
-    cli.add_flag("--headless", out.headless, "No window and no sound; fixed 1/60 s steps as fast as possible");
-    cli.add_option("--scene", out.scene, "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field)")
-        ->type_name("NAME");
-    auto* frames =
-        cli.add_option("--frames", out.frames, "Stop after N frames")->type_name("N")->check(CLI::PositiveNumber);
-    auto* seconds =
-        cli.add_option("--seconds", out.seconds, "Stop after S seconds of real time (S x 60 frames headless)")
-            ->type_name("S")
-            ->check(CLI::PositiveNumber);
-    frames->excludes(seconds);
-    cli.add_option("--seed", out.seed, "Seed of the random generator")->type_name("N");
-    cli.add_option("--input", out.inputFile, "Replay the pointer and key events of FILE (docs/cli.md)")
-        ->type_name("FILE");
-    cli.add_option("--dump-state", out.dumpState, "Write a JSON snapshot of the scene at exit")->type_name("FILE");
-    std::string screen;
-    cli.add_option("--screen", screen, "Screen size in pixels, e.g. 540x960 (window size, or the headless layout)")
-        ->type_name("WxH")
-        ->check([](const std::string& v) -> std::string {
-            return std::regex_match(v, std::regex("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}")) ? ""
-                                                                                      : "expected WxH, e.g. 540x960";
-        });
-    auto* shot =
-        cli.add_option("--screenshot", out.screenshot, "Write the frame as a PNG (window mode)")->type_name("FILE");
-    cli.add_option("--at-frame", out.atFrame, "Frame to take the screenshot after; the run then ends")
-        ->type_name("N")
-        ->check(CLI::PositiveNumber)
-        ->needs(shot);
+namespace {
+// Each option's reader takes the text of its value and returns why it is refused (empty when
+// taken). A flag's reader gets an empty text.
+struct OptionSpec {
+    const char* name;
+    const char* valueName; // nullptr for a flag
+    const char* help;
+    std::string (*read)(const std::string& value, Options& out);
+};
 
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::CallForHelp& e) {
-        std::cout << cli.help();
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "convoy: " << e.what() << "\n"
-                  << "Run 'convoy --help' for the options.\n";
-        return 2;
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc{} && ptr == end;
+}
+
+std::string ReadFrameCount(const std::string& v, std::optional<int>& out) {
+    int n = 0;
+    if (!ParseWhole(v, n) || n < 1) return "expected a whole number of frames, 1 or more";
+    out = n;
+    return {};
+}
+
+std::string ReadText(const std::string& v, std::string& out, const char* what) {
+    if (v.empty()) return std::string("expected ") + what;
+    out = v;
+    return {};
+}
+
+// "WxH" with each side 1 to 99999 pixels.
+bool ParseSide(const std::string& text, int& out) {
+    return text.size() <= 5 && text.front() != '0' && ParseWhole(text, out);
+}
+
+std::string ReadScreen(const std::string& v, Options& o) {
+    auto x = v.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || x == 0 || x + 1 == v.size() || !ParseSide(v.substr(0, x), w) ||
+        !ParseSide(v.substr(x + 1), h))
+        return "expected WxH in pixels, e.g. 540x960";
+    o.screenWidth = w;
+    o.screenHeight = h;
+    return {};
+}
+
+const OptionSpec kOptions[] = {
+    {"--data-dir", "DIR", "Folder for the save, preferences, log and events",
+     [](const std::string& v, Options& o) { return ReadText(v, o.dataDir, "a folder"); }},
+    {"--headless", nullptr, "No window and no sound; fixed 1/60 s steps as fast as possible",
+     [](const std::string&, Options& o) {
+         o.headless = true;
+         return std::string();
+     }},
+    {"--scene", "NAME", "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field)",
+     [](const std::string& v, Options& o) { return ReadText(v, o.scene, "a scene name"); }},
+    {"--frames", "N", "Stop after N frames",
+     [](const std::string& v, Options& o) { return ReadFrameCount(v, o.frames); }},
+    {"--seconds", "S", "Stop after S seconds of real time (S x 60 frames headless)",
+     [](const std::string& v, Options& o) {
+         double s = 0;
+         if (!ParseWhole(v, s) || !std::isfinite(s) || s <= 0)
+             return std::string("expected a finite number of seconds above 0");
+         o.seconds = s;
+         return std::string();
+     }},
+    {"--seed", "N", "Seed of the random generator",
+     [](const std::string& v, Options& o) {
+         uint64_t s = 0;
+         if (!ParseWhole(v, s) || s > UINT32_MAX) return std::string("expected a whole number from 0 to 4294967295");
+         o.seed = static_cast<uint32_t>(s);
+         return std::string();
+     }},
+    {"--input", "FILE", "Replay the pointer and key events of FILE (docs/cli.md)",
+     [](const std::string& v, Options& o) { return ReadText(v, o.inputFile, "a file"); }},
+    {"--dump-state", "FILE", "Write a JSON snapshot of the scene at exit",
+     [](const std::string& v, Options& o) { return ReadText(v, o.dumpState, "a file"); }},
+    {"--screen", "WxH", "Screen size in pixels, e.g. 540x960 (window size, or the headless layout)", ReadScreen},
+    {"--screenshot", "FILE", "Write the frame as a PNG (window mode)",
+     [](const std::string& v, Options& o) { return ReadText(v, o.screenshot, "a file"); }},
+    {"--at-frame", "N", "Frame to take the screenshot after; the run then ends",
+     [](const std::string& v, Options& o) { return ReadFrameCount(v, o.atFrame); }},
+};
+
+const OptionSpec* Find(const std::string& name) {
+    for (const auto& spec : kOptions)
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+void PrintHelp() {
+    std::cout << "Merge Convoy: merge items on the board, send cars down the route you draw.\n"
+              << "Usage: convoy [OPTIONS]\n\nOptions:\n";
+    char line[256];
+    std::snprintf(line, sizeof line, "  %-22s %s\n", "-h, --help", "Print this help and exit");
+    std::cout << line;
+    for (const auto& spec : kOptions) {
+        std::string left = std::string(spec.name) + (spec.valueName ? std::string(" ") + spec.valueName : "");
+        std::snprintf(line, sizeof line, "  %-22s %s\n", left.c_str(), spec.help);
+        std::cout << line;
     }
-    if (!screen.empty()) {
-        auto x = screen.find('x');
-        out.screenWidth = std::stoi(screen.substr(0, x));
-        out.screenHeight = std::stoi(screen.substr(x + 1));
+    std::cout
+        << "\n--frames and --seconds exclude each other; --at-frame needs --screenshot, which needs the window.\n";
+}
+
+// One line on standard error, and the status of bad arguments.
+int Refuse(const std::string& why) {
+    std::cerr << "convoy: " << why << " (convoy --help lists the options)\n";
+    return 2;
+}
+
+std::string Shown(const std::string& value) {
+    return "'" + value + "'";
+}
+} // namespace
+
+std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Options& out) {
+    for (const auto& a : args)
+        if (a == "--help" || a == "-h") {
+            PrintHelp();
+            return 0;
+        }
+    std::set<std::string> given;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto eq = arg.find('=');
+        std::string name = arg.substr(0, eq);
+        const OptionSpec* spec = arg.starts_with("--") ? Find(name) : nullptr;
+        if (!spec)
+            return Refuse(arg.starts_with("-") ? "unknown option " + Shown(name) : "unexpected argument " + Shown(arg));
+        if (!given.insert(name).second) return Refuse(name + " is given twice");
+        std::string value;
+        if (!spec->valueName) {
+            if (eq != std::string::npos) return Refuse(name + " takes no value");
+        } else if (eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+            value = args[++i];
+        } else {
+            return Refuse(name + " needs a value " + spec->valueName);
+        }
+        if (std::string why = spec->read(value, out); !why.empty())
+            return Refuse(name + " " + Shown(value) + ": " + why);
     }
-    if (!out.screenshot.empty() && out.headless) {
-        std::cerr << "convoy: --screenshot needs the window mode; drop --headless (no display? use xvfb-run -a\n"
-                  << "or SDL_VIDEODRIVER=offscreen)\n";
-        return 2;
-    }
+    if (out.frames && out.seconds) return Refuse("--frames and --seconds cannot be given together");
+    if (out.atFrame && out.screenshot.empty()) return Refuse("--at-frame needs --screenshot");
+    if (!out.screenshot.empty() && out.headless)
+        return Refuse("--screenshot needs the window mode; drop --headless (no display? use xvfb-run -a or "
+                      "SDL_VIDEODRIVER=offscreen)");
     return std::nullopt;
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <sstream>
+
+#include "engine/prefs/AtomicFile.h"
 
 namespace app {
 
@@ -58,6 +60,11 @@ std::optional<InputScript::Event> ParseEvent(const std::vector<std::string>& w, 
         why = "expected '<frame> " + w[1] + " <x> <y>' with x and y in screen pixels";
         return std::nullopt;
     }
+    // from_chars takes "nan" and "inf", and a number beyond a float reads as out of range above.
+    if (!std::isfinite(e.position.x) || !std::isfinite(e.position.y)) {
+        why = "position '" + w[2] + " " + w[3] + "' is not a pair of finite numbers";
+        return std::nullopt;
+    }
     return e;
 }
 
@@ -99,11 +106,13 @@ std::optional<InputScript> InputScript::Parse(std::istream& in, std::string& err
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read the input script " + file.string();
+    std::string why;
+    auto text = eng::AtomicFile::Read(file, &why);
+    if (!text) {
+        error = "cannot read the input script (" + why + ")";
         return std::nullopt;
     }
+    std::istringstream in(*text);
     auto script = Parse(in, error);
     if (!script) error = file.string() + " " + error;
     return script;

@@ -30,4 +30,17 @@ void BM_SaveWholeRecord(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveWholeRecord)->Unit(benchmark::kMicrosecond);
+
+// Handing a loaded list of N distinct upgrade keys to the store: linear in N (a hash index per
+// key), where a search of the list per entry made 100,000 entries take half a minute.
+void BM_LoadUpgradeList(benchmark::State& state) {
+    eng::Log::SetEchoToStderr(false);
+    eng::Engine engine;
+    auto* store = eng::GameObject::Create("Upgrades")->AddComponent<UpgradeManager>();
+    std::vector<UpgradeEntry> list;
+    for (int64_t i = 0; i < state.range(0); ++i) list.emplace_back("UpgradeParam" + std::to_string(i), 1.0f);
+    for (auto _ : state) store->LoadFromSaveData(&list);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadUpgradeList)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity();
 } // namespace

@@ -3,7 +3,6 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
-find_package(CLI11 REQUIRED)
 
 # Window, GL, text and sound: only engine/render and engine/platform link these.
 find_package(SDL2 CONFIG REQUIRED)

@@ -35,7 +35,7 @@ DataFile DataFile::Open(const std::filesystem::path& root, const std::string& na
     text << in.rdbuf();
     try {
         source->json = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // a syntax error, or a number beyond a double (1e400)
         throw DataError(source->path, "", std::string("is not valid JSON: ") + e.what());
     }
     return DataFile(std::move(source));

@@ -45,7 +45,9 @@ eng::GameObject* FindObject(std::string_view name) {
 void AddResultStings() {
     const std::pair<const char*, const eng::AudioClip*> stings[] = {{"WinWindow", &GameSounds::Win()},
                                                                     {"LoseWindow", &GameSounds::Lose()}};
-    for (const auto& [name, clip] : stings) {
+    for (const auto& [name, sting] : stings) {
+        // A copy: clang 14 cannot capture a structured binding.
+        const eng::AudioClip* clip = sting;
         eng::GameObject* window = FindObject(name);
         if (!window) {
             eng::Log::Warning(std::string("The battle has no \"") + name + "\" to play its sting");

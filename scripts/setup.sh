@@ -6,8 +6,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libimgui-dev
-  libbullet-dev librecast-dev nlohmann-json3-dev libcli11-dev libssl-dev openssl
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libbullet-dev librecast-dev nlohmann-json3-dev libssl-dev openssl
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 mesa-utils
   fonts-dejavu-core fonts-noto-color-emoji
 )

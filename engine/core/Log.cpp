@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+
+#include "engine/core/AppendFile.h"
 
 namespace eng {
 
@@ -10,9 +11,21 @@ bool Log::echo_ = true;
 std::vector<std::vector<LogLine>*> Log::captures_;
 
 namespace {
-std::ofstream& file() {
-    static std::ofstream f;
+struct LogFile {
+    AppendFile file;
+    std::filesystem::path path;
+    LogRotation rotation;
+};
+
+LogFile& logFile() {
+    static LogFile f;
     return f;
+}
+
+std::filesystem::path Numbered(const std::filesystem::path& path, int n) {
+    auto p = path;
+    p += "." + std::to_string(n);
+    return p;
 }
 } // namespace
 
@@ -28,17 +41,39 @@ const char* Log::LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     for (auto* c : captures_) c->push_back({level, std::string(text)});
     if (echo_) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
-    if (file().is_open()) {
-        file() << '[' << LevelName(level) << "] " << text << '\n';
-        file().flush();
-    }
+    auto& f = logFile();
+    if (!f.file.isOpen()) return;
+    std::string line = std::string("[") + LevelName(level) + "] " + std::string(text) + "\n";
+    if (f.file.size() > 0 && f.file.size() + line.size() > f.rotation.maxBytes) Rotate();
+    f.file.Append(line);
 }
 
-void Log::SetFile(const std::filesystem::path& path) {
-    if (file().is_open()) file().close();
+// Renames never follow a link, so rotating cannot touch a file outside the folder.
+void Log::Rotate() {
+    auto& f = logFile();
+    f.file.Close();
+    std::error_code ec;
+    for (int n = f.rotation.keep - 1; n >= 1; --n)
+        std::filesystem::rename(Numbered(f.path, n), Numbered(f.path, n + 1), ec);
+    if (f.rotation.keep > 0)
+        std::filesystem::rename(f.path, Numbered(f.path, 1), ec);
+    else
+        std::filesystem::remove(f.path, ec);
+    if (auto err = f.file.Open(f.path))
+        std::fprintf(stderr, "[error] Cannot open the log file again after rotating it: %s\n", err->c_str());
+}
+
+void Log::SetFile(const std::filesystem::path& path, LogRotation rotation) {
+    auto& f = logFile();
+    f.file.Close();
+    f.path = path;
+    f.rotation = rotation;
     if (path.empty()) return;
-    file().open(path, std::ios::app);
-    if (!file().is_open()) Error("Cannot open the log file " + path.string());
+    if (auto err = f.file.Open(path)) {
+        Error("Cannot open the log file (" + *err + "); this run is not logged to a file");
+        return;
+    }
+    if (f.file.size() >= rotation.maxBytes) Rotate();
 }
 
 LogCapture::LogCapture() {

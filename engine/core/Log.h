@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,6 +8,13 @@
 namespace eng {
 
 enum class LogLevel { Info, Warning, Error };
+
+// How the log file is kept from growing without bound: past maxBytes it becomes "<name>.1",
+// the older ones move up by one, and only `keep` of them stay.
+struct LogRotation {
+    uint64_t maxBytes = 1u << 20;
+    int keep = 3;
+};
 
 struct LogLine {
     LogLevel level;
@@ -21,13 +29,16 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
-    // Appends to this file from now on (the folder must exist); an empty path stops it.
-    static void SetFile(const std::filesystem::path& file);
+    // Appends to this file from now on (the folder must exist); an empty path stops it. A
+    // symbolic link at the name is refused. The file is rotated as `rotation` says, at the start
+    // when it is already full and whenever a line would take it past the cap.
+    static void SetFile(const std::filesystem::path& file, LogRotation rotation = {});
     static void SetEchoToStderr(bool echo) { echo_ = echo; }
     static const char* LevelName(LogLevel level);
 
 private:
     friend class LogCapture;
+    static void Rotate();
     static bool echo_;
     static std::vector<std::vector<LogLine>*> captures_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace eng {
@@ -18,6 +19,10 @@ struct Mathf {
     static float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
     static float MoveTowards(float cur, float target, float maxDelta) {
         return std::fabs(target - cur) <= maxDelta ? target : cur + (target > cur ? maxDelta : -maxDelta);
+    }
+    // The nearest int to a wide sum, so a balance at its top stays there instead of overflowing.
+    static constexpr int ClampToInt(long long v) {
+        return v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : static_cast<int>(v));
     }
     static int RoundToInt(float v) { return static_cast<int>(std::lround(v)); }
     static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -6,14 +7,29 @@
 
 namespace eng {
 
-// Whole-file writes that a crash or power cut can never leave torn: the bytes go to a
-// temporary file in the same folder, are flushed to disk, and then renamed over the target.
+// Whole-file writes that a crash or power cut can never leave torn: the bytes go to a new file
+// of a unique name in the same folder, are flushed to disk, and then renamed over the target.
+// Nothing here throws: every failure comes back as a reason.
 class AtomicFile {
 public:
     // Returns the reason on failure; the old file is then untouched.
     static std::optional<std::string> Write(const std::filesystem::path& target, std::string_view bytes);
-    // The whole content, or nullopt when the file cannot be read.
-    static std::optional<std::string> Read(const std::filesystem::path& file);
+    // The whole content of a regular file of at most kMaxReadBytes, or nullopt with the reason in
+    // `whyNot` (when given).
+    static std::optional<std::string> Read(const std::filesystem::path& file, std::string* whyNot = nullptr);
+    // Whether anything stands at the path, a dangling or looping symbolic link included.
+    static bool Exists(const std::filesystem::path& path);
+    // Creates a new empty file beside `near` (same folder, a name that starts with its name), never
+    // through a symbolic link and readable by the owner only. Returns the open descriptor and its
+    // path, or -1 with the reason.
+    static int CreateUnique(const std::filesystem::path& near, std::filesystem::path& created, std::string& whyNot);
+    // A new file made as CreateUnique does, holding `bytes` flushed to disk: its path, or nullopt
+    // with the reason (nothing is then left behind).
+    static std::optional<std::filesystem::path> WriteUnique(const std::filesystem::path& near, std::string_view bytes,
+                                                            std::string& whyNot);
+
+    // The files the game reads are small; anything larger is not one of them.
+    static constexpr std::size_t kMaxReadBytes = 64u << 20;
 };
 
 } // namespace eng

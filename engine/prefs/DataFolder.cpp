@@ -1,21 +1,53 @@
 #include "engine/prefs/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <system_error>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/AtomicFile.h"
 
 namespace eng {
 
 struct DataFolder::Choice final : EngineSystem {
     std::filesystem::path folder;
     bool ensured = false;
+    // The open folder that holds the lock; closing it lets go.
+    int lockFd = -1;
+
+    ~Choice() override { Unlock(); }
+    void Unlock() {
+        if (lockFd < 0) return;
+        ::close(lockFd);
+        lockFd = -1;
+    }
 };
 
 std::string DataFolder::appName_ = "merge-convoy";
+
+namespace {
+// Like create_directories, but each folder it makes is private to the owner; folders that
+// already exist keep their mode.
+std::optional<std::string> MakeFolders(const std::filesystem::path& folder) {
+    std::filesystem::path prefix;
+    for (const auto& part : folder) {
+        prefix /= part;
+        if (::mkdir(prefix.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        return "Cannot create the data folder " + folder.string() + ": " + std::strerror(errno);
+    }
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return "Cannot create the data folder " + folder.string() + ": something else stands at that name";
+    return std::nullopt;
+}
+} // namespace
 
 DataFolder::Choice& DataFolder::S() {
     return Engine::Get().Service<Choice>();
@@ -23,6 +55,7 @@ DataFolder::Choice& DataFolder::S() {
 
 void DataFolder::Set(const std::filesystem::path& folder) {
     Choice& c = S();
+    c.Unlock();
     c.folder = folder;
     c.ensured = false;
 }
@@ -45,18 +78,37 @@ std::filesystem::path DataFolder::Path() {
 std::optional<std::string> DataFolder::Ensure() {
     Choice& c = S();
     if (c.folder.empty()) c.folder = Default(appName_);
-    std::error_code ec;
-    std::filesystem::create_directories(c.folder, ec);
-    if (ec) return "Cannot create the data folder " + c.folder.string() + ": " + ec.message();
+    if (auto err = MakeFolders(c.folder)) return err;
     // Creating a file is the only sure test that the folder can be written.
-    auto probe = c.folder / ".write-test";
-    {
-        std::ofstream f(probe);
-        if (!f) return "The data folder " + c.folder.string() + " cannot be written";
-    }
-    std::filesystem::remove(probe, ec);
+    std::filesystem::path probe;
+    std::string why;
+    int fd = AtomicFile::CreateUnique(c.folder / ".write-test", probe, why);
+    if (fd < 0) return "The data folder " + c.folder.string() + " cannot be written (" + why + ")";
+    ::close(fd);
+    ::unlink(probe.c_str());
     c.ensured = true;
     return std::nullopt;
+}
+
+std::optional<std::string> DataFolder::Lock() {
+    Choice& c = S();
+    if (c.lockFd >= 0) return std::nullopt;
+    auto folder = Path();
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return "Cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return "The data folder " + folder.string() + " is in use by another game; close that one first";
+        return "Cannot lock the data folder " + folder.string() + ": " + std::strerror(error);
+    }
+    c.lockFd = fd;
+    return std::nullopt;
+}
+
+void DataFolder::Unlock() {
+    S().Unlock();
 }
 
 } // namespace eng

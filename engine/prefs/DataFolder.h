@@ -18,11 +18,17 @@ public:
     static std::filesystem::path Path();
     // The path of a file inside the folder.
     static std::filesystem::path File(const std::string& name) { return Path() / name; }
-    // Creates the folder and checks it can be written; the reason when it cannot.
+    // Creates the folder (and any missing parent) readable by the owner only, and checks it can be
+    // written; the reason when it cannot.
     static std::optional<std::string> Ensure();
+    // Takes an advisory lock on the folder, held until Unlock or the end of the running engine, so
+    // that a second game on the same folder cannot corrupt the first one's files. The reason when
+    // the folder is in use or cannot be locked.
+    static std::optional<std::string> Lock();
+    static void Unlock();
 
 private:
-    // The engine service that holds the running engine's folder.
+    // The engine service that holds the running engine's folder and its lock.
     struct Choice;
     static Choice& S();
     static std::string appName_;

@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -9,104 +10,166 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/DamagedCopy.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/PrefsFile.h"
 
 namespace eng {
 
 namespace {
 using json = nlohmann::ordered_json;
 
-// What the running engine has read of the file.
-struct Store final : EngineSystem {
-    std::optional<json> values;
+struct Store {
+    json entries = json::object();
+    // False when the file could be neither read nor moved aside: writing would destroy it.
+    bool writable = true;
 };
 
-std::optional<json>& store() {
-    return Engine::Get().Service<Store>().values;
+// What the running engine has read of the file.
+struct StoreService final : EngineSystem {
+    std::optional<Store> store;
+};
+
+std::optional<Store>& store() {
+    return Engine::Get().Service<StoreService>().store;
 }
 
 std::filesystem::path FilePath() {
     return DataFolder::File("prefs.json");
 }
 
-// A damaged file is kept aside for a person to look at; the store starts empty.
-void SetAsideDamaged(const std::filesystem::path& file, const std::string& why) {
-    auto aside = file;
-    aside += ".damaged";
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    Log::Error("Preferences file " + file.string() + " is damaged (" + why + "); kept as " + aside.string() +
-               ", starting with empty preferences");
+std::optional<std::string> WriteFile(const json& entries) {
+    return AtomicFile::Write(FilePath(), entries.dump(2) + "\n");
 }
 
-json& Load() {
+// A file that cannot even be read is moved aside whole; the store then starts empty.
+void MoveAsideUnreadable(Store& s, const std::filesystem::path& file, const std::string& why) {
+    std::string moveWhy;
+    if (auto aside = DamagedCopy::MoveAside(file, moveWhy)) {
+        Log::Error("Preferences file " + file.string() + " cannot be read (" + why + "); kept as " + aside->string() +
+                   ", starting with empty preferences");
+        return;
+    }
+    s.writable = false;
+    Log::Error("Preferences file " + file.string() + " cannot be read (" + why + ") nor set aside (" + moveWhy +
+               "); preferences are not saved this run");
+}
+
+// Keeps the text as it was, then writes back what was good, so the loss is reported once.
+void KeepAndRepair(const Store& s, const std::filesystem::path& file, const std::string& text,
+                   const PrefsFile::Reading& r) {
+    for (const auto& d : r.dropped) Log::Warning("Preferences file " + file.string() + ": entry " + d + " dropped");
+    std::string why;
+    auto copy = DamagedCopy::Keep(file, text, why);
+    std::string kept =
+        copy ? "the file as it was is kept as " + copy->string() : "the file as it was could not be kept (" + why + ")";
+    if (!r.damage.empty())
+        Log::Error("Preferences file " + file.string() + " is damaged (" + r.damage + "); " + kept + "; " +
+                   std::to_string(s.entries.size()) + " entries read before the damage stay");
+    else
+        Log::Warning("Preferences file " + file.string() + ": " + kept);
+    if (!copy) return; // without a copy the original stays as it is, to be looked at
+    if (auto err = WriteFile(s.entries)) Log::Error("Preferences not repaired: " + *err);
+}
+
+Store& Load() {
     auto& s = store();
     if (s) return *s;
-    s = json::object();
+    s.emplace();
     auto file = FilePath();
-    if (!std::filesystem::exists(file)) return *s;
-    auto text = AtomicFile::Read(file);
+    if (!AtomicFile::Exists(file)) return *s;
+    std::string why;
+    auto text = AtomicFile::Read(file, &why);
     if (!text) {
-        SetAsideDamaged(file, "unreadable");
+        MoveAsideUnreadable(*s, file, why);
         return *s;
     }
-    try {
-        json parsed = json::parse(*text);
-        if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
-        for (auto& [k, v] : parsed.items())
-            if (!v.is_string() && !v.is_number())
-                throw std::runtime_error("value of '" + k + "' is neither text nor a number");
-        *s = std::move(parsed);
-    } catch (const std::exception& e) {
-        SetAsideDamaged(file, e.what());
-    }
+    PrefsFile::Reading r = PrefsFile::Parse(*text);
+    s->entries = std::move(r.entries);
+    if (!r.clean()) KeepAndRepair(*s, file, *text, r);
     return *s;
 }
 
-void Save() {
-    if (auto err = AtomicFile::Write(FilePath(), Load().dump(2) + "\n")) Log::Error("Preferences not saved: " + *err);
+// Writes the store with `key` changed; on failure the store is put back as it was.
+bool Change(const std::string& key, std::optional<json> value) {
+    Store& s = Load();
+    if (!s.writable) {
+        Log::Error("Preferences not saved: " + FilePath().string() + " could not be read and is left untouched");
+        return false;
+    }
+    json before = s.entries;
+    if (value)
+        s.entries[key] = std::move(*value);
+    else if (s.entries.erase(key) == 0)
+        return true;
+    if (auto err = WriteFile(s.entries)) {
+        s.entries = std::move(before);
+        Log::Error("Preferences not saved: " + *err);
+        return false;
+    }
+    return true;
+}
+
+const json* Find(const std::string& key) {
+    auto& e = Load().entries;
+    auto it = e.find(key);
+    return it == e.end() ? nullptr : &*it;
 }
 } // namespace
 
 bool Prefs::HasKey(const std::string& key) {
-    return Load().contains(key);
+    return Find(key) != nullptr;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
-    auto& s = Load();
-    auto it = s.find(key);
-    return it != s.end() && it->is_string() ? it->get<std::string>() : fallback;
+    const json* v = Find(key);
+    return v && v->is_string() ? v->get<std::string>() : fallback;
 }
 
+// Every number in the store fits a float and every whole number an int: reading checked them.
 float Prefs::GetFloat(const std::string& key, float fallback) {
-    auto& s = Load();
-    auto it = s.find(key);
-    return it != s.end() && it->is_number() ? it->get<float>() : fallback;
+    const json* v = Find(key);
+    return v && v->is_number() ? static_cast<float>(v->get<double>()) : fallback;
 }
 
 int Prefs::GetInt(const std::string& key, int fallback) {
-    auto& s = Load();
-    auto it = s.find(key);
-    return it != s.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    const json* v = Find(key);
+    return v && v->is_number_integer() ? static_cast<int>(v->get<int64_t>()) : fallback;
 }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
-    Load()[key] = value;
-    Save();
+bool Prefs::SetString(const std::string& key, const std::string& value) {
+    return Change(key, json(value));
 }
 
-void Prefs::SetFloat(const std::string& key, float value) {
-    Load()[key] = static_cast<double>(value);
-    Save();
+bool Prefs::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("Preference '" + key + "' not set: " + std::to_string(value) + " is not a finite number");
+        return false;
+    }
+    return Change(key, json(static_cast<double>(value)));
 }
 
-void Prefs::SetInt(const std::string& key, int value) {
-    Load()[key] = value;
-    Save();
+bool Prefs::SetInt(const std::string& key, int value) {
+    return Change(key, json(value));
 }
 
-void Prefs::DeleteKey(const std::string& key) {
-    if (Load().erase(key) > 0) Save();
+bool Prefs::DeleteKey(const std::string& key) {
+    return Change(key, std::nullopt);
+}
+
+bool Prefs::KeepDamagedCopy(const std::string& why) {
+    Load();
+    auto file = FilePath();
+    std::string readWhy, copyWhy;
+    auto text = AtomicFile::Read(file, &readWhy);
+    auto copy = text ? DamagedCopy::Keep(file, *text, copyWhy) : std::nullopt;
+    if (!copy) {
+        Log::Error("Preferences file " + file.string() + " (" + why +
+                   ") could not be kept: " + (text ? copyWhy : readWhy));
+        return false;
+    }
+    Log::Warning("Preferences file " + file.string() + " (" + why + ") kept as " + copy->string());
+    return true;
 }
 
 } // namespace eng

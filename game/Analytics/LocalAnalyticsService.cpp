@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AppendFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/DataFolder.h"
@@ -55,11 +56,13 @@ void LocalAnalyticsService::ReportEvent(const std::string& name, const std::stri
 void LocalAnalyticsService::WritePending() {
     if (pending_.empty()) return;
     auto path = eng::DataFolder::File("analytics.jsonl");
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    for (const auto& line : pending_) out << line << '\n';
-    out.flush();
-    if (!out) {
-        eng::Log::Error("Analytics events not written to " + path.string() + "; they wait for the next event");
+    std::string lines;
+    for (const auto& line : pending_) lines += line + '\n';
+    eng::AppendFile out;
+    auto err = out.Open(path);
+    if (err || !out.Append(lines)) {
+        eng::Log::Error("Analytics events not written to " + path.string() + (err ? " (" + *err + ")" : "") +
+                        "; they wait for the next event");
         return;
     }
     pending_.clear();

@@ -43,12 +43,21 @@ std::vector<unsigned char> EncryptionKeys::GetOrCreate(const char* pref, std::si
         auto bytes = DecodeBase64(eng::Prefs::GetString(pref));
         if (bytes && bytes->size() == length) return *bytes;
         // Without a usable value no save can be read or written; a new one at least lets the
-        // game save again, and the unreadable file is set aside by the loader.
-        eng::Log::Error(std::string("Preference '") + pref + "' does not hold " + std::to_string(length) +
-                        " Base64 bytes; a new value is made");
+        // game save again, and the unreadable file is set aside by the loader. The old value is
+        // kept first: it may still open a save set aside.
+        std::string why =
+            std::string("preference '") + pref + "' does not hold " + std::to_string(length) + " Base64 bytes";
+        eng::Log::Error("The " + why + "; a new value is made");
+        if (!eng::Prefs::KeepDamagedCopy(why))
+            throw std::runtime_error("the unusable '" + std::string(pref) +
+                                     "' could not be kept before its replacement");
     }
-    eng::Prefs::SetString(pref, EncodeBase64(GenerateRandomBytes(length)));
-    return *DecodeBase64(eng::Prefs::GetString(pref));
+    auto made = GenerateRandomBytes(length);
+    // The value is used only once it is on disk: a save under a key that was never stored could
+    // never be read again.
+    if (!eng::Prefs::SetString(pref, EncodeBase64(made)))
+        throw std::runtime_error("a new '" + std::string(pref) + "' cannot be stored in the preferences");
+    return made;
 }
 
 std::vector<unsigned char> EncryptionKeys::GenerateRandomBytes(std::size_t length) {

@@ -4,13 +4,15 @@
 #include <vector>
 
 // The save file's AES key and IV, made once per installation and kept in the preference store
-// as Base64 text. The store writes every set to disk before returning, so a key is durable
-// before any ciphertext that needs it exists.
+// as Base64 text. A new value is handed out only once the store has it on disk, so a key is
+// durable before any ciphertext that needs it exists. A stored value that does not decode is
+// kept in a damaged copy of the store before it is replaced.
 class EncryptionKeys {
 public:
-    // 32 bytes; made and stored on first need.
+    // 32 bytes; made and stored on first need. Throws std::runtime_error when a new key is needed
+    // and cannot be stored (nor the unusable old one kept).
     static std::vector<unsigned char> GetKey();
-    // 16 bytes; made and stored on first need.
+    // 16 bytes; as GetKey.
     static std::vector<unsigned char> GetIV();
 
 private:

@@ -66,8 +66,8 @@ void GameLoopManager::Lose() {
 
 void GameLoopManager::SendLevelProgress(bool won) const {
     const GameSaveData& d = SaveManager::SaveData();
-    std::string name =
-        std::to_string(d.worldIndex + 1) + "_" + std::to_string(d.levelIndex + 1) + "_" + (won ? "True" : "False");
+    std::string name = GameSaveData::Ordinal(d.worldIndex) + "_" + GameSaveData::Ordinal(d.levelIndex) + "_" +
+                       (won ? "True" : "False");
     Verdane::Analytics::Analytics::Key("level_progress").Param(name, "None").Send();
 }
 

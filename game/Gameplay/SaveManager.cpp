@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/DamagedCopy.h"
 #include "engine/prefs/DataFolder.h"
 #include "game/Gameplay/EncryptionKeys.h"
 #include "game/Levels/LevelConfig.h"
@@ -40,16 +41,24 @@ void SaveManager::Save() {
     else
         eng::Log::Error("Save: no upgrade store; the record keeps the upgrade levels it had");
 
-    // Replacing bad UTF-8 keeps a save from failing over one odd contract name.
-    std::string text = SaveData().ToJson().dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (std::string why = SaveData().WriteRefusal(); !why.empty()) {
+        eng::Log::Error("Game not saved: " + why);
+        return;
+    }
     std::vector<unsigned char> cipher;
     try {
-        cipher = EncryptStringToBytes_Aes(text, EncryptionKeys::GetKey(), EncryptionKeys::GetIV());
+        // Replacing bad UTF-8 keeps a save from failing over one odd contract name.
+        std::string text = SaveData().ToJson().dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
+        // A key or IV that cannot be stored throws here, before anything is encrypted under it.
+        auto key = EncryptionKeys::GetKey();
+        auto iv = EncryptionKeys::GetIV();
+        cipher = EncryptStringToBytes_Aes(text, key, iv);
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Game not saved: ") + e.what());
         return;
     }
     auto path = SaveFilePath();
+    if (GameRunState::Get().saveFileUnread && !SetAsideUnread()) return;
     std::string_view bytes(reinterpret_cast<const char*>(cipher.data()), cipher.size());
     if (auto err = eng::AtomicFile::Write(path, bytes)) {
         eng::Log::Error("Game not saved: " + *err);
@@ -59,29 +68,51 @@ void SaveManager::Save() {
 }
 
 void SaveManager::Load() {
-    std::error_code ec;
-    if (std::filesystem::exists(SaveFilePath(), ec)) {
-        std::string whyNot;
-        if (auto record = ReadFile(whyNot))
-            SaveData() = std::move(*record);
-        else
-            SetAsideDamaged(whyNot);
-    } else {
+    auto path = SaveFilePath();
+    GameRunState& run = GameRunState::Get();
+    if (!eng::AtomicFile::Exists(path)) {
         SaveData() = GameSaveData{};
+        run.saveRead = true;
+        run.saveFileUnread = false;
+        HandUpgradesToStore();
+        return;
     }
-    GameRunState::Get().saveRead = true;
+    std::vector<unsigned char> key, iv;
+    try {
+        key = EncryptionKeys::GetKey();
+        iv = EncryptionKeys::GetIV();
+    } catch (const std::exception& e) {
+        // Without a stored key the file can be neither read nor judged: it stays as it is until a
+        // save of this run can be written, which keeps it aside first.
+        run.saveRead = true;
+        run.saveFileUnread = true;
+        eng::Log::Error("Save file " + path.string() + " not read: " + e.what() +
+                        "; it is left as it is and the current progress stays");
+        HandUpgradesToStore();
+        return;
+    }
+    std::string whyNot;
+    if (auto record = ReadFile(key, iv, whyNot))
+        SaveData() = std::move(*record);
+    else
+        SetAsideDamaged(whyNot);
+    run.saveRead = true;
+    run.saveFileUnread = false;
     HandUpgradesToStore();
 }
 
-std::optional<GameSaveData> SaveManager::ReadFile(std::string& whyNot) {
-    auto bytes = eng::AtomicFile::Read(SaveFilePath());
-    if (!bytes) {
-        whyNot = "it cannot be read";
-        return std::nullopt;
-    }
+std::optional<GameSaveData> SaveManager::ReadFile(const std::vector<unsigned char>& key,
+                                                  const std::vector<unsigned char>& iv, std::string& whyNot) {
+    auto bytes = eng::AtomicFile::Read(SaveFilePath(), &whyNot);
+    if (!bytes) return std::nullopt;
+    return Decode(*bytes, key, iv, whyNot);
+}
+
+std::optional<GameSaveData> SaveManager::Decode(const std::string& bytes, const std::vector<unsigned char>& key,
+                                                const std::vector<unsigned char>& iv, std::string& whyNot) {
     std::optional<std::string> text;
     try {
-        text = DecryptStringFromBytes_Aes(*bytes, EncryptionKeys::GetKey(), EncryptionKeys::GetIV());
+        text = DecryptStringFromBytes_Aes(bytes, key, iv);
     } catch (const std::exception& e) {
         whyNot = e.what();
         return std::nullopt;
@@ -102,17 +133,34 @@ std::optional<GameSaveData> SaveManager::ReadFile(std::string& whyNot) {
 
 void SaveManager::SetAsideDamaged(const std::string& why) {
     auto path = SaveFilePath();
-    auto aside = path;
-    aside += ".damaged";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
+    std::string moveWhy;
+    auto aside = eng::DamagedCopy::MoveAside(path, moveWhy);
+    if (!aside) {
         eng::Log::Error("Save file " + path.string() + " is damaged: " + why + "; it could not be set aside (" +
-                        ec.message() + "); the current progress stays");
+                        moveWhy + "); the current progress stays");
         return;
     }
-    eng::Log::Error("Save file " + path.string() + " is damaged: " + why + "; kept as " + aside.string() +
+    eng::Log::Error("Save file " + path.string() + " is damaged: " + why + "; kept as " + aside->string() +
                     "; the current progress stays");
+}
+
+// A file this run could not read was made under a key the preferences no longer hold: it is
+// kept before a save under the new key takes its name.
+bool SaveManager::SetAsideUnread() {
+    auto path = SaveFilePath();
+    if (eng::AtomicFile::Exists(path)) {
+        std::string why;
+        auto aside = eng::DamagedCopy::MoveAside(path, why);
+        if (!aside) {
+            eng::Log::Error("Game not saved: " + path.string() + " was not read this run and cannot be set aside (" +
+                            why + ")");
+            return false;
+        }
+        eng::Log::Error("Save file " + path.string() + " was made under a key no longer stored; kept as " +
+                        aside->string());
+    }
+    GameRunState::Get().saveFileUnread = false;
+    return true;
 }
 
 void SaveManager::HandUpgradesToStore() {
@@ -127,6 +175,7 @@ void SaveManager::Reset() {
     std::filesystem::remove(SaveFilePath(), ec);
     SaveData() = GameSaveData{};
     GameRunState::Get().saveRead = true;
+    GameRunState::Get().saveFileUnread = false;
     HandUpgradesToStore();
     Save();
 }
@@ -139,11 +188,14 @@ void SaveManager::AdvanceLevel() {
         return;
     }
     auto& d = SaveData();
-    d.levelIndex += 1;
-    if (d.levelIndex >= NumberOfLevels(world)) {
-        d.levelIndex = 0;
-        d.worldIndex += 1;
+    // Counted wide: the next of the largest index the record can hold still wraps, never overflows.
+    long long nextLevel = d.levelIndex + 1LL, nextWorld = d.worldIndex;
+    if (nextLevel >= NumberOfLevels(world)) {
+        nextLevel = 0;
+        nextWorld += 1;
     }
+    d.levelIndex = static_cast<int>(nextLevel);
+    d.worldIndex = static_cast<int>(std::min<long long>(nextWorld, static_cast<long long>(worlds.size())));
     if (d.worldIndex >= static_cast<int>(worlds.size())) {
         // After the last world the game goes on from the first world's second level; a first
         // world of a single level has no second one, so its last level is taken instead.

@@ -17,12 +17,14 @@ public:
     static GameSaveData& SaveData() { return GameRunState::Get().save; }
 
     // Writes the whole record, with the upgrade store's current levels. A failed write is logged
-    // and the record stays in memory. Refused (logged, the file untouched) while the file has not
-    // been read in this run: a record that was never read must not replace the player's.
+    // ("Game not saved: ...") and the record stays in memory. Refused (logged, the file untouched)
+    // while the file has not been read in this run: a record that was never read must not replace
+    // the player's. So is a save whose key or IV cannot be stored in the preferences.
     static void Save();
     // Replaces the record by the file's, or by a fresh one when there is no file. A file that
-    // cannot be read, decrypted or parsed is logged, set aside as "save.dat.damaged", and the
-    // previous record stays.
+    // cannot be read, decrypted or parsed, or holds a value out of range, is logged, set aside as
+    // "save.dat.damaged" (numbered when that is taken), and the previous record stays. Without a
+    // stored key the file is left as it is, and set aside before the next save writes its name.
     static void Load();
     // Deletes the file and writes a fresh record.
     static void Reset();
@@ -34,8 +36,6 @@ public:
     static void MarkContractTutorialCompleted();
     static bool IsContractTutorialCompleted() { return SaveData().contractTutorialCompleted; }
 
-private:
-    static std::filesystem::path SaveFilePath();
     static std::vector<unsigned char> EncryptStringToBytes_Aes(const std::string& plainText,
                                                                const std::vector<unsigned char>& Key,
                                                                const std::vector<unsigned char>& IV);
@@ -43,7 +43,15 @@ private:
     static std::optional<std::string> DecryptStringFromBytes_Aes(const std::string& cipherText,
                                                                  const std::vector<unsigned char>& Key,
                                                                  const std::vector<unsigned char>& IV);
-    static std::optional<GameSaveData> ReadFile(std::string& whyNot);
+    // The record in a file's bytes under this key and IV, or nothing with the reason.
+    static std::optional<GameSaveData> Decode(const std::string& bytes, const std::vector<unsigned char>& key,
+                                              const std::vector<unsigned char>& iv, std::string& whyNot);
+
+private:
+    static std::filesystem::path SaveFilePath();
+    static std::optional<GameSaveData> ReadFile(const std::vector<unsigned char>& key,
+                                                const std::vector<unsigned char>& iv, std::string& whyNot);
     static void SetAsideDamaged(const std::string& why);
+    static bool SetAsideUnread();
     static void HandUpgradesToStore();
 };

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/UI/FindActiveLabel.h"
@@ -27,7 +28,7 @@ void SavedBalance::OnFirstFrame() {
 }
 
 void SavedBalance::Add(int amount, bool save) {
-    balance_ += amount;
+    balance_ = eng::Mathf::ClampToInt(static_cast<long long>(balance_) + amount);
     if (save) SaveBalance();
     Show();
     RaiseChanged();
@@ -35,7 +36,7 @@ void SavedBalance::Add(int amount, bool save) {
 
 bool SavedBalance::Spend(int amount) {
     if (balance_ < amount) return false;
-    balance_ -= amount;
+    balance_ = eng::Mathf::ClampToInt(static_cast<long long>(balance_) - amount);
     SaveBalance();
     Show();
     RaiseChanged();

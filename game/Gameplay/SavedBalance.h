@@ -30,7 +30,8 @@ protected:
     // After the balance was loaded or changed.
     virtual void RaiseChanged() = 0;
 
-    // Adds, shows and tells; with `save` the record and the file get the new balance first.
+    // Adds (stopping at the top of an int), shows and tells; with `save` the record and the file
+    // get the new balance first.
     void Add(int amount, bool save);
     // Refused (false; nothing changes, nothing is saved) below `amount`; otherwise spends and saves.
     bool Spend(int amount);

@@ -10,4 +10,9 @@ struct UpgradeEntry {
     float value = 0;
 
     bool operator==(const UpgradeEntry&) const = default;
+
+    // A level is a count of purchases, from 0; the cap keeps it exact in a float and whole in an
+    // int. NaN and infinity are no level.
+    static constexpr double kMaxLevel = 1e9;
+    static bool IsLevel(double value) { return value >= 0 && value <= kMaxLevel; }
 };

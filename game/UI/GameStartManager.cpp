@@ -33,11 +33,15 @@ bool GameStartManager::SelectSavedLevel(const std::vector<const WorldConfig*>& w
     GameRunState& run = GameRunState::Get();
     // Handed to the run, where the save finds the world list when it advances the level.
     run.worlds = worlds;
+    BringSavedLevelIntoContent(worlds);
     const int w = SaveManager::SaveData().worldIndex;
     const int l = SaveManager::SaveData().levelIndex;
     if (!IsValidIndex(worlds, w, l)) {
-        // The world keeps its previous selection; entering the battle then finds no level.
+        // No world has a level: the world keeps its previous selection and entering the battle
+        // then finds no level.
         run.selectedLevel = nullptr;
+        eng::Log::Error("No world has a level to start; saved world index " + std::to_string(w) + ", level index " +
+                        std::to_string(l) + " stay as they are");
         return false;
     }
     run.selectedWorld = worlds[static_cast<size_t>(w)];
@@ -47,14 +51,24 @@ bool GameStartManager::SelectSavedLevel(const std::vector<const WorldConfig*>& w
 
 void GameStartManager::OnFirstFrame() {
     SaveManager::Load();
-    SelectSavedLevel(worlds);
-    const int w = SaveManager::SaveData().worldIndex;
-    const int l = SaveManager::SaveData().levelIndex;
-    if (w < 0 || w >= static_cast<int>(worlds.size()) || !worlds[static_cast<size_t>(w)]) {
-        eng::Log::Error("Saved world index " + std::to_string(w) + " is outside the world list");
-        return;
-    }
-    ShowWorld(*worlds[static_cast<size_t>(w)], l);
+    if (SelectSavedLevel(worlds)) ShowWorld(*GameRunState::Get().selectedWorld, SaveManager::SaveData().levelIndex);
+}
+
+// A saved level the content does not have (a shortened world, a hand-edited save) would open a
+// battle without a level on every start: the player goes on from the first level of that world,
+// or of the first world with levels.
+void GameStartManager::BringSavedLevelIntoContent(const std::vector<const WorldConfig*>& worlds) {
+    GameSaveData& d = SaveManager::SaveData();
+    if (IsValidIndex(worlds, d.worldIndex, d.levelIndex)) return;
+    int world = IsValidIndex(worlds, d.worldIndex, 0) ? d.worldIndex : -1;
+    for (int w = 0; world < 0 && w < static_cast<int>(worlds.size()); ++w)
+        if (IsValidIndex(worlds, w, 0)) world = w;
+    if (world < 0) return;
+    eng::Log::Warning("Saved world " + GameSaveData::Ordinal(d.worldIndex) + ", level " +
+                      GameSaveData::Ordinal(d.levelIndex) + " is not in the game; going on from world " +
+                      GameSaveData::Ordinal(world) + ", level 1");
+    d.worldIndex = world;
+    d.levelIndex = 0;
 }
 
 void GameStartManager::LoadGameScene() {
@@ -66,7 +80,7 @@ void GameStartManager::ShowWorld(const WorldConfig& world, int levelIdx) {
     if (_worldImage) _worldImage->sprite = world.worldSprite;
     if (_worldText) _worldText->text = world.worldName;
     if (_levelText)
-        _levelText->text = "AREA " + std::to_string(levelIdx + 1) + "/" + std::to_string(world.levelsLists.size());
+        _levelText->text = "AREA " + GameSaveData::Ordinal(levelIdx) + "/" + std::to_string(world.levelsLists.size());
 }
 
 void GameStartManager::DumpState(nlohmann::json& self) const {

@@ -13,7 +13,8 @@ class Text;
 } // namespace eng
 
 // The menu start: loads the save, selects the saved world and level for the whole run and
-// shows them; its start control enters the battle.
+// shows them; its start control enters the battle. A saved level the content lacks is brought
+// back to the first level of its world (or of the first world), with a warning.
 class GameStartManager : public eng::Component {
 public:
     // Set by the menu start and kept by the run across scene loads until the next one; empty
@@ -22,8 +23,8 @@ public:
     static const WorldConfig* SelectedWorldConfig();
     static const LevelConfig* SelectedLevelConfig();
     // Hands `worlds` to the run and selects the world and level the save names; with a saved
-    // index outside the list no level is selected (the world keeps its previous selection) and
-    // the result is false.
+    // level the content lacks it goes on from the first level of that world (or of the first
+    // world with levels); when no world has a level none is selected and the result is false.
     static bool SelectSavedLevel(const std::vector<const WorldConfig*>& worlds);
 
     // The start control's action.
@@ -41,5 +42,6 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    static void BringSavedLevelIntoContent(const std::vector<const WorldConfig*>& worlds);
     void ShowWorld(const WorldConfig& world, int levelIdx);
 };

@@ -10,5 +10,5 @@ void LevelNumber::OnCreate() {
         return;
     }
     const GameSaveData& d = SaveManager::SaveData();
-    _levelNumber->text = "Level " + std::to_string(d.worldIndex + 1) + "-" + std::to_string(d.levelIndex + 1);
+    _levelNumber->text = "Level " + GameSaveData::Ordinal(d.worldIndex) + "-" + GameSaveData::Ordinal(d.levelIndex);
 }

@@ -3,65 +3,75 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Keeper.h"
+#include "engine/core/Log.h"
 
 void UpgradeManager::OnCreate() {
     ClaimKeeper(this);
 }
 
-float* UpgradeManager::Find(Table& table, const std::string& name) {
-    for (auto& [key, value] : table)
-        if (key == name) return &value;
-    return nullptr;
+float* UpgradeManager::Table::Find(const std::string& name) {
+    auto it = index.find(name);
+    return it == index.end() ? nullptr : &entries[it->second].second;
 }
 
-const float* UpgradeManager::Find(const Table& table, const std::string& name) {
-    return Find(const_cast<Table&>(table), name);
+const float* UpgradeManager::Table::Find(const std::string& name) const {
+    return const_cast<Table*>(this)->Find(name);
+}
+
+void UpgradeManager::Table::Set(const std::string& name, float value) {
+    if (float* v = Find(name)) {
+        *v = value;
+        return;
+    }
+    index.emplace(name, entries.size());
+    entries.emplace_back(name, value);
+}
+
+void UpgradeManager::Table::Clear() {
+    entries.clear();
+    index.clear();
 }
 
 void UpgradeManager::AddParameter(const std::string& name, float amount) {
-    if (float* v = Find(_parameters, name))
-        *v += amount;
-    else
-        _parameters.emplace_back(name, amount);
+    const float* v = _parameters.Find(name);
+    double sum = (v ? *v : 0.0) + amount;
+    if (!UpgradeEntry::IsLevel(sum)) {
+        eng::Log::Error("Upgrade '" + name + "' not raised: " + std::to_string(sum) + " is no upgrade level");
+        return;
+    }
+    _parameters.Set(name, static_cast<float>(sum));
 }
 
 float UpgradeManager::GetParameter(const std::string& name) const {
-    const float* v = Find(_parameters, name);
+    const float* v = _parameters.Find(name);
     return v ? *v : 0.0f;
 }
 
 std::vector<UpgradeEntry> UpgradeManager::GetSaveData() const {
     std::vector<UpgradeEntry> out;
-    for (const auto& [key, value] : _parameters) out.emplace_back(key, value);
+    out.reserve(_parameters.entries.size());
+    for (const auto& [key, value] : _parameters.entries) out.emplace_back(key, value);
     return out;
 }
 
 void UpgradeManager::LoadFromSaveData(const std::vector<UpgradeEntry>* savedUpgrades) {
-    _parameters.clear();
+    _parameters.Clear();
     if (!savedUpgrades) return;
-    for (const auto& e : *savedUpgrades) {
-        if (float* v = Find(_parameters, e.key))
-            *v = e.value;
-        else
-            _parameters.emplace_back(e.key, e.value);
-    }
+    for (const auto& e : *savedUpgrades) _parameters.Set(e.key, e.value);
 }
 
 void UpgradeManager::SetStep(const std::string& name, float step) {
-    if (float* v = Find(_steps, name))
-        *v = step;
-    else
-        _steps.emplace_back(name, step);
+    _steps.Set(name, step);
 }
 
 float UpgradeManager::GetAppliedValue(const std::string& name) const {
-    const float* step = Find(_steps, name);
+    const float* step = _steps.Find(name);
     return GetParameter(name) * (step ? *step : 1.0f);
 }
 
 void UpgradeManager::DumpSections(nlohmann::json& root) const {
     if (!IsInstance()) return;
     nlohmann::json levels = nlohmann::json::object();
-    for (const auto& [key, value] : _parameters) levels[key] = value;
+    for (const auto& [key, value] : _parameters.entries) levels[key] = value;
     root["upgradeLevels"] = std::move(levels);
 }

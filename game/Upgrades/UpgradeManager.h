@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 // levels before each write and hands it the loaded ones after each load.
 class UpgradeManager : public eng::Component, public eng::RunKeeper<UpgradeManager> {
 public:
+    // A sum that would be no upgrade level (UpgradeEntry::IsLevel) is refused with an error.
     void AddParameter(const std::string& name, float amount);
     // 0 for a key never bought.
     float GetParameter(const std::string& name) const;
@@ -32,9 +34,17 @@ protected:
     void OnCreate() override;
 
 private:
-    using Table = std::vector<std::pair<std::string, float>>;
-    static float* Find(Table& table, const std::string& name);
-    static const float* Find(const Table& table, const std::string& name);
+    // Values by key in the order the keys were first stored, found through a hash index so a long
+    // list loads in linear time.
+    struct Table {
+        std::vector<std::pair<std::string, float>> entries;
+        std::unordered_map<std::string, size_t> index;
+
+        float* Find(const std::string& name);
+        const float* Find(const std::string& name) const;
+        void Set(const std::string& name, float value);
+        void Clear();
+    };
     Table _parameters;
     Table _steps;
 };

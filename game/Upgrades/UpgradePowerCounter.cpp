@@ -1,6 +1,7 @@
 #include "game/Upgrades/UpgradePowerCounter.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/UI/Pulse.h"
@@ -18,8 +19,12 @@ void UpgradePowerCounter::OnFirstFrame() {
     ShowPower();
 }
 
+int UpgradePowerCounter::Power() const {
+    return eng::Mathf::ClampToInt(_startPower + static_cast<long long>(_powerStep) * _currentPowerUpgrade);
+}
+
 void UpgradePowerCounter::UpdatePower() {
-    ++_currentPowerUpgrade;
+    _currentPowerUpgrade = eng::Mathf::ClampToInt(_currentPowerUpgrade + 1LL);
     eng::Prefs::SetInt(_parametrName, _currentPowerUpgrade);
     ShowPower();
 }

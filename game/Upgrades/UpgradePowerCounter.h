@@ -15,7 +15,8 @@ class UpgradePowerCounter : public eng::Component {
 public:
     // Counts one purchase, stores it and shows the new power with a pulse.
     void UpdatePower();
-    int Power() const { return _startPower + _powerStep * _currentPowerUpgrade; }
+    // Counted wide: a count from a hand-edited store stops the number at the top of an int.
+    int Power() const;
 
     // Editor fields.
     std::string _parametrName;

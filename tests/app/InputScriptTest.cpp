@@ -52,6 +52,11 @@ TEST(InputScript, MalformedLineIsNamedByNumber) {
         {"0 key Banana\n", "line 1:"},
         {"0 key a\n", "line 1:"},
         {"5\n", "line 1:"},
+        // Positions that are no numbers, or beyond a float, never reach the input.
+        {"0 down nan 5\n", "line 1:"},
+        {"0 move 1 inf\n", "line 1:"},
+        {"0 up -inf 0\n", "line 1:"},
+        {"0 down 1e39 0\n", "line 1:"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -87,24 +92,40 @@ struct InputProbe : eng::Component {
     }
 };
 
-using InputScriptPlayerTest = EngineFixture;
+class InputScriptPlayerTest : public EngineFixture {
+protected:
+    // Plays the script into the input, one frame at a time, and returns what game code saw.
+    std::vector<InputProbe::Seen> Play(const std::string& text, int frames) {
+        std::string error;
+        std::istringstream in(text);
+        auto script = app::InputScript::Parse(in, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return {};
+        app::InputScriptPlayer player(std::move(*script));
+        auto* probe = eng::GameObject::Create("Probe")->AddComponent<InputProbe>();
+        for (int f = 0; f < frames; ++f) {
+            player.BeforeFrame(f);
+            Frames(1);
+        }
+        EXPECT_TRUE(player.finished());
+        return probe->frames;
+    }
+};
 
 TEST_F(InputScriptPlayerTest, EventsReachTheInputOfTheirFrame) {
-    std::string error;
-    std::istringstream in("0 key U\n0 key 7\n2 down 10 20\n3 move 30 40\n");
-    auto script = app::InputScript::Parse(in, error);
-    ASSERT_TRUE(script) << error;
-    app::InputScriptPlayer player(std::move(*script));
-    auto* probe = eng::GameObject::Create("Probe")->AddComponent<InputProbe>();
-    for (int f = 0; f < 4; ++f) {
-        player.BeforeFrame(f);
-        Frames(1);
-    }
     using Seen = InputProbe::Seen;
-    EXPECT_EQ(probe->frames, (std::vector<Seen>{{true, true, false, {}},
-                                                {false, false, false, {}},
-                                                {false, false, true, {10, 20}},
-                                                {false, false, true, {30, 40}}}));
-    EXPECT_TRUE(player.finished());
+    EXPECT_EQ(Play("0 key U\n0 key 7\n2 down 10 20\n3 move 30 40\n", 4),
+              (std::vector<Seen>{{true, true, false, {}},
+                                 {false, false, false, {}},
+                                 {false, false, true, {10, 20}},
+                                 {false, false, true, {30, 40}}}));
+}
+
+TEST_F(InputScriptPlayerTest, PositionsOffTheScreenArriveAtItsEdge) {
+    auto seen = Play("0 down 3e38 -5\n1 move -3e38 3e38\n2 up 100 2000\n", 3);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].pointer, (eng::Vec2{540, 0}));
+    EXPECT_EQ(seen[1].pointer, (eng::Vec2{0, 960}));
+    EXPECT_EQ(seen[2].pointer, (eng::Vec2{100, 960}));
 }
 } // namespace

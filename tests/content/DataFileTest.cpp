@@ -89,6 +89,8 @@ TEST_F(DataFileTest, AMissingOrMalformedFileIsRefusedByName) {
     EXPECT_EQ(missing, (dataDir() / "absent.json").string() + ": cannot be read (missing?)");
     std::string malformed = ErrorOf([&] { Write(R"({"money": 5,})"); });
     EXPECT_EQ(malformed.rfind(FilePath() + ": is not valid JSON", 0), 0u) << malformed;
+    std::string overflow = ErrorOf([&] { Write(R"({"money": 1e400})"); });
+    EXPECT_EQ(overflow.rfind(FilePath() + ": is not valid JSON", 0), 0u) << overflow;
 }
 
 TEST_F(DataFileTest, TheDefaultFolderCanBePointedElsewhere) {

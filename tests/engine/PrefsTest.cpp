@@ -1,9 +1,16 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/DamagedCopy.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/EngineFixture.h"
@@ -16,6 +23,10 @@ protected:
     nlohmann::json OnDisk() const {
         std::ifstream in(file());
         return nlohmann::json::parse(in);
+    }
+    static std::string Read(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };
 
@@ -38,21 +49,107 @@ TEST_F(PrefsStore, EverySetIsOnDiskWhenTheCallReturns) {
     EXPECT_FALSE(Prefs::HasKey("Power"));
 }
 
+// A text that is no object at all keeps nothing; each damage gets a copy of its own.
 TEST_F(PrefsStore, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-    for (const char* damaged : {"{not json", "[1, 2]", "{\"k\": [1]}"}) {
-        std::ofstream(file()) << damaged;
+    const std::vector<std::string> damaged = {"{not json", "[1, 2]", "{\"k\": [1]}"};
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        std::ofstream(file()) << damaged[i];
         Restart();
         eng::LogCapture log;
         EXPECT_FALSE(Prefs::HasKey("k"));
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "prefs.json")) << damaged;
-        auto aside = dataDir() / "prefs.json.damaged";
-        ASSERT_TRUE(std::filesystem::exists(aside)) << damaged;
-        std::ifstream in(aside);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+        EXPECT_TRUE(log.Contains("prefs.json")) << damaged[i];
         Prefs::SetInt("k", 1);
         EXPECT_EQ(OnDisk()["k"], 1) << "the store works on after the damage";
         std::filesystem::remove(file());
     }
+    for (size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_EQ(Read(eng::DamagedCopy::NameOf(file(), static_cast<int>(i))), damaged[i])
+            << "a later damage never replaces an earlier copy";
+}
+
+// One value the store cannot hold costs only itself: the key and IV beside it stay.
+TEST_F(PrefsStore, ABadEntryIsDroppedAndEveryGoodOneStays) {
+    const char* bad[] = {"null", "true",       "[1]",         "{\"a\": 1}",  "1e400", "-1e400",
+                         "1e39", "4294967297", "-2147483649", "\"\\ud800\"", "12abc", "\"\xff\""};
+    for (const char* value : bad) {
+        SCOPED_TRACE(value);
+        std::string text = std::string("{\"aes_key\": \"KEY\", \"bad\": ") + value + ", \"Power\": 3, \"f\": 0.5}";
+        std::ofstream(file()) << text;
+        Restart();
+        eng::LogCapture log;
+        EXPECT_EQ(Prefs::GetString("aes_key"), "KEY");
+        EXPECT_EQ(Prefs::GetInt("Power"), 3);
+        EXPECT_FLOAT_EQ(Prefs::GetFloat("f"), 0.5f);
+        EXPECT_FALSE(Prefs::HasKey("bad"));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "'bad'"));
+        EXPECT_EQ(Read(eng::DamagedCopy::NameOf(file(), 0)), text) << "the file as it was is kept";
+        auto disk = OnDisk();
+        EXPECT_FALSE(disk.contains("bad")) << "the good entries are written back";
+        EXPECT_EQ(disk["aes_key"], "KEY");
+        std::filesystem::remove(eng::DamagedCopy::NameOf(file(), 0));
+    }
+}
+
+TEST_F(PrefsStore, EntriesBeforeAStructuralDamageStay) {
+    std::ofstream(file()) << R"({"aes_key": "KEY", "aes_iv": "IV", "Music_Key": 0.)";
+    Restart();
+    EXPECT_EQ(Prefs::GetString("aes_key"), "KEY");
+    EXPECT_EQ(Prefs::GetString("aes_iv"), "IV");
+    EXPECT_FALSE(Prefs::HasKey("Music_Key"));
+    EXPECT_TRUE(std::filesystem::exists(eng::DamagedCopy::NameOf(file(), 0)));
+    Restart();
+    EXPECT_EQ(Prefs::GetString("aes_key"), "KEY") << "what was read before the damage is on disk again";
+    EXPECT_FALSE(std::filesystem::exists(eng::DamagedCopy::NameOf(file(), 1))) << "the damage is reported once";
+}
+
+TEST_F(PrefsStore, ASetThatCannotBeWrittenLeavesTheStoreAsItWas) {
+    Prefs::SetInt("Power", 3);
+    // A folder at the file's name makes the rename over it fail, for root as well.
+    std::filesystem::remove(file());
+    std::filesystem::create_directories(file() / "blocker");
+    eng::LogCapture log;
+    EXPECT_FALSE(Prefs::SetInt("Power", 4));
+    EXPECT_FALSE(Prefs::SetString("aes_key", "KEY"));
+    EXPECT_FALSE(Prefs::DeleteKey("Power"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Preferences not saved"));
+    EXPECT_EQ(Prefs::GetInt("Power"), 3);
+    EXPECT_FALSE(Prefs::HasKey("aes_key"));
+}
+
+TEST_F(PrefsStore, ANumberThatIsNotFiniteIsNeverStored) {
+    eng::LogCapture log;
+    EXPECT_FALSE(Prefs::SetFloat("Music_Key", std::numeric_limits<float>::infinity()));
+    EXPECT_FALSE(Prefs::SetFloat("Music_Key", std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Music_Key"));
+    EXPECT_FALSE(Prefs::HasKey("Music_Key"));
+    EXPECT_TRUE(Prefs::SetFloat("Music_Key", 0.5f));
+    Restart();
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Music_Key"), 0.5f);
+}
+
+TEST_F(PrefsStore, ASymbolicLinkLoopIsSetAsideWithoutAThrow) {
+    std::filesystem::create_symlink("prefs.json", file());
+    Restart();
+    eng::LogCapture log;
+    EXPECT_NO_THROW(EXPECT_FALSE(Prefs::HasKey("aes_key")));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "cannot be read"));
+    EXPECT_TRUE(std::filesystem::is_symlink(eng::DamagedCopy::NameOf(file(), 0)));
+    EXPECT_TRUE(Prefs::SetInt("Power", 1));
+    EXPECT_EQ(OnDisk()["Power"], 1);
+}
+
+// A link planted where the temporary file used to be is never followed.
+TEST_F(PrefsStore, APlantedLinkIsNeitherWrittenThroughNorKept) {
+    auto victim = dataDir() / "victim.txt";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, dataDir() / "prefs.json.tmp");
+    Prefs::SetInt("Power", 1);
+    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(file()));
+    EXPECT_EQ(OnDisk()["Power"], 1);
+    struct stat st {};
+    ASSERT_EQ(::stat(file().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the store is readable by its owner only";
 }
 
 TEST_F(PrefsStore, NoTemporaryFileIsLeftBehind) {
@@ -76,6 +173,51 @@ TEST(DataFolderTest, UnwritableFolderIsAClearError) {
         eng::DataFolder::Set("/proc/convoy");
         EXPECT_TRUE(eng::DataFolder::Ensure().has_value());
     }
+}
+
+TEST(DataFolderTest, AMissingFolderIsMadePrivateAndThePlantedProbeLinkIsNotFollowed) {
+    eng::Engine engine;
+    auto base = std::filesystem::temp_directory_path() / ("convoy-folder-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    auto victim = base / "victim.txt";
+    std::ofstream(victim) << "precious";
+    auto folder = base / "a" / "merge-convoy";
+    eng::DataFolder::Set(folder);
+    ASSERT_EQ(eng::DataFolder::Ensure(), std::nullopt);
+    for (const auto& made : {base / "a", folder}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(made.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+    }
+    std::filesystem::create_symlink(victim, folder / ".write-test");
+    ASSERT_EQ(eng::DataFolder::Ensure(), std::nullopt);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+    std::filesystem::remove_all(base);
+}
+
+TEST(DataFolderTest, TheLockIsHeldUntilLetGoOrTheRunEnds) {
+    auto engine = std::make_unique<eng::Engine>();
+    auto folder = std::filesystem::temp_directory_path() / ("convoy-lock-" + std::to_string(::getpid()));
+    eng::DataFolder::Set(folder);
+    ASSERT_EQ(eng::DataFolder::Lock(), std::nullopt);
+    // Another open of the folder stands for another game: flock locks belong to the open file.
+    int other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    eng::DataFolder::Unlock();
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    auto err = eng::DataFolder::Lock();
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->find("in use"), std::string::npos) << *err;
+    ::close(other);
+    ASSERT_EQ(eng::DataFolder::Lock(), std::nullopt);
+    engine.reset();
+    other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "the end of the run lets go";
+    ::close(other);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(DataFolderTest, DefaultFollowsXdgDataHome) {

@@ -77,6 +77,19 @@ TEST_F(Balances, MoneyEarnedInALevelIsSavedOnlyWhenAsked) {
     EXPECT_EQ(SavedMoney(), 25);
 }
 
+// The largest balance a save holds stays the largest when more is earned: it never wraps.
+TEST_F(Balances, ABalanceAtItsTopStaysThere) {
+    StartWith(2147483647, 2147483647);
+    money()->AddMoneyInGame(5);
+    EXPECT_EQ(money()->CurrentMoney(), 2147483647);
+    money()->AddMoney(5);
+    points()->AddPoints(5);
+    EXPECT_EQ(SavedMoney(), 2147483647);
+    EXPECT_EQ(SaveManager::SaveData().upgradePoints, 2147483647);
+    EXPECT_TRUE(money()->SpendMoney(47));
+    EXPECT_EQ(money()->CurrentMoney(), 2147483600);
+}
+
 TEST_F(Balances, LaterKeepersRemoveThemselvesAndTheBalanceIsNotReadAgain) {
     StartWith(30, 3);
     PlayerMoney* first = money();

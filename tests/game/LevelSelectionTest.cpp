@@ -60,22 +60,55 @@ TEST_F(LevelSelection, TheMenuSelectsTheSavedLevelAndTheBattleCopiesItsTemplate)
     EXPECT_EQ(GameStartManager::SelectedLevelConfig(), worlds_[0]->levelsLists[2]);
 }
 
-TEST_F(LevelSelection, ALevelOutsideTheWorldSelectsNothingAndTheBattleSaysSo) {
-    SaveAt(0, 1);
+// A saved level the content lacks would open a battle without a level on every start: the
+// player goes on from the first level of that world, or of the first world.
+TEST_F(LevelSelection, ASavedLevelPastTheContentIsBroughtBackWithAWarning) {
+    struct Case {
+        int world, level;
+        int wantWorld;
+    } cases[] = {{0, 3, 0}, {1, 7, 1}, {1, -1, 1}, {-1, 0, 0}, {4, 0, 0}, {2147483647, 2147483647, 0}};
     MakeWorlds({3, 3});
-    RunMenuStart();
-    SaveAt(1, 7);
-    RunMenuStart();
-    EXPECT_EQ(GameStartManager::SelectedWorldConfig(), worlds_[0].get()) << "the world keeps its selection";
-    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), nullptr);
-    EXPECT_EQ(worldText_->text, "World 2") << "the world is shown all the same";
-    EXPECT_EQ(levelText_->text, "AREA 8/3");
-
     RegisterGameScene();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "world " << c.world << " level " << c.level);
+        SaveAt(c.world, c.level);
+        eng::LogCapture log;
+        RunMenuStart();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "is not in the game"));
+        EXPECT_EQ(GameStartManager::SelectedWorldConfig(), worlds_[static_cast<size_t>(c.wantWorld)].get());
+        EXPECT_EQ(GameStartManager::SelectedLevelConfig(), worlds_[static_cast<size_t>(c.wantWorld)]->levelsLists[0]);
+        EXPECT_EQ(levelText_->text, "AREA 1/3");
+        EXPECT_EQ(SaveManager::SaveData().levelIndex, 0);
+
+        engine().scenes().Load("GameScene");
+        Frames(2);
+        EXPECT_FALSE(log.Contains("SelectedLevelConfig is null"));
+        EXPECT_EQ(Count("Level " + std::to_string(c.wantWorld + 1) + "-1"), 1u);
+    }
+}
+
+TEST_F(LevelSelection, WithoutAnyLevelNothingIsSelectedAndTheBattleSaysSo) {
+    SaveAt(0, 0);
+    MakeWorlds({0});
     eng::LogCapture log;
+    RunMenuStart();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "No world has a level to start"));
+    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), nullptr);
+    RegisterGameScene();
     engine().scenes().Load("GameScene");
     Frames(2);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "SelectedLevelConfig is null"));
+}
+
+// A battle opened straight from the command line shows the saved indices as they are, whatever
+// they hold.
+TEST_F(LevelSelection, TheLevelLabelCountsFromOneForAnyIndexTheRecordHolds) {
+    RegisterGameScene();
+    SaveManager::SaveData().worldIndex = 2147483647;
+    SaveManager::SaveData().levelIndex = 2147483647;
+    engine().scenes().Load("GameScene");
+    Frames(1);
+    EXPECT_EQ(engine().Find("LevelNumber")->GetComponent<eng::Text>()->text, "Level 2147483648-2147483648");
 }
 
 TEST_F(LevelSelection, TheSecondWorldShowsItsNameAndTheLevelLabelCountsFromOne) {
@@ -90,13 +123,4 @@ TEST_F(LevelSelection, TheSecondWorldShowsItsNameAndTheLevelLabelCountsFromOne) 
     Frames(2);
     EXPECT_EQ(engine().Find("LevelNumber")->GetComponent<eng::Text>()->text, "Level 2-1");
     EXPECT_EQ(Count("Level 2-1"), 1u);
-}
-
-TEST_F(LevelSelection, AWorldOutsideTheListIsLoggedAndNothingIsSelected) {
-    SaveAt(4, 0);
-    MakeWorlds({3, 3});
-    eng::LogCapture log;
-    RunMenuStart();
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Saved world index 4 is outside the world list"));
-    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), nullptr);
 }

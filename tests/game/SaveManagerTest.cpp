@@ -1,9 +1,14 @@
+#include <sys/stat.h>
+
+#include <array>
 #include <filesystem>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/DamagedCopy.h"
 #include "engine/prefs/Prefs.h"
 #include "game/Gameplay/EncryptionKeys.h"
 #include "game/Gameplay/SaveManager.h"
@@ -34,7 +39,20 @@ void SaveRecord(const GameSaveData& d) {
 }
 } // namespace
 
-using SaveFile = ProgressFixture;
+class SaveFile : public ProgressFixture {
+protected:
+    // The text as the game would have written it, under this installation's key and IV.
+    void WriteEncrypted(const std::string& plain) {
+        auto bytes = SaveManager::EncryptStringToBytes_Aes(plain, EncryptionKeys::GetKey(), EncryptionKeys::GetIV());
+        WriteFile("save.dat", std::string(bytes.begin(), bytes.end()));
+    }
+    fs::path save() const { return dataDir() / "save.dat"; }
+    // A folder at the preference file's name makes every write of the store fail, for root too.
+    void BlockPreferenceWrites() const {
+        fs::remove(dataDir() / "prefs.json");
+        fs::create_directories(dataDir() / "prefs.json" / "blocker");
+    }
+};
 
 TEST_F(SaveFile, FirstStartHasDefaultsAndTheFirstSaveMakesKeyIvAndFile) {
     SaveManager::Load();
@@ -95,7 +113,8 @@ TEST_F(SaveFile, ATextEncryptedByOpensslLoadsInAnyOrderWithDefaultsForMissingMem
     EXPECT_EQ(SaveManager::SaveData(), expected);
 }
 
-// Each damaged file: the error names why, the record in memory stays, the file is set aside.
+// Each damaged file: the error names why, the record in memory stays, the file is set aside under
+// a name of its own, so no damaged copy replaces an earlier one.
 TEST_F(SaveFile, ADamagedFileIsSetAsideAndTheRecordStays) {
     struct Case {
         const char* what;
@@ -110,30 +129,165 @@ TEST_F(SaveFile, ADamagedFileIsSetAsideAndTheRecordStays) {
         {"a list", "[1, 2]", true, "not a JSON object"},
         {"wrong member type", "{\"worldIndex\": \"one\"}", true, "'worldIndex' has the wrong type"},
         {"cut short", "{\"worldIndex\": 1, \"levelIn", true, "not a save record"},
+        // Values no member can hold: each would have become another number without a word.
+        {"a float beyond an int", "{\"levelIndex\": 1e30}", true, "'levelIndex' is out of range"},
+        {"an index beyond an int", "{\"worldIndex\": 2147483648}", true, "'worldIndex' is out of range"},
+        {"a fraction", "{\"levelIndex\": 1.7}", true, "'levelIndex' is not a whole number"},
+        {"a flag for a number", "{\"levelIndex\": true}", true, "'levelIndex' has the wrong type"},
+        {"a huge balance", "{\"playerMoney\": 1e300}", true, "'playerMoney' is out of range"},
+        {"points that wrap", "{\"upgradePoints\": 4294967297}", true, "'upgradePoints' is out of range"},
+        {"a debt beyond an int", "{\"playerMoney\": -2147483649}", true, "'playerMoney' is out of range"},
+        {"a number for a flag", "{\"tutorialCompleted\": 1}", true, "'tutorialCompleted' has the wrong type"},
+        {"a name that is no text", "{\"boughtTaskNames\": [\"Wire\", 3]}", true, "'boughtTaskNames' holds a name"},
+        {"names that are no list", "{\"boughtTaskNames\": \"Wire\"}", true, "'boughtTaskNames' has the wrong type"},
+        {"a level beyond a float", R"({"upgrades": [{"key": "A", "value": 1e39}]})", true,
+         "'upgrades.value' is out of range"},
+        {"a level below 0", R"({"upgrades": [{"key": "A", "value": -1}]})", true, "'upgrades.value' is out of range"},
+        {"a level as text", R"({"upgrades": [{"key": "A", "value": "1"}]})", true, "'upgrades.value' has the wrong"},
+        {"a key that is no text", R"({"upgrades": [{"key": 5, "value": 1}]})", true, "'upgrades.key' has the wrong"},
     };
+    std::vector<std::string> setAside;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GameSaveData before = Sample();
         SaveManager::SaveData() = before;
-        if (c.encrypt) {
-            WriteFile("plain.txt", c.plain);
-            ASSERT_TRUE(openssl_tool::Aes256Cbc(false, EncryptionKeys::GetKey(), EncryptionKeys::GetIV(),
-                                                dataDir() / "plain.txt", dataDir() / "save.dat"));
-        } else {
+        if (c.encrypt)
+            WriteEncrypted(c.plain);
+        else
             WriteFile("save.dat", c.plain);
-        }
-        std::string damaged = ReadFile("save.dat");
+        setAside.push_back(ReadFile("save.dat"));
         eng::LogCapture log;
         SaveManager::Load();
         EXPECT_EQ(SaveManager::SaveData(), before);
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.reason));
-        EXPECT_FALSE(fs::exists(dataDir() / "save.dat"));
-        EXPECT_EQ(ReadFile("save.dat.damaged"), damaged) << "an older damaged file is replaced";
+        EXPECT_FALSE(fs::exists(save()));
     }
-    // The next save does not touch the damaged file.
+    for (size_t i = 0; i < setAside.size(); ++i)
+        EXPECT_EQ(ReadFile(eng::DamagedCopy::NameOf(save(), static_cast<int>(i)).filename()), setAside[i])
+            << cases[i].what << ": every damaged file is kept";
+    // The next save does not touch the damaged files.
     SaveManager::Save();
-    EXPECT_TRUE(fs::exists(dataDir() / "save.dat"));
+    EXPECT_TRUE(fs::exists(save()));
     EXPECT_TRUE(fs::exists(dataDir() / "save.dat.damaged"));
+}
+
+// The edges of what the members hold load exactly; an index past the content is the menu's to
+// bring back, not a damage.
+TEST_F(SaveFile, TheLargestValuesTheMembersHoldLoad) {
+    WriteEncrypted(R"({"worldIndex": 2147483647, "levelIndex": -1, "playerMoney": 2147483647,
+                       "upgradePoints": 2.0, "upgrades": [{"key": "A", "value": 1000000000}]})");
+    SaveManager::Load();
+    const GameSaveData& d = SaveManager::SaveData();
+    EXPECT_EQ(d.worldIndex, 2147483647);
+    EXPECT_EQ(d.levelIndex, -1);
+    EXPECT_EQ(d.playerMoney, 2147483647);
+    EXPECT_EQ(d.upgradePoints, 2);
+    EXPECT_EQ(d.upgrades, (std::vector<UpgradeEntry>{{"A", 1e9f}}));
+    EXPECT_FALSE(fs::exists(dataDir() / "save.dat.damaged"));
+}
+
+// Infinity would be written as null, which the game's own next start refuses.
+TEST_F(SaveFile, ALevelThatIsNoNumberIsNeverWritten) {
+    SaveRecord(Sample());
+    std::string good = ReadFile("save.dat");
+    std::vector<UpgradeEntry> broken = {{"TurretDamageUpgradeParam", std::numeric_limits<float>::infinity()}};
+    upgrades()->LoadFromSaveData(&broken);
+    eng::LogCapture log;
+    SaveManager::Save();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Game not saved: upgrade 'TurretDamageUpgradeParam'"));
+    EXPECT_EQ(ReadFile("save.dat"), good);
+
+    upgrades()->LoadFromSaveData(nullptr);
+    upgrades()->AddParameter("WarehouseUpgradeParam", 1e30f);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Upgrade 'WarehouseUpgradeParam' not raised"));
+    EXPECT_EQ(upgrades()->GetParameter("WarehouseUpgradeParam"), 0);
+}
+
+TEST_F(SaveFile, AKeyThatCannotBeStoredIsNeverUsed) {
+    EXPECT_FALSE(eng::Prefs::HasKey("aes_key"));
+    BlockPreferenceWrites();
+    SaveManager::SaveData().playerMoney = 50;
+    eng::LogCapture log;
+    SaveManager::Save();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Game not saved: a new 'aes_key' cannot be stored"));
+    EXPECT_FALSE(log.Contains("Game Saved"));
+    EXPECT_FALSE(fs::exists(save())) << "nothing is encrypted under a key the next run cannot have";
+    EXPECT_FALSE(eng::Prefs::HasKey("aes_key"));
+    EXPECT_EQ(SaveManager::SaveData().playerMoney, 50);
+}
+
+TEST_F(SaveFile, WithoutAStoredKeyTheOldFileIsLeftUntouched) {
+    SaveRecord(Sample());
+    std::string old = ReadFile("save.dat");
+    eng::Prefs::DeleteKey("aes_key");
+    BlockPreferenceWrites();
+    SaveManager::SaveData().playerMoney = 99;
+    eng::LogCapture log;
+    SaveManager::Save();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Game not saved"));
+    EXPECT_EQ(ReadFile("save.dat"), old);
+    SaveManager::Load();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not read"));
+    EXPECT_EQ(ReadFile("save.dat"), old) << "a file that cannot be judged is not set aside";
+    EXPECT_EQ(SaveManager::SaveData().playerMoney, 99) << "the game goes on with its record";
+
+    // Once a key can be stored again, the unread file is kept before a save takes its name.
+    fs::remove_all(dataDir() / "prefs.json");
+    SaveManager::Save();
+    EXPECT_TRUE(log.Contains("Game Saved"));
+    EXPECT_EQ(ReadFile("save.dat.damaged"), old);
+    NewRun();
+    SaveManager::Load();
+    EXPECT_EQ(SaveManager::SaveData().playerMoney, 99);
+}
+
+// The old key may still open the save it set aside, so it is kept before it is replaced, and a
+// later damage never replaces the earlier copy.
+TEST_F(SaveFile, AKeyThatDoesNotDecodeIsKeptBeforeItIsReplaced) {
+    for (const char* broken : {"not base64 at all", "c2hvcnQ="}) {
+        SCOPED_TRACE(broken);
+        SaveRecord(Sample());
+        eng::Prefs::SetString("aes_key", broken);
+        eng::LogCapture log;
+        NewRun(); // the run's start reads the file
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "'aes_key' does not hold 32 Base64 bytes"));
+        EXPECT_EQ(eng::Prefs::GetString("aes_key").size(), 44u);
+    }
+    EXPECT_NE(ReadFile("prefs.json.damaged").find("not base64 at all"), std::string::npos);
+    EXPECT_NE(ReadFile("prefs.json.damaged.1").find("c2hvcnQ="), std::string::npos);
+    EXPECT_TRUE(fs::exists(dataDir() / "save.dat.damaged.1")) << "both saves made under the lost keys are kept";
+}
+
+TEST_F(SaveFile, ALinkLoopAtThePreferencesIsSetAsideAndTheGameSavesAgain) {
+    SaveRecord(Sample());
+    fs::remove(dataDir() / "prefs.json");
+    fs::create_symlink("prefs.json", dataDir() / "prefs.json");
+    NewRun();
+    eng::LogCapture log;
+    EXPECT_NO_THROW(SaveManager::Load());
+    EXPECT_TRUE(fs::is_symlink(dataDir() / "prefs.json.damaged"));
+    EXPECT_TRUE(fs::exists(dataDir() / "save.dat.damaged")) << "the save made under the unreadable key is kept";
+    SaveManager::SaveData().playerMoney = 7;
+    SaveManager::Save();
+    EXPECT_TRUE(log.Contains("Game Saved"));
+    NewRun();
+    SaveManager::Load();
+    EXPECT_EQ(SaveManager::SaveData().playerMoney, 7);
+}
+
+TEST_F(SaveFile, ALinkPlantedAtTheOldTemporaryNameIsNotWrittenThrough) {
+    auto victim = dataDir() / "victim.txt";
+    WriteFile("victim.txt", "precious");
+    fs::create_symlink(victim, dataDir() / "save.dat.tmp");
+    SaveRecord(Sample());
+    EXPECT_EQ(ReadFile("victim.txt"), "precious");
+    EXPECT_FALSE(fs::is_symlink(save()));
+    struct stat st {};
+    ASSERT_EQ(::stat(save().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    NewRun();
+    SaveManager::Load();
+    EXPECT_EQ(SaveManager::SaveData(), Sample());
 }
 
 TEST_F(SaveFile, AFileWhoseKeyWasLostIsSetAsideAndTheGameStartsFresh) {
@@ -199,6 +353,17 @@ TEST_F(SaveFile, AdvanceLevelMovesThroughWorldsAndWraps) {
         EXPECT_EQ(SaveManager::SaveData().levelIndex, c.wantLevel);
         SaveManager::Load();
         EXPECT_EQ(SaveManager::SaveData().levelIndex, c.wantLevel) << "advancing saves";
+    }
+    // The next of the largest indices the record holds wraps like any other, never overflows.
+    MakeWorlds({3, 3});
+    RunMenuStart();
+    for (auto [world, level, wantWorld, wantLevel] :
+         {std::array{0, 2147483647, 1, 0}, {2147483647, 2147483647, 0, 1}}) {
+        SaveManager::SaveData().worldIndex = world;
+        SaveManager::SaveData().levelIndex = level;
+        SaveManager::AdvanceLevel();
+        EXPECT_EQ(SaveManager::SaveData().worldIndex, wantWorld);
+        EXPECT_EQ(SaveManager::SaveData().levelIndex, wantLevel);
     }
 }
 

@@ -173,4 +173,14 @@ TEST_F(UpgradeButtons, ThePowerCounterGrowsWithEveryPurchaseAndOutlivesTheRun) {
     EXPECT_EQ(eng::Prefs::GetInt("Power"), 4);
 }
 
+// A count edited to the top of an int must not wrap the power number into a negative one.
+TEST_F(UpgradeButtons, APowerCountAtTheTopOfAnIntStaysThere) {
+    eng::Prefs::SetInt("Power", 2147483647);
+    Open(500, 0, {100, 100, 100}, 3);
+    EXPECT_EQ(power_->GetComponent<eng::Text>()->text, "2147483647");
+    Tap();
+    EXPECT_EQ(power_->GetComponent<eng::Text>()->text, "2147483647");
+    EXPECT_EQ(eng::Prefs::GetInt("Power"), 2147483647);
+}
+
 } // namespace

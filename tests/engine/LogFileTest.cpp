@@ -1,0 +1,71 @@
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+class LogFile : public EngineFixture {
+protected:
+    ~LogFile() override { eng::Log::SetFile({}); }
+    std::filesystem::path log() const { return dataDir() / "convoy.log"; }
+    static std::string Read(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::filesystem::path Old(const std::filesystem::path& p, int n) {
+        auto o = p;
+        o += "." + std::to_string(n);
+        return o;
+    }
+};
+} // namespace
+
+TEST_F(LogFile, ALinkAtTheLogsNameIsNotFollowed) {
+    auto victim = dataDir() / "victim.txt";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, log());
+    eng::LogCapture capture;
+    eng::Log::SetFile(log());
+    eng::Log::Info("a line that must not land in the victim");
+    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "symbolic link"));
+}
+
+TEST_F(LogFile, ANewLogIsPrivateToItsOwner) {
+    eng::Log::SetFile(log());
+    eng::Log::Info("hello");
+    struct stat st {};
+    ASSERT_EQ(::stat(log().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(Read(log()), "[info] hello\n");
+}
+
+// Past the cap the log moves to convoy.log.1 and the older ones up by one; only `keep` stay.
+TEST_F(LogFile, ALongRunRotatesTheLogAndKeepsTheLastFew) {
+    eng::Log::SetFile(log(), {200, 2});
+    for (int i = 0; i < 100; ++i) eng::Log::Info("line " + std::to_string(i));
+    for (const auto& p : {log(), Old(log(), 1), Old(log(), 2)}) {
+        ASSERT_TRUE(std::filesystem::exists(p)) << p;
+        EXPECT_LE(std::filesystem::file_size(p), 200u) << p;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Old(log(), 3)));
+    std::string newest = Read(log());
+    EXPECT_NE(newest.find("line 99\n"), std::string::npos);
+    EXPECT_EQ(Read(Old(log(), 2)).find("line 0\n"), std::string::npos) << "the oldest lines are gone";
+    // Every line is whole in exactly one file, in order across the kept files.
+    std::string all = Read(Old(log(), 2)) + Read(Old(log(), 1)) + newest;
+    EXPECT_NE(all.find("line 97\n[info] line 98\n[info] line 99\n"), std::string::npos);
+}
+
+TEST_F(LogFile, ALogFullAtTheStartIsRotatedFirst) {
+    std::ofstream(log()) << std::string(300, 'x') << "\n";
+    eng::Log::SetFile(log(), {200, 3});
+    eng::Log::Info("first of this run");
+    EXPECT_EQ(Read(log()), "[info] first of this run\n");
+    EXPECT_EQ(std::filesystem::file_size(Old(log(), 1)), 301u);
+}
