@@ -5,6 +5,7 @@
 #include "content/PlayerBaseBuilding.h"
 #include "content/Primitives.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponTemplates.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -108,6 +109,7 @@ Template::Build BattlefieldRecipe(const BattlefieldLook& look, int levelIndex) {
     Color scenery{look.scenery[0], look.scenery[1], look.scenery[2]};
     return [ground, scenery, levelIndex](GameObject& root) {
         BattleModifiers(root);
+        WeaponTemplates::KeepBulletsOffPlayerSide();
         Ground(root, ground);
         // The cars come out where the base's keeper stands (the origin); the building is behind it.
         AddPlayerBaseBuilding(root, Battle().playerBase);

@@ -16,6 +16,7 @@
 #include "content/ShopCatalogue.h"
 #include "content/StartingItems.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponValues.h"
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
@@ -32,6 +33,7 @@ void LoadData() {
     Tuning();
     ShopCatalogue::Items();
     MenuDesign::Get();
+    Weapons();
 }
 
 void RegisterAll(eng::Engine& engine) {

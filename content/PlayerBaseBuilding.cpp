@@ -1,6 +1,8 @@
 #include "content/PlayerBaseBuilding.h"
 
+#include "content/BaseGuns.h"
 #include "content/BattleValues.h"
+#include "content/HealthBars.h"
 #include "content/Primitives.h"
 #include "content/SceneAudio.h"
 #include "engine/anim/ParticleEffect.h"
@@ -122,6 +124,9 @@ GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValue
         v._dieStage = ruin;
         v._destroyParticle = &Blast();
     });
+    // Three deploy points along the roof's front edge, and the bar tilted to the gameplay camera.
+    AddBaseGuns(*base, {{-2.6f, 3.6f, 1.5f}, {0, 3.6f, 1.7f}, {2.6f, 3.6f, 1.5f}});
+    AddPlayerHealthBar(*base, *health, {0, 5.2f, 0}, {5, 0.5f}, {0, -61, 24});
     return base;
 }
 

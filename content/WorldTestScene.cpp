@@ -1,12 +1,14 @@
 #include "content/WorldTestScene.h"
 
+#include "content/BaseGuns.h"
+#include "content/HealthBars.h"
 #include "content/Primitives.h"
+#include "content/WeaponTemplates.h"
 
 #include <memory>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/LineRenderer.h"
-#include "engine/anim/ParticleEffect.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
@@ -21,9 +23,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/scene3d/PrimitiveRenderer.h"
 #include "engine/scene3d/WorldBar.h"
+#include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Gameplay/EnemyHealth.h"
+#include "game/Gameplay/PlayerBaseManager.h"
 
 namespace content {
 
@@ -33,21 +37,6 @@ using namespace eng;
 const Color kPlayer{0.2f, 0.4f, 0.95f}, kEnemy{0.9f, 0.15f, 0.12f}, kGrass{0.36f, 0.62f, 0.3f};
 const Vec3 kBase{0, 0, -14}, kEnemyBase{0, 0, 16};
 
-// A gun's range: its bar shows how many units stand inside, out of ten.
-class RangeWatch final : public Component {
-public:
-    int inside = 0;
-    void OnTriggerBegin(Collider& other) override { Count(other, 1); }
-    void OnTriggerEnd(Collider& other) override { Count(other, -1); }
-
-private:
-    void Count(Collider& other, int d) {
-        if (!other.GetComponent<NavMeshAgent>()) return;
-        inside += d;
-        if (auto* bar = GetComponent<WorldBar>()) bar->SetFill(inside / 10.0f);
-    }
-};
-
 // Walkers head for the base again when they get there, from the enemy base.
 class Walker final : public Component {
 protected:
@@ -55,6 +44,13 @@ protected:
     void OnUpdate() override {
         auto* agent = GetComponent<NavMeshAgent>();
         if (agent->remainingDistance() < 0.5f) agent->Warp(kEnemyBase + Vec3{0, 0, -4});
+    }
+};
+
+class DeployAtStart final : public Component {
+protected:
+    void OnFirstFrame() override {
+        for (int gun : {0, 1, 2}) PlayerBaseManager::Instance()->SpawnNeWeapon(gun);
     }
 };
 
@@ -128,19 +124,11 @@ void BuildWorldTestScene() {
     GameObject* wall = Solid("Wall", ground, {0, 1, 3}, PrimitiveShape::Box, {14, 2, 1}, {0.55f, 0.5f, 0.45f});
     wall->AddComponent<NavObstacle>([](NavObstacle& o) { o.SetSize({14, 2, 1}); });
 
-    for (int i = 0; i < 3; ++i) {
-        GameObject* gun =
-            Solid("Gun", player, kBase + Vec3{-6.0f + i * 6, 0.6f, 4}, PrimitiveShape::Cylinder, {1, 1.2f, 1}, kPlayer);
-        gun->AddComponent<SphereCollider>([](SphereCollider& s) {
-            s.SetRadius(8);
-            s.SetTrigger(true);
-        });
-        gun->AddComponent<WorldBar>([](WorldBar& b) {
-            b.SetFill(0);
-            b.SetOffset({0, 1.6f, 0});
-        });
-        gun->AddComponent<RangeWatch>();
-    }
+    // The base deploys a minigun, a flame thrower and a mortar on its first frame.
+    GameObject::Create("DamageUpgradeManager")->AddComponent<DamageUpgradeManager>();
+    WeaponTemplates::KeepBulletsOffPlayerSide();
+    AddBaseGuns(*base, {{-1.8f, 1, 2}, {0, 1, 2.2f}, {1.8f, 1, 2}});
+    base->AddComponent<DeployAtStart>();
     auto controller = WalkController();
     for (int i = 0; i < 24; ++i) {
         GameObject* unit = GameObject::Create("Zombie");
@@ -164,6 +152,8 @@ void BuildWorldTestScene() {
             a.SetAvoidancePriority(i);
         });
         unit->AddComponent<Animator>([&](Animator& a) { a.SetController(controller); });
+        auto* health = unit->AddComponent<EnemyHealth>([](EnemyHealth& h) { h._startHealth = 600; });
+        AddEnemyHelathBar(*unit, *health, {0, 2.3f, 0}, {1.4f, 0.22f});
         unit->AddComponent<Walker>();
     }
 
@@ -174,18 +164,6 @@ void BuildWorldTestScene() {
     Solid("Tyre", ground, {-14, 0.3f, -6}, PrimitiveShape::Torus, {2, 2, 2}, {0.15f, 0.15f, 0.15f});
     Solid("Loot", ground, {14, 0.6f, 6}, PrimitiveShape::Sphere, {1.2f, 1.2f, 1.2f}, {0.95f, 0.75f, 0.2f});
 
-    GameObject* flame = GameObject::Create("Flame");
-    flame->transform().SetPosition(kBase + Vec3{6, 1.2f, 4.6f});
-    flame->transform().LookAt(kBase + Vec3{8, 1, 12});
-    flame->AddComponent<ParticleEffect>([](ParticleEffect& p) {
-        ParticleSettings s;
-        s.looping = true;
-        s.rate = 90;
-        s.speed = 7;
-        s.startSize = 0.9f;
-        s.endSize = 0.3f;
-        p.SetSettings(s);
-    });
     NavMesh::Get().Build();
 }
 

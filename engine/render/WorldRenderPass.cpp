@@ -297,13 +297,20 @@ void WorldRenderPass::DrawOverlays(const Mat4& viewProj, const Camera& cam) {
 
     quads_.clear();
     for (const WorldBar* bar : ActiveSet<WorldBar>::All()) {
+        if (bar->alpha() <= 0) continue;
         Vec3 c = bar->transform().position() + bar->offset();
         Vec2 sz = bar->size();
-        AddBillboard(quads_, c, right, up, sz.x, sz.y, bar->backColor());
+        const Transform& t = bar->transform();
+        const Vec3 r = bar->facesCamera() ? right : t.right(), u = bar->facesCamera() ? up : t.up();
+        const Vec3 nearer = bar->facesCamera() ? toCam : (eye - c).Normalized();
+        Color back = bar->backColor(), fill = bar->fillColor();
+        back.a *= bar->alpha();
+        fill.a *= bar->alpha();
+        AddBillboard(quads_, c, r, u, sz.x, sz.y, back);
         // The fill grows from the left edge, a hair nearer the camera than the back.
         float w = sz.x * bar->fill();
-        Vec3 fc = c - right * ((sz.x - w) * 0.5f) + toCam * 0.01f;
-        if (w > 0) AddBillboard(quads_, fc, right, up, w, sz.y * 0.8f, bar->fillColor());
+        Vec3 fc = c - r * ((sz.x - w) * 0.5f) + nearer * 0.01f;
+        if (w > 0) AddBillboard(quads_, fc, r, u, w, sz.y * 0.8f, fill);
     }
     FlushQuads(quads_, viewProj, 0);
 

@@ -9,6 +9,10 @@ void WorldBar::SetFill(float f) {
     fill_ = Mathf::Clamp01(f);
 }
 
+void WorldBar::SetAlpha(float a) {
+    alpha_ = Mathf::Clamp01(a);
+}
+
 void WorldBar::OnActivate() {
     ActiveSet<WorldBar>::Add(this);
 }

@@ -6,8 +6,9 @@
 
 namespace eng {
 
-// A flat bar over an object that always faces the camera: a back and a fill from the left,
-// e.g. a health bar. The fill is kept within 0..1.
+// A flat bar over an object: a back and a fill from the left, e.g. a health bar. It faces the
+// camera, or lies in its object's plane (its right and up) when told not to, so game code can
+// turn it. The fill and the opacity are kept within 0..1.
 class WorldBar final : public Component {
 public:
     float fill() const { return fill_; }
@@ -20,6 +21,11 @@ public:
     void SetFillColor(Color c) { fillColor_ = c; }
     Color backColor() const { return backColor_; }
     void SetBackColor(Color c) { backColor_ = c; }
+    // Multiplies the opacity of the back and the fill: a whole bar fades with one value.
+    float alpha() const { return alpha_; }
+    void SetAlpha(float a);
+    bool facesCamera() const { return facesCamera_; }
+    void SetFacesCamera(bool f) { facesCamera_ = f; }
 
 protected:
     void OnActivate() override;
@@ -31,6 +37,8 @@ private:
     Vec3 offset_{0, 2.2f, 0};
     Color fillColor_{0.2f, 0.9f, 0.2f, 1};
     Color backColor_{0.1f, 0.1f, 0.1f, 0.8f};
+    float alpha_ = 1;
+    bool facesCamera_ = true;
 };
 
 } // namespace eng

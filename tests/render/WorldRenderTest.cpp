@@ -143,3 +143,41 @@ TEST_F(WorldRender, BattlefieldShowsLitPrimitivesLineAndParticles) {
     Color front = ColorAt(shot, {0, 1, -8});
     EXPECT_GT(base.b, front.b + 0.1f);
 }
+
+TEST_F(WorldRender, ABarLiesInItsObjectsPlaneWhenToldAndFadesWithItsOpacity) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 18, -16});
+    cam->transform().LookAt({0, 0, 2});
+    cam->AddComponent<Camera>();
+    const Color grass{0.35f, 0.62f, 0.3f}, magenta{1, 0, 1, 1};
+    Prim("Ground", PrimitiveShape::Plane, {0, 0, 0}, {40, 1, 40}, grass)
+        ->GetComponent<PrimitiveRenderer>()
+        ->SetCastsShadow(false);
+    // Three bars lying flat on the ground, face up: opaque, half faded and faded out.
+    const float xs[] = {-6, 0, 6}, alphas[] = {1, 0.5f, 0};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* flat = GameObject::Create("Bar");
+        flat->transform().SetPosition({xs[i], 0.05f, 0});
+        flat->transform().SetRotation(Quat::LookRotation({0, -1, 0}, {0, 0, 1}));
+        flat->AddComponent<WorldBar>([&](WorldBar& b) {
+            b.SetFacesCamera(false);
+            b.SetOffset({0, 0, 0});
+            b.SetSize({4, 3});
+            b.SetFill(1);
+            b.SetFillColor(magenta);
+            b.SetAlpha(alphas[i]);
+        });
+    }
+    Frames(2);
+    WorldSnapshot shot = WorldSnapshot::Read(540, 960);
+    const Color opaque = ColorAt(shot, {-6, 0, 1.1f}), half = ColorAt(shot, {0, 0, 1.1f}),
+                gone = ColorAt(shot, {6, 0, 1.1f});
+    // Lying flat, the bar covers ground 3 units deep, far more than a camera-facing bar of its
+    // height would seen from this high.
+    EXPECT_GT(opaque.r, 0.8f);
+    EXPECT_LT(opaque.g, 0.2f);
+    EXPECT_GT(half.r, gone.r + 0.2f) << "half faded shows half";
+    EXPECT_GT(half.g, opaque.g + 0.2f);
+    EXPECT_NEAR(gone.g, ColorAt(shot, {6, 0, 6}).g, 0.05f) << "a faded bar is not drawn";
+}
