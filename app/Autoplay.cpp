@@ -13,6 +13,9 @@ namespace {
 constexpr int kLookEvery = 6;
 // A pause after each gesture, so that items land and windows open before the next look.
 constexpr int kSettle = 8;
+// With nothing to do on the board, a third of a second until the next look: drops arrive
+// slower than that, and each look reads the whole state.
+constexpr int kIdleLook = 20;
 
 const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& name) {
     if (!dump.contains("objects")) return nullptr;
@@ -109,7 +112,10 @@ void Autoplay::DrawRoute(const nlohmann::json& dump, int frame) {
 
 void Autoplay::OnBoard(const nlohmann::json& dump, int frame) {
     auto move = board_.Next(dump);
-    if (!move) return;
+    if (!move) {
+        nextLook_ = frame + kIdleLook;
+        return;
+    }
     if (move->kind == BoardMove::Move::Kind::Tap)
         plan_.Tap(move->from, frame);
     else
