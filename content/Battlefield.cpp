@@ -2,6 +2,7 @@
 
 #include "content/BattleTuning.h"
 #include "content/BattleValues.h"
+#include "content/EnemyBaseBuilding.h"
 #include "content/PlayerBaseBuilding.h"
 #include "content/Primitives.h"
 #include "content/UpgradeTable.h"
@@ -14,9 +15,10 @@
 #include "engine/core/Layers.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene3d/WorldBar.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/Gameplay/CameraManager.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Gameplay/PlayerHealth.h"
 #include "game/Upgrades/UpgradeApplier.h"
 
 namespace content {
@@ -24,7 +26,6 @@ namespace content {
 namespace {
 using namespace eng;
 
-const Color kEnemySide{0.88f, 0.16f, 0.12f};
 constexpr float kFieldWidth = 40, kFieldDepth = 44;
 
 void Ground(GameObject& root, Color c) {
@@ -35,6 +36,14 @@ void Ground(GameObject& root, Color c) {
     g->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({kFieldWidth, 1, kFieldDepth}); });
     // The cars drive the route on it.
     g->AddComponent<NavSurface>([](NavSurface& n) { n.SetSize({kFieldWidth, 1, kFieldDepth}); });
+}
+
+// Walking units need not hear the ground they stand on, nor one another: that many pairs would
+// cost a step for nothing.
+void KeepApart() {
+    const int enemy = Layers::NameToLayer("Enemy");
+    PhysicsWorld::Get().SetLayerCollision(Layers::NameToLayer("Ground"), enemy, false);
+    PhysicsWorld::Get().SetLayerCollision(enemy, enemy, false);
 }
 
 // Made first: cars, guns and bumpers read the modifiers as they appear.
@@ -57,17 +66,6 @@ void BattleModifiers(GameObject& root) {
 void Upgrades(GameObject& root) {
     GameObject::Create("UpgradeApplier", &root)->AddComponent<UpgradeApplier>([](UpgradeApplier& a) {
         a._upgrades = UpgradeTable();
-    });
-}
-
-void EnemyBase(GameObject& root, Vec3 at) {
-    GameObject* b =
-        AddPrimitive("EnemyBaseBuilding", &root, at + Vec3{0, 2, 0}, PrimitiveShape::Box, {6, 4, 6}, kEnemySide);
-    AddPrimitive("Tower", b, {0, 3, 0}, PrimitiveShape::Cylinder, {2, 2, 2}, {0.6f, 0.1f, 0.08f});
-    b->AddComponent<WorldBar>([](WorldBar& bar) {
-        bar.SetFill(1);
-        bar.SetSize({5, 0.5f});
-        bar.SetOffset({0, 5, 0});
     });
 }
 
@@ -104,22 +102,21 @@ void Cameras(GameObject& root) {
 }
 } // namespace
 
-Template::Build BattlefieldRecipe(const BattlefieldLook& look, int levelIndex) {
+Template::Build BattlefieldRecipe(const BattlefieldLook& look, int worldIndex, int levelIndex) {
     Color ground{look.ground[0], look.ground[1], look.ground[2]};
     Color scenery{look.scenery[0], look.scenery[1], look.scenery[2]};
-    return [ground, scenery, levelIndex](GameObject& root) {
+    return [ground, scenery, worldIndex, levelIndex](GameObject& root) {
         BattleModifiers(root);
         WeaponTemplates::KeepBulletsOffPlayerSide();
+        KeepApart();
         Ground(root, ground);
         // The cars come out where the base's keeper stands (the origin); the building is behind it.
-        AddPlayerBaseBuilding(root, Battle().playerBase);
+        GameObject* playerBase = AddPlayerBaseBuilding(root, Battle().playerBase);
         Scenery(root, scenery);
-        // One enemy base more with every level of a world, spread across the far side.
-        const int bases = levelIndex + 1;
-        for (int i = 0; i < bases; ++i) {
-            float x = bases == 1 ? 0 : -12 + 24.0f * i / (bases - 1);
-            EnemyBase(root, {x, 0, 29.0f - (i % 2) * 4});
-        }
+        // The level's enemy bases across the far side, more of them in later levels.
+        const EnemyDesign& enemies = EnemyDesign::Loaded();
+        for (const EnemyDesign::Base& base : enemies.worlds[worldIndex][levelIndex].bases)
+            AddEnemyBaseBuilding(root, enemies, base, playerBase->GetComponent<PlayerHealth>());
         Cameras(root);
         Upgrades(root);
     };

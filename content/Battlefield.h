@@ -10,8 +10,9 @@ struct BattlefieldLook {
 };
 
 // The recipe of one level's battlefield: the ground, the player's base where the cars come out,
-// the enemy bases across the field (more of them in later levels), and the drawing and gameplay
-// views of the camera with their keeper.
-eng::Template::Build BattlefieldRecipe(const BattlefieldLook& look, int levelIndex);
+// the enemy bases across the field with their waves (more of them in later levels, as
+// data/enemies.json gives them), and the drawing and gameplay views of the camera with their
+// keeper.
+eng::Template::Build BattlefieldRecipe(const BattlefieldLook& look, int worldIndex, int levelIndex);
 
 } // namespace content

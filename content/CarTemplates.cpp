@@ -2,6 +2,7 @@
 
 #include "content/BattleTuning.h"
 #include "content/Primitives.h"
+#include "content/WeaponTemplates.h"
 
 #include <deque>
 #include <iterator>
@@ -118,6 +119,7 @@ eng::Template::Build CarRecipe(const CarLook& look, const CarTuning& tuning) {
             c._reloadTime = tuning.reloadTime;
             c._agent = agent;
             c._weponPoint = mounts;
+            c._weapons = WeaponTemplates::All();
             c._carDieEffect = &Explosion();
             c._rushHourEffect = glow;
             c._oil = oil;

@@ -5,6 +5,7 @@
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/EnemyDesign.h"
 #include "content/GameSceneProgress.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
@@ -31,6 +32,7 @@ void LoadData() {
     UpgradeTable();
     Battle();
     Tuning();
+    EnemyDesign::Loaded();
     ShopCatalogue::Items();
     MenuDesign::Get();
     Weapons();

@@ -1,5 +1,6 @@
 #include "content/GameSceneProgress.h"
 
+#include "content/EnemyBaseBars.h"
 #include "content/UiKit.h"
 #include "content/Worlds.h"
 #include "engine/core/GameObject.h"
@@ -92,6 +93,7 @@ void AddGameSceneProgress(eng::GameObject& gameUi) {
                {54, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
 
     eng::GameObject* canvas = kit::Canvas("BattleCanvas", 10);
+    AddEnemyBaseBars(*canvas);
 
     Window win = MakeResultWindow("WinWindow", canvas, "VICTORY");
     Window lose = MakeResultWindow("LoseWindow", canvas, "DEFEAT");

@@ -1,6 +1,7 @@
 #include "content/PlayerBaseBuilding.h"
 
 #include "content/BaseGuns.h"
+#include "content/BattleEffects.h"
 #include "content/BattleValues.h"
 #include "content/HealthBars.h"
 #include "content/Primitives.h"
@@ -21,29 +22,6 @@ using namespace eng;
 
 const Color kPlayerSide{0.2f, 0.42f, 0.95f}, kRoof{0.9f, 0.92f, 0.97f}, kRubble{0.28f, 0.3f, 0.36f},
     kRuinWall{0.12f, 0.25f, 0.57f};
-
-ParticleEffect* AddEffect(GameObject& at, const ParticleSettings& s) {
-    return at.AddComponent<ParticleEffect>([&](ParticleEffect& p) { p.SetSettings(s); });
-}
-
-// Flames rising from a spot on the roof, burning until the base falls.
-GameObject* Fire(GameObject& base, Vec3 at) {
-    GameObject* fire = GameObject::Create("Fire", &base);
-    fire->transform().SetLocalPosition(at);
-    fire->transform().LookAt(fire->transform().position() + Vec3{0, 1, 0});
-    ParticleSettings s;
-    s.looping = true;
-    s.rate = 45;
-    s.speed = 3;
-    s.spread = 20;
-    s.lifetime = 1;
-    s.startSize = 1.8f;
-    s.endSize = 0.4f;
-    AddEffect(*fire, s);
-    AddPrimitive("Embers", fire, {0, 0, 0}, PrimitiveShape::Sphere, {1.4f, 0.9f, 1.4f}, {1, 0.45f, 0.1f});
-    fire->SetActive(false);
-    return fire;
-}
 
 // A green glow rising over the base, played on every heal.
 ParticleEffect* HealGlow(GameObject& base) {
@@ -71,25 +49,6 @@ GameObject* Ruin(GameObject& base) {
     return ruin;
 }
 
-// The blast where the base stood; it removes itself when its last spark is gone.
-const Template& Blast() {
-    static const Template blast("BaseBlast", [](GameObject& root) {
-        root.transform().LookAt(root.transform().position() + Vec3{0, 1, 0});
-        ParticleSettings s;
-        s.duration = 0.3f;
-        s.burst = 80;
-        s.rate = 0;
-        s.speed = 9;
-        s.spread = 80;
-        s.lifetime = 1.2f;
-        s.startSize = 1.4f;
-        s.endSize = 0.3f;
-        s.gravity = 6;
-        s.stopAction = StopAction::Destroy;
-        AddEffect(root, s);
-    });
-    return blast;
-}
 } // namespace
 
 GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValues& values) {
@@ -105,8 +64,14 @@ GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValue
     building->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({7, 3, 4}); });
     building->AddComponent<NavObstacle>([](NavObstacle& o) { o.SetSize({7, 3, 4}); });
     AddPrimitive("Roof", intact, {0, 3.3f, 0}, PrimitiveShape::Box, {7.4f, 0.6f, 4.4f}, kRoof);
-    std::vector<Ref<GameObject>> fires = {Fire(*base, {-2.2f, 3.8f, 0.6f}), Fire(*base, {1.9f, 3.8f, -0.8f}),
-                                          Fire(*base, {0.3f, 3.8f, 1.2f})};
+    std::vector<Ref<GameObject>> fires = {AddFire(*base, {-2.2f, 3.8f, 0.6f}, 1.8f),
+                                          AddFire(*base, {1.9f, 3.8f, -0.8f}, 1.8f),
+                                          AddFire(*base, {0.3f, 3.8f, 1.2f}, 1.8f)};
+    // Units walk round the building to its front rather than through it.
+    base->AddComponent<NavObstacle>([](NavObstacle& o) {
+        o.SetSize({7, 3, 4});
+        o.SetCenter({0, 1.5f, 0});
+    });
     GameObject* ruin = Ruin(*base);
     ParticleEffect* glow = HealGlow(*base);
     auto* health = base->AddComponent<PlayerHealth>([&](PlayerHealth& h) {
@@ -122,7 +87,7 @@ GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValue
         v._fires = fires;
         v._activeStage = intact;
         v._dieStage = ruin;
-        v._destroyParticle = &Blast();
+        v._destroyParticle = &BuildingBlast();
     });
     // Three deploy points along the roof's front edge, and the bar tilted to the gameplay camera.
     AddBaseGuns(*base, {{-2.6f, 3.6f, 1.5f}, {0, 3.6f, 1.7f}, {2.6f, 3.6f, 1.5f}});

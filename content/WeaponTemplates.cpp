@@ -29,6 +29,7 @@ struct GunLook {
     const char* name;
     WeaponType type;
     Color shot;
+    PrimitiveShape shotShape;
     Vec3 shotSize;
     std::vector<float> barrelsX;
     float barrelLength;
@@ -50,8 +51,8 @@ SphereCollider* Range(GameObject& gun, float radius) {
 
 // The swivel every gun stands on, in the player's blue.
 void Mount(GameObject& gun) {
-    AddPrimitive("Swivel", &gun, {0, 0.2f, 0}, PrimitiveShape::Cylinder, {1.1f, 0.4f, 1.1f}, kPlayerSide);
-    AddPrimitive("Housing", &gun, {0, 0.65f, -0.1f}, PrimitiveShape::Box, {0.8f, 0.5f, 0.9f}, kGunMetal);
+    AddPrimitive("Swivel", &gun, {0, 0.25f, 0}, PrimitiveShape::Cylinder, {1.5f, 0.5f, 1.5f}, kPlayerSide);
+    AddPrimitive("Housing", &gun, {0, 0.85f, -0.1f}, PrimitiveShape::Box, {1.1f, 0.7f, 1.2f}, kGunMetal);
 }
 
 // A barrel along the gun's forward from `at`; returns the end a shot leaves from.
@@ -108,7 +109,7 @@ Template::Build BulletRecipe(const BulletGunValues& v, const GunLook& look) {
     return [v, look](GameObject& root) {
         const BulletFlightValues& flight = Weapons().bullets;
         root.SetLayer(Layers::NameToLayer("Bullet"));
-        AddPrimitive("Tracer", &root, {0, 0, 0}, PrimitiveShape::Box, look.shotSize, look.shot)
+        AddPrimitive("Tracer", &root, {0, 0, 0}, look.shotShape, look.shotSize, look.shot)
             ->GetComponent<PrimitiveRenderer>()
             ->SetCastsShadow(false);
         root.AddComponent<SphereCollider>([](SphereCollider& s) { s.SetRadius(0.2f); });
@@ -138,7 +139,7 @@ Template::Build BulletGunRecipe(const BulletGunValues& v, const GunLook& look, c
         std::vector<Ref<GameObject>> ends;
         std::vector<Ref<ParticleEffect>> flashes;
         for (float x : look.barrelsX) {
-            GameObject* end = Barrel(root, {x, 0.7f, 0.3f}, look.barrelLength, look.barrelWidth);
+            GameObject* end = Barrel(root, {x, 0.95f, 0.4f}, look.barrelLength, look.barrelWidth);
             ends.push_back(end);
             flashes.push_back(MuzzleFlash(*end, look.shot));
         }
@@ -176,10 +177,9 @@ void FlameRecipe(GameObject& root, const FlameValues& v) {
     root.SetLayer(Layers::NameToLayer("Player"));
     SphereCollider* range = Range(root, v.range);
     Mount(root);
-    AddPrimitive("Tank", &root, {0, 0.75f, -0.55f}, PrimitiveShape::Capsule, {0.55f, 0.9f, 0.55f},
-                 {0.85f, 0.3f, 0.15f});
-    Barrel(root, {0, 0.7f, 0.3f}, 0.8f, 0.32f);
-    const Vec3 nozzle{0, 0.7f, 1.1f};
+    AddPrimitive("Tank", &root, {0, 1.0f, -0.75f}, PrimitiveShape::Capsule, {0.75f, 1.2f, 0.75f}, {0.85f, 0.3f, 0.15f});
+    Barrel(root, {0, 0.95f, 0.4f}, 1.0f, 0.42f);
+    const Vec3 nozzle{0, 0.95f, 1.4f};
     // The volume that burns, shown while the flame is lit.
     GameObject* volume = GameObject::Create("Flame", &root);
     volume->transform().SetLocalPosition(nozzle + Vec3{0, 0, v.flameLength / 2});
@@ -200,11 +200,19 @@ void FlameRecipe(GameObject& root, const FlameValues& v) {
     });
 }
 
-const GunLook kMinigun{"Minigun", WeaponType::Machinegun, {1, 0.85f, 0.2f}, {0.3f, 0.3f, 1.6f}, {-0.12f, 0.12f}, 1.1f,
-                       0.16f};
-const GunLook kMortar{"Mortar", WeaponType::Cannon, {0.2f, 0.2f, 0.24f}, {0.65f, 0.65f, 0.65f}, {0}, 0.9f, 0.5f};
-const GunLook kTurret{"Turret", WeaponType::Simple, {0.35f, 0.95f, 1}, {0.36f, 0.36f, 1.8f}, {-0.22f, 0.22f}, 1.3f,
-                      0.2f};
+const GunLook kMinigun{"Minigun",
+                       WeaponType::Machinegun,
+                       {1, 0.85f, 0.2f},
+                       PrimitiveShape::Box,
+                       {0.45f, 0.45f, 2.2f},
+                       {-0.17f, 0.17f},
+                       1.5f,
+                       0.22f};
+const GunLook kMortar{
+    "Mortar", WeaponType::Cannon, {0.2f, 0.2f, 0.24f}, PrimitiveShape::Sphere, {0.85f, 0.85f, 0.85f}, {0}, 1.1f, 0.65f};
+const GunLook kTurret{
+    "Turret", WeaponType::Simple, {0.35f, 0.95f, 1}, PrimitiveShape::Box, {0.5f, 0.5f, 2.4f}, {-0.3f, 0.3f}, 1.7f,
+    0.26f};
 
 struct Guns {
     std::deque<Template> templates;

@@ -57,8 +57,8 @@ Catalogue MakeCatalogue() {
         for (size_t l = 0; l < designs[w].levels.size(); ++l) {
             std::string name = "Level " + std::to_string(w + 1) + "-" + std::to_string(l + 1);
             // Each level has its own template; its battlefield is built into it.
-            const eng::Template& tmpl =
-                c.templates.emplace_back(name, BattlefieldRecipe(designs[w].look, static_cast<int>(l)));
+            const eng::Template& tmpl = c.templates.emplace_back(
+                name, BattlefieldRecipe(designs[w].look, static_cast<int>(w), static_cast<int>(l)));
             LevelEntry& entry = c.levels.emplace_back();
             entry.config.levelTemplate = &tmpl;
             entry.reward = designs[w].levels[l];

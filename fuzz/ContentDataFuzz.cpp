@@ -13,11 +13,13 @@
 #include "content/ChestDesign.h"
 #include "content/DataError.h"
 #include "content/DataFile.h"
+#include "content/EnemyDesign.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
 #include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
 #include "content/UpgradeTable.h"
+#include "content/WeaponValues.h"
 #include "content/Worlds.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -48,7 +50,12 @@ const std::vector<Reader>& Readers() {
          [](const auto& root) {
              (void)content::ReadBattleValues(content::DataFile::Open(root, "battle.json").Root());
          }},
+        {"weapons.json",
+         [](const auto& root) {
+             (void)content::ReadWeaponValues(content::DataFile::Open(root, "weapons.json").Root());
+         }},
         {"shop.json", [](const auto& root) { (void)content::ReadShop(root); }},
+        {"enemies.json", [](const auto& root) { (void)content::ReadEnemyDesign(root, content::ReadWorlds(root)); }},
         // The menu's numbers and the starting volumes are read together.
         {"menu.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
         {"audio.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/Gameplay/EnemyBaseManager.h"
 #include "game/Merge/MergeManager.h"
 
 void CameraManager::OnCreate() {
@@ -23,6 +24,10 @@ void CameraManager::SetGamplayCameraFinishBlend() {
         merge->ActivateMergePart();
     else
         eng::Log::Error("CameraManager: no merge keeper to open the merge phase");
+    if (EnemyBaseManager* enemies = EnemyBaseManager::Instance())
+        enemies->ActivateGameUI();
+    else
+        eng::Log::Error("CameraManager: no enemy base keeper to show the battle interface");
 }
 
 bool CameraManager::IsGameplayView() const {

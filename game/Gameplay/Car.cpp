@@ -11,6 +11,7 @@
 #include "game/Gameplay/CarManager.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
 #include "game/Gameplay/PlayerHealth.h"
+#include "game/Gameplay/Weapon.h"
 
 namespace {
 // The run's count of cars made, across levels.
@@ -98,11 +99,20 @@ void Car::SetCarIndexes(int carIndex, int weaponIndex, int secondWeaponIndex) {
 
 void Car::ActivateWeaponWithIndex(int index) {
     Mount(0, index);
+    ActivateWeapon();
 }
 
 void Car::ActivateWeaponWithIndex(int index, int secondIndex) {
     Mount(0, index);
+    ActivateWeapon();
     Mount(1, secondIndex);
+    ActivateWeapon();
+}
+
+// A gun copy without a gun on it is carried as it is.
+void Car::ActivateWeapon() {
+    for (const eng::Ref<eng::GameObject>& gun : _currentWeapon)
+        if (Weapon* weapon = gun ? gun->GetComponent<Weapon>() : nullptr) weapon->Activate();
 }
 
 // Copies gun `weaponIndex` onto mount point `pointIndex`, keeping the gun's own placement.

@@ -56,10 +56,13 @@ public:
     void MoveToPoint(eng::Vec3 point);
     void SetCarIndexes(int carIndex, int weaponIndex);
     void SetCarIndexes(int carIndex, int weaponIndex, int secondWeaponIndex);
-    // Mounts gun `index` on mount point 0.
+    // Mounts gun `index` on mount point 0 and switches the guns on.
     void ActivateWeaponWithIndex(int index);
-    // Mounts gun `index` on mount point 0 and gun `secondIndex` on mount point 1.
+    // Mounts gun `index` on mount point 0 and gun `secondIndex` on mount point 1, switching the
+    // guns on after each (the first gun twice).
     void ActivateWeaponWithIndex(int index, int secondIndex);
+    // Switches on every mounted gun's range, in mounting order.
+    void ActivateWeapon();
     // A new base speed; the agent drives it times the battle's speed factor, as at every change.
     void SetSpeed(float speed);
     void ActivateOil();

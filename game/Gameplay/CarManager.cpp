@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "game/Gameplay/Car.h"
+#include "game/Gameplay/EnemyBaseManager.h"
 #include "game/Gameplay/LevelTally.h"
 #include "game/Gameplay/PlayerBase.h"
 #include "game/Gameplay/PlayerHealth.h"
@@ -36,6 +37,10 @@ void CarManager::SetPathForCar(Route path) {
         merge->ActivateMerge();
     else
         eng::Log::Error("CarManager: no merge keeper to switch the battle camera on");
+    if (EnemyBaseManager* enemies = EnemyBaseManager::Instance())
+        enemies->ActivateResourceBars();
+    else
+        eng::Log::Error("CarManager: no enemy base keeper to show the loot bars");
     if (PlayerBase* base = Base()) base->ActivateTrigger();
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "game/Gameplay/EnemyBaseManager.h"
 
 void EnemyHealth::OnCreate() {
     // Full from the start, so a hit that lands before the first frame counts.
@@ -12,8 +13,13 @@ void EnemyHealth::OnCreate() {
 void EnemyHealth::OnFirstFrame() {
     // A unit killed before its first frame stays dead.
     Refill();
-    // A building also joins the enemy bases that must fall for a win (EnemyBaseManager.AddHpBar);
-    // the battle has no enemy base keeper yet, so buildings are not counted here.
+    // A building also gets its health bar and joins the bases that must fall for a win.
+    if (_enemyType != ::EnemyType::Building) return;
+    if (EnemyBaseManager* manager = EnemyBaseManager::Instance())
+        manager->AddHpBar(*this);
+    else
+        eng::Log::Error("EnemyHealth: the battle has no EnemyBaseManager; " + gameObject()->name() +
+                        " does not count towards the win");
 }
 
 void EnemyHealth::GetDamage(float dmg) {

@@ -1,6 +1,5 @@
-// The bot on the real scenes, through the input queue only. The game has no enemies that can
-// fall yet in these levels, so the test ends a level where the enemies would (Win or Lose once a
-// car is out) and watches what the bot does with the result.
+// The bot on the real scenes, through the input queue only. Where a test needs a given result it
+// ends the level itself (Win or Lose once a car is out) and watches what the bot does with it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -91,6 +90,36 @@ TEST_F(AutoplayTest, FromTheMenuTheBotDrawsARouteTakesItAndSendsACarOutOnEverySe
         EXPECT_EQ(b["path"]["result"], "correct");
         EXPECT_TRUE(b["path"]["closed"]);
         EXPECT_FALSE(b["cars"].empty());
+    }
+}
+
+TEST_F(AutoplayTest, TheBotWinsTheFirstLevelOnEverySeedAndTheSameSeedReportsTheSameGame) {
+    std::vector<nlohmann::json> firstOfSeed1;
+    for (uint32_t seed : {1u, 2u, 3u, 1u}) {
+        SCOPED_TRACE(seed);
+        Restart();
+        std::filesystem::remove_all(dataDir() / "save.dat");
+        content::RegisterAll(engine());
+        engine().scenes().LoadNow("Menu");
+        frame_ = 0;
+        eng::Random::Seed(seed);
+        const std::string report = (dataDir() / "report.jsonl").string();
+        app::Autoplay bot(engine(), 1);
+        ASSERT_FALSE(bot.OpenReport(report));
+        PlayUntil(
+            bot, [] { return false; }, 60 * 300);
+        ASSERT_TRUE(bot.finished());
+        std::vector<nlohmann::json> lines = ReportLines(report);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]["result"], "win") << lines[0].dump();
+        EXPECT_GT(lines[0]["enemiesKilled"], 0);
+        EXPECT_EQ(SaveManager::SaveData().levelIndex, 1) << "the win moved the save on";
+        if (seed != 1) continue;
+        if (firstOfSeed1.empty()) {
+            firstOfSeed1 = lines;
+        } else {
+            EXPECT_EQ(lines, firstOfSeed1) << "the same seed, the same game";
+        }
     }
 }
 

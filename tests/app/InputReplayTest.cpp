@@ -48,7 +48,7 @@ protected:
     static std::string Loop(int frame, const nlohmann::json& path) {
         const float sx = path["start"][0], sy = path["start"][1], r = path["startRadius"];
         // Sized by the start circle, so the loop covers the same ground on any screen.
-        const float x0 = sx, y0 = sy + r * 0.4f, radius = r * 1.75f;
+        const float x0 = sx, y0 = sy + r * 0.4f, radius = r * 1.1f;
         std::string out = std::to_string(frame) + " down " + Xy(x0, y0) + "\n";
         for (int i = 1; i <= 48; ++i) {
             const float a = -1.5707963f + 6.2831853f * i / 48;

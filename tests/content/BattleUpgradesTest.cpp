@@ -5,9 +5,6 @@
 #include "content/BattleValues.h"
 #include "content/Content.h"
 #include "content/UpgradeTable.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/PlayerHealth.h"
@@ -17,6 +14,7 @@
 #include "game/Merge/Slot.h"
 #include "game/Upgrades/UpgradeManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TapOn.h"
 
 namespace {
 class Battle : public EngineFixture {
@@ -35,10 +33,7 @@ protected:
     void EnterBattle() {
         eng::GameObject* start = engine().Find("StartButton");
         ASSERT_NE(start, nullptr);
-        eng::Canvas::ForceUpdateCanvases();
-        eng::Vec2 at = start->GetComponent<eng::RectTransform>()->ScreenRect().center();
-        eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, at);
-        eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, at);
+        TapOn(*start);
         Frames(4);
         ASSERT_EQ(engine().scenes().current(), "GameScene");
     }

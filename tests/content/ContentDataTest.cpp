@@ -186,3 +186,10 @@ TEST_F(BrokenStart, AnUpgradeLevelWorthNothingStopsTheStart) {
     ExpectStartRefused("upgrades.json", "upgrades[2].step: 0 is not above 0");
 }
 } // namespace
+
+namespace {
+TEST_F(BrokenStart, ARepeatingWaveWithoutAWaitStopsTheStart) {
+    Edit("enemies.json", [](auto& j) { j["plans"][0]["waves"][2]["delayAfterSpawn"] = 0; });
+    ExpectStartRefused("enemies.json", "plans[0].waves[2].delayAfterSpawn: 0 is not a number above 0");
+}
+} // namespace

@@ -1,5 +1,7 @@
 // The gun templates and data/weapons.json as the game ships them, and guns deployed on the base
 // of a real battle entered from the menu.
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
@@ -21,6 +23,7 @@
 #include "game/Gameplay/PlayerHealth.h"
 #include "game/Gameplay/PlayerHealthBar.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunConvoy.h"
 
 namespace {
 std::string ErrorOf(const nlohmann::json& file) {
@@ -141,4 +144,29 @@ TEST_F(BaseGuns, TheBasesBarStaysHiddenAtTheStartAndShowsOnAHit) {
     EXPECT_FALSE(bar->_visual->activeSelf());
     bar->_playerHealth->GetDamage(50);
     EXPECT_TRUE(bar->_visual->activeSelf());
+}
+
+// As a developer runs it: START tapped where the menu's dump shows it, then U twice in the battle.
+TEST_F(EngineFixture, KeyUInABattleDeploysRandomGunsThatTheStateDumpNames) {
+    // A folder of its own: the test's engine holds its own data folder.
+    std::filesystem::create_directories(dataDir() / "run");
+    const std::string dir = (dataDir() / "run").string(), menu = dir + "/menu.json", battle = dir + "/battle.json";
+    ASSERT_EQ(
+        RunConvoy("--headless --scene Menu --frames 3 --data-dir '" + dir + "' --dump-state '" + menu + "'").status, 0);
+    std::vector<float> at;
+    const nlohmann::json shown = nlohmann::json::parse(std::ifstream(menu));
+    for (const auto& o : shown["objects"])
+        if (o["name"] == "StartButton") at = o["position"].get<std::vector<float>>();
+    ASSERT_EQ(at.size(), 3u);
+    std::ofstream(dir + "/keys.txt") << "5 down " << at[0] << " " << at[1] << "\n6 up " << at[0] << " " << at[1]
+                                     << "\n30 key U\n40 key U\n";
+    ASSERT_EQ(RunConvoy("--headless --scene Menu --frames 60 --seed 5 --data-dir '" + dir + "' --input '" + dir +
+                        "/keys.txt' --dump-state '" + battle + "'")
+                  .status,
+              0);
+    const nlohmann::json base = nlohmann::json::parse(std::ifstream(battle))["battle"]["playerBase"];
+    ASSERT_EQ(base["guns"].size(), 2u) << base;
+    for (const auto& name : base["guns"])
+        EXPECT_TRUE(name == "Minigun" || name == "FlameThrower" || name == "Mortar" || name == "Turret") << name;
+    EXPECT_EQ(base["freeGunPoints"], 1);
 }

@@ -46,12 +46,13 @@ void DrawOnGround(eng::Engine& engine, const std::vector<eng::Vec3>& world) {
 }
 
 std::vector<eng::Vec3> FieldLoop() {
-    // An oval in front of the base, reaching up to the enemy side; points about a unit apart.
+    // An oval in front of the base, reaching up to the enemy side short of the first bases'
+    // buildings (a touch on one refuses the route); points about a unit apart.
     std::vector<eng::Vec3> loop;
     constexpr int kSteps = 60;
     for (int i = 0; i <= kSteps; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kSteps;
-        loop.push_back({11 * std::sin(a), 0, 13 - 10 * std::cos(a)});
+        loop.push_back({11 * std::sin(a), 0, 11 - 8 * std::cos(a)});
     }
     return loop;
 }

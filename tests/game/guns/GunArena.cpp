@@ -51,8 +51,8 @@ GunArena::GunArena() {
     PhysicsWorld::Get().SetLayerCollision(bullets, bullets, false);
 }
 
-const Template& GunArena::BulletTemplate(const BulletSpec& spec) {
-    templates_.push_back(std::make_unique<Template>("Bullet", [spec](GameObject& root) {
+const Template& GunArena::BulletTemplate(const TestBullet& shot) {
+    templates_.push_back(std::make_unique<Template>("Bullet", [shot](GameObject& root) {
         root.SetLayer(Layers::NameToLayer("Bullet"));
         root.AddComponent<SphereCollider>([](SphereCollider& s) { s.SetRadius(0.2f); });
         auto* rb = root.AddComponent<Rigidbody>([](Rigidbody& r) {
@@ -60,19 +60,19 @@ const Template& GunArena::BulletTemplate(const BulletSpec& spec) {
             r.SetMass(0.1f);
         });
         root.AddComponent<Bullet>([&](Bullet& b) {
-            b._dmg = spec.damage;
-            b._speed = spec.speed;
-            b._pushForce = spec.push;
-            b._isAOE = spec.area;
-            b._aoeRadius = spec.areaRadius;
-            b._lifetime = spec.lifetime;
+            b._dmg = shot.damage;
+            b._speed = shot.speed;
+            b._pushForce = shot.push;
+            b._isAOE = shot.area;
+            b._aoeRadius = shot.areaRadius;
+            b._lifetime = shot.lifetime;
             b._rb = rb;
         });
     }));
     return *templates_.back();
 }
 
-BulletWeapon& GunArena::Gun(Vec3 at, float delay, float range, const BulletSpec& bullet) {
+BulletWeapon& GunArena::Gun(Vec3 at, float delay, float range, const TestBullet& bullet) {
     const Template& shot = BulletTemplate(bullet);
     GameObject* gun = GameObject::Create("Gun");
     gun->SetLayer(Layers::NameToLayer("Player"));
@@ -146,10 +146,10 @@ EnemyHealth& GunArena::Building(Vec3 at, float health) {
     return Enemy("EnemyBase", at, health, static_cast<int>(EnemyType::Building));
 }
 
-Bullet& GunArena::Fire(const BulletSpec& spec, Vec3 from, Vec3 towards) {
+Bullet& GunArena::Fire(const TestBullet& shot, Vec3 from, Vec3 towards) {
     GameObject* aim = GameObject::Create("Aim");
     aim->transform().SetPosition(towards);
-    auto* bullet = BulletTemplate(spec).Instantiate(from, Quat::Identity())->GetComponent<Bullet>();
+    auto* bullet = BulletTemplate(shot).Instantiate(from, Quat::Identity())->GetComponent<Bullet>();
     bullet->SetTarget(aim);
     Destroy(aim);
     return *bullet;

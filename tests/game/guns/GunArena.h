@@ -17,7 +17,7 @@ class EnemyHealth;
 class FlameTrow;
 
 // What a test bullet is made of.
-struct BulletSpec {
+struct TestBullet {
     float damage = 10;
     float speed = 30;
     float push = 0;
@@ -34,15 +34,15 @@ protected:
     GunArena();
 
     // A template of one bullet.
-    const eng::Template& BulletTemplate(const BulletSpec& spec);
+    const eng::Template& BulletTemplate(const TestBullet& shot);
     // A gun at `at` with its range switched on and widened by the battle's bonus.
-    BulletWeapon& Gun(eng::Vec3 at, float delay, float range, const BulletSpec& bullet = {});
+    BulletWeapon& Gun(eng::Vec3 at, float delay, float range, const TestBullet& bullet = {});
     // A flame thrower at `at` facing +z: its flame volume reaches `flameLength` ahead.
     FlameTrow& Flamer(eng::Vec3 at, float delay, float range, float damage, float flameLength = 4);
     EnemyHealth& Walker(eng::Vec3 at, float health = 100);
     EnemyHealth& Building(eng::Vec3 at, float health = 100);
     // A bullet launched from `from` towards `towards`.
-    Bullet& Fire(const BulletSpec& spec, eng::Vec3 from, eng::Vec3 towards);
+    Bullet& Fire(const TestBullet& shot, eng::Vec3 from, eng::Vec3 towards);
 
     // Bullets that appeared since the last call, for a caller stepping frame by frame.
     int NewBullets();

@@ -1,0 +1,53 @@
+#include "tests/render/BattleRender.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/BattlePlay.h"
+#include "tests/support/TapOn.h"
+
+void BattleRender::SetUp() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE); // see WorldRenderTest
+    if (auto why = eng::Window::Open({"Battle", 540, 960}, window_)) GTEST_SKIP() << "no GL here: " << *why;
+    world_ = std::make_unique<eng::WorldRenderPass>();
+    ui_ = std::make_unique<eng::UiRenderPass>();
+    renderer_ = std::make_unique<eng::Renderer>(*window_);
+    renderer_->AddPass(world_.get());
+    renderer_->AddPass(ui_.get());
+}
+
+void BattleRender::TearDown() {
+    engine().DestroyAllNow();
+    renderer_.reset();
+    ui_.reset();
+    world_.reset();
+    window_.reset();
+}
+
+void BattleRender::EnterFirstLevel() {
+    content::RegisterAll(engine());
+    engine().scenes().LoadNow("Menu");
+    Frames(2);
+    TapOn(*engine().Find("StartButton"));
+    Frames(4);
+    ASSERT_EQ(engine().scenes().current(), "GameScene");
+    // The fight opens once a route is drawn and taken.
+    battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
+}
+
+eng::WorldSnapshot BattleRender::Draw(const char* env) {
+    engine().AddSystem(renderer_.get());
+    Frames(1);
+    engine().RemoveSystem(renderer_.get());
+    eng::WorldSnapshot shot = eng::WorldSnapshot::Read(540, 960);
+    if (const char* out = std::getenv(env)) {
+        EXPECT_TRUE(shot.SavePng(out));
+    }
+    return shot;
+}
