@@ -1,5 +1,6 @@
 #include "app/LevelReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -45,7 +46,8 @@ nlohmann::ordered_json LevelReport::Line(const nlohmann::json& dump, const char*
     line["enemiesKilled"] = Tally(battle, "enemiesKilled");
     line["moneyEarned"] = Balance(dump, "money") - startMoney_;
     line["pointsEarned"] = Balance(dump, "upgradePoints") - startPoints_;
-    line["baseHealthLeft"] = base.value("health", 0.0);
+    // A fallen base has nothing left, however far the last hit took its health below zero.
+    line["baseHealthLeft"] = std::max(0.0, base.value("health", 0.0));
     return line;
 }
 
