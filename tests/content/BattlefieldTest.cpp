@@ -2,6 +2,7 @@
 
 #include "content/CarTemplates.h"
 #include "content/Content.h"
+#include "content/EnemyDesign.h"
 #include "content/Worlds.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -24,7 +25,10 @@ int CountNamed(const eng::GameObject& root, const std::string& name) {
 }
 
 TEST_F(Battlefields, EveryLevelHasGroundCameraAndItsEnemyBases) {
-    for (const WorldConfig* world : content::Worlds()) {
+    const content::EnemyDesign& design = content::EnemyDesign::Loaded();
+    for (size_t w = 0; w < content::Worlds().size(); ++w) {
+        const WorldConfig* world = content::Worlds()[w];
+        int before = 0;
         for (size_t l = 0; l < world->levelsLists.size(); ++l) {
             SCOPED_TRACE(world->worldName + " level " + std::to_string(l + 1));
             eng::GameObject* level = world->levelsLists[l]->levelTemplate->Instantiate(nullptr);
@@ -32,8 +36,10 @@ TEST_F(Battlefields, EveryLevelHasGroundCameraAndItsEnemyBases) {
             eng::Transform* ground = level->transform().Find("Ground");
             ASSERT_NE(ground, nullptr);
             EXPECT_EQ(ground->gameObject().layer(), eng::Layers::NameToLayer("Ground"));
-            EXPECT_EQ(CountNamed(*level, "EnemyBaseBuilding"), static_cast<int>(l) + 1)
-                << "later levels hold more bases";
+            const int bases = CountNamed(*level, "EnemyBaseBuilding");
+            EXPECT_EQ(bases, static_cast<int>(design.worlds[w][l].bases.size()));
+            EXPECT_GE(bases, before) << "later levels hold as many bases or more";
+            before = bases;
             eng::Destroy(level);
             Frames(1);
         }
