@@ -41,7 +41,8 @@ std::string ReadText(const std::string& v, std::string& out, const char* what) {
 
 // "WxH" with each side 1 to 99999 pixels.
 bool ParseSide(const std::string& text, int& out) {
-    return text.size() <= 5 && text.front() != '0' && ParseWhole(text, out);
+    // A digit first: the number reader would take a sign too.
+    return !text.empty() && text.size() <= 5 && text.front() >= '1' && text.front() <= '9' && ParseWhole(text, out);
 }
 
 std::string ReadScreen(const std::string& v, Options& o) {
@@ -63,7 +64,9 @@ const OptionSpec kOptions[] = {
          o.headless = true;
          return std::string();
      }},
-    {"--scene", "NAME", "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field)",
+    {"--scene", "NAME",
+     "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field; Horde, Horde1000: "
+     "thousands of walkers)",
      [](const std::string& v, Options& o) { return ReadText(v, o.scene, "a scene name"); }},
     {"--frames", "N", "Stop after N frames",
      [](const std::string& v, Options& o) { return ReadFrameCount(v, o.frames); }},

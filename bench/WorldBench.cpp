@@ -1,9 +1,16 @@
 // The battle's engine load: N agents walking across a 200 x 200 field to the base, 50 gun
 // ranges (sphere triggers of radius 8) counting who comes and goes, 300 bullets in flight.
-// Each benchmark runs the same 300 steps of 1/60 s from the same start, so the figures compare.
-//   BM_OurLayer        engine frame: navigation, physics, contacts told to components
-//   BM_RawLibraries    raw Detour crowd update + raw Bullet step + begin/end lists from manifolds
-//   BM_NaiveAllPairs   the same begin/end lists from testing every pair of spheres
+// Each benchmark runs the same 300 steps of 1/60 s from the same start, so the figures compare;
+// `mean_dist` is the agents' mean distance to the base at the end, so speed is never bought
+// with worse walking.
+//   BM_OurLayer         engine frame as the battle runs it: walkers on the flow field, ball
+//                       pairs from the physics grid, contacts told to components
+//   BM_OurLayerPaths    the same frame with every walker on a Detour path and every pair in Bullet
+//   BM_RawLibraries     raw Detour crowd update + raw Bullet step + begin/end lists from manifolds
+//   BM_RawTuned         the same with Detour set for crowds (no avoidance sampling, 3 m range)
+//   BM_FlowField        the bare flow crowd on the same navmesh: the navigation share of ours
+//   BM_NaiveAllPairs    the same begin/end lists from testing every pair of spheres
+//   BM_FlowFieldBuild   one field over the whole field, and what a wall put down mends
 #include <benchmark/benchmark.h>
 
 #include <DetourCommon.h>
@@ -23,6 +30,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/nav/FlowCrowd.h"
+#include "engine/nav/FlowField.h"
+#include "engine/nav/FlowGrid.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavObstacle.h"
@@ -67,6 +77,12 @@ struct Scenario {
         }
     }
 };
+
+float MeanDistance(const std::vector<eng::Vec3>& at) {
+    double sum = 0;
+    for (eng::Vec3 p : at) sum += std::hypot(p.x - kBase.x, p.z - kBase.z);
+    return at.empty() ? 0.0f : static_cast<float>(sum / at.size());
+}
 
 // A bullet leaving the field comes back in at the far side, so 300 stay in flight.
 bool Wrap(eng::Vec3& p) {
@@ -124,9 +140,10 @@ std::vector<std::pair<int, int>> MaskedPairs(const Layers& l) {
         {l.ground, l.enemy}, {l.ground, l.player}, {l.ground, l.bullet}, {l.player, l.player}, {l.bullet, l.bullet}};
 }
 
-void BuildOurWorld(const Scenario& sc) {
+void BuildOurWorld(const Scenario& sc, bool field) {
     Layers l = MakeLayers();
     auto& physics = eng::PhysicsWorld::Get();
+    physics.SetBallGrid(field);
     for (auto [a, b] : MaskedPairs(l)) physics.SetLayerCollision(a, b, false);
 
     eng::GameObject* ground = eng::GameObject::Create("Ground");
@@ -135,7 +152,8 @@ void BuildOurWorld(const Scenario& sc) {
     ground->AddComponent<eng::BoxCollider>([](eng::BoxCollider& b) { b.SetSize({200, 1, 200}); });
     ground->AddComponent<eng::NavSurface>([](eng::NavSurface& s) { s.SetSize({200, 1, 200}); });
     eng::NavMeshSettings settings;
-    settings.agentCapacity = static_cast<int>(sc.agents.size());
+    // Path followers need a crowd of their size from the start (see the notes on doubling).
+    if (!field) settings.agentCapacity = static_cast<int>(sc.agents.size());
     eng::NavMesh::Get().SetSettings(settings);
     eng::GameObject* base = eng::GameObject::Create("Base");
     base->transform().SetPosition(kBase + eng::Vec3{0, 1.5f, 0});
@@ -160,7 +178,10 @@ void BuildOurWorld(const Scenario& sc) {
             s.SetRadius(kAgentRadius);
             s.SetCenter({0, kAgentRadius, 0});
         });
-        auto* a = g->AddComponent<eng::NavMeshAgent>([](eng::NavMeshAgent& a) { a.SetRadius(kAgentRadius); });
+        auto* a = g->AddComponent<eng::NavMeshAgent>([&](eng::NavMeshAgent& a) {
+            a.SetRadius(kAgentRadius);
+            a.SetFollowsField(field);
+        });
         a->SetDestination(kBase);
     }
     for (size_t i = 0; i < sc.bullets.size(); ++i) {
@@ -176,17 +197,28 @@ void BuildOurWorld(const Scenario& sc) {
     }
 }
 
-void BM_OurLayer(benchmark::State& state) {
+void RunOurLayer(benchmark::State& state, bool field) {
     eng::Log::SetEchoToStderr(false);
     Scenario sc(static_cast<int>(state.range(0)));
     eng::Engine engine;
-    BuildOurWorld(sc);
+    BuildOurWorld(sc, field);
     engine.StepFrames(kWarmUp, kDt);
     for (auto _ : state) engine.Step(kDt);
     int begins = 0;
     for (auto* c : engine.FindAll<RangeCounter>()) begins += c->begins;
+    std::vector<eng::Vec3> at;
+    for (auto* a : engine.FindAll<eng::NavMeshAgent>()) at.push_back(a->transform().position());
     state.counters["pairs"] = eng::PhysicsWorld::Get().touchingPairCount();
     state.counters["range_begins"] = begins;
+    state.counters["mean_dist"] = MeanDistance(at);
+}
+
+void BM_OurLayer(benchmark::State& state) {
+    RunOurLayer(state, true);
+}
+
+void BM_OurLayerPaths(benchmark::State& state) {
+    RunOurLayer(state, false);
 }
 
 // ---- raw Bullet and Detour --------------------------------------------------------------------
@@ -229,7 +261,8 @@ struct RawWorld {
         return objects.back().get();
     }
 
-    explicit RawWorld(const Scenario& sc) {
+    // `tuned`: Detour as it is best set for a crowd walking to one place.
+    RawWorld(const Scenario& sc, bool tuned) {
         Layers l = MakeLayers();
         uint32_t matrix[32];
         std::fill(std::begin(matrix), std::end(matrix), 0xFFFFFFFFu);
@@ -281,10 +314,11 @@ struct RawWorld {
         ap.height = 2;
         ap.maxAcceleration = 8;
         ap.maxSpeed = 3.5f;
-        ap.collisionQueryRange = kAgentRadius * 12;
+        ap.collisionQueryRange = tuned ? 3.0f : kAgentRadius * 12;
         ap.pathOptimizationRange = kAgentRadius * 30;
-        ap.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+        ap.updateFlags =
+            DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+        if (!tuned) ap.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         ap.obstacleAvoidanceType = static_cast<unsigned char>(settings.avoidanceQuality);
         ap.separationWeight = 0.5f + 2.5f * 50 / 99.0f;
         const float ext[3] = {4, 4, 4}, target[3] = {kBase.x, kBase.y, kBase.z}, far[3] = {32, 32, 32};
@@ -337,16 +371,56 @@ struct RawWorld {
     }
 };
 
-void BM_RawLibraries(benchmark::State& state) {
+void RunRaw(benchmark::State& state, bool tuned) {
     Scenario sc(static_cast<int>(state.range(0)));
-    RawWorld raw(sc);
+    RawWorld raw(sc, tuned);
     for (int i = 0; i < kWarmUp; ++i) raw.Step();
     raw.detourSeconds = raw.bulletSeconds = 0;
     for (auto _ : state) raw.Step();
+    std::vector<eng::Vec3> at;
+    for (int i = 0; i < raw.crowd->getAgentCount(); ++i) {
+        const float* p = raw.crowd->getAgent(i)->npos;
+        at.push_back({p[0], p[1], p[2]});
+    }
     state.counters["pairs"] = static_cast<double>(raw.touching.size());
     // The two halves of the floor, in milliseconds per step.
     state.counters["detour_ms"] = raw.detourSeconds * 1000 / kSteps;
     state.counters["bullet_ms"] = raw.bulletSeconds * 1000 / kSteps;
+    state.counters["mean_dist"] = MeanDistance(at);
+}
+
+void BM_RawLibraries(benchmark::State& state) {
+    RunRaw(state, false);
+}
+
+void BM_RawTuned(benchmark::State& state) {
+    RunRaw(state, true);
+}
+
+// ---- the bare flow crowd ---------------------------------------------------------------------
+
+void BM_FlowField(benchmark::State& state) {
+    Scenario sc(static_cast<int>(state.range(0)));
+    eng::NavTiles tiles;
+    eng::NavMeshSettings settings;
+    tiles.Build({-100, 0, -100, -100, 0, 100, 100, 0, 100, 100, 0, -100}, {0, 1, 2, 0, 2, 3}, settings);
+    tiles.AddBox(kBase + eng::Vec3{0, 1.5f, 0}, {4, 1.5f, 4}, 0);
+    tiles.Flush();
+    eng::FlowCrowd crowd;
+    crowd.SetGround(*tiles.navMesh(), settings.flowCellSize);
+    const int field = crowd.FieldTo(kBase);
+    for (eng::Vec3 p : sc.agents) {
+        eng::FlowCrowd::Agent a;
+        a.position = p;
+        a.radius = kAgentRadius;
+        a.field = field;
+        crowd.Add(a);
+    }
+    for (int i = 0; i < kWarmUp; ++i) crowd.Step(kDt);
+    for (auto _ : state) crowd.Step(kDt);
+    std::vector<eng::Vec3> at;
+    for (int i = 0; i < crowd.count(); ++i) at.push_back(crowd.agent(i).position);
+    state.counters["mean_dist"] = MeanDistance(at);
 }
 
 // ---- naive all-pairs -------------------------------------------------------------------------
@@ -391,12 +465,43 @@ void BM_NaiveAllPairs(benchmark::State& state) {
     state.counters["pairs"] = static_cast<double>(touching.size());
 }
 
+// A field to the base over the whole 200 x 200 navmesh, made afresh; `repair_cells` is what a
+// 4 x 4 wall put down near the middle mends afterwards.
+void BM_FlowFieldBuild(benchmark::State& state) {
+    eng::NavTiles tiles;
+    eng::NavMeshSettings settings;
+    tiles.Build({-100, 0, -100, -100, 0, 100, 100, 0, 100, 100, 0, -100}, {0, 1, 2, 0, 2, 3}, settings);
+    tiles.AddBox(kBase + eng::Vec3{0, 1.5f, 0}, {4, 1.5f, 4}, 0);
+    tiles.Flush();
+    tiles.TakeSettled();
+    eng::FlowGrid grid;
+    grid.Build(*tiles.navMesh(), settings.flowCellSize);
+    eng::FlowField field;
+    for (auto _ : state) field.Build(grid, kBase);
+    state.counters["cells"] = field.lastWork();
+    tiles.AddBox({0, 1, 0}, {2, 1, 2}, 0);
+    tiles.Flush();
+    for (const eng::NavTiles::Area& a : tiles.TakeSettled())
+        field.Repair(grid,
+                     grid.Refresh(*tiles.navMesh(), grid.CellsOf(a.minX - 1, a.minZ - 1, a.maxX + 1, a.maxZ + 1)));
+    state.counters["repair_cells"] = field.lastWork();
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(100)->Arg(1000)->Arg(5000)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+    b->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+}
+
+// What grows with the square of the count is left out at 20000.
+void SmallSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(5000)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
 BENCHMARK(BM_OurLayer)->Apply(Sizes);
+BENCHMARK(BM_OurLayerPaths)->Apply(SmallSizes);
 BENCHMARK(BM_RawLibraries)->Apply(Sizes);
-BENCHMARK(BM_NaiveAllPairs)->Apply(Sizes);
+BENCHMARK(BM_RawTuned)->Apply(Sizes);
+BENCHMARK(BM_FlowField)->Apply(Sizes);
+BENCHMARK(BM_NaiveAllPairs)->Apply(SmallSizes);
+BENCHMARK(BM_FlowFieldBuild)->Iterations(20)->Unit(benchmark::kMillisecond);

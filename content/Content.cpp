@@ -7,6 +7,7 @@
 #include "content/ChestDesign.h"
 #include "content/EnemyDesign.h"
 #include "content/GameSceneProgress.h"
+#include "content/HordeScene.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
 #include "content/MenuLayout.h"
@@ -57,6 +58,8 @@ void RegisterAll(eng::Engine& engine) {
     });
     scenes.Register("Tutorial", [] {});
     scenes.Register("WorldTest", BuildWorldTestScene);
+    scenes.Register("Horde", [] { BuildHordeScene(5000); });
+    scenes.Register("Horde1000", [] { BuildHordeScene(1000); });
     StartRun();
 }
 

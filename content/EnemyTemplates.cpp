@@ -90,6 +90,8 @@ Template::Build UnitRecipe(const UnitShape& u) {
             a.SetRadius(0.45f * s);
             a.SetHeight(2 * s);
             a.SetAcceleration(10);
+            // Every unit walks to the player's base: they share one flow field.
+            a.SetFollowsField(true);
         });
         auto* health = root.AddComponent<EnemyHealth>([](EnemyHealth& h) {
             h._enemyType = EnemyType::Zombie;

@@ -59,15 +59,13 @@ GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValue
     GameObject* building =
         AddPrimitive("BaseBuilding", intact, {0, 1.5f, 0}, PrimitiveShape::Box, {7, 3, 4}, kPlayerSide);
     building->SetLayer(Layers::NameToLayer("Player"));
-    // Solid, so that a finger drawing the route over it touches the player's own base; the cars
-    // drive round it.
+    // Solid, so that a finger drawing the route over it touches the player's own base.
     building->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({7, 3, 4}); });
-    building->AddComponent<NavObstacle>([](NavObstacle& o) { o.SetSize({7, 3, 4}); });
     AddPrimitive("Roof", intact, {0, 3.3f, 0}, PrimitiveShape::Box, {7.4f, 0.6f, 4.4f}, kRoof);
     std::vector<Ref<GameObject>> fires = {AddFire(*base, {-2.2f, 3.8f, 0.6f}, 1.8f),
                                           AddFire(*base, {1.9f, 3.8f, -0.8f}, 1.8f),
                                           AddFire(*base, {0.3f, 3.8f, 1.2f}, 1.8f)};
-    // Units walk round the building to its front rather than through it.
+    // Units and cars go round the building rather than through it.
     base->AddComponent<NavObstacle>([](NavObstacle& o) {
         o.SetSize({7, 3, 4});
         o.SetCenter({0, 1.5f, 0});

@@ -74,8 +74,11 @@ def find(state, name):
     sys.exit(f"record-level: no active '{name}' at frame {state['frame']}")
 
 
-def draw_loop(game, start, radius):
-    """A circle that begins and ends at `start` and rises above it on the screen."""
+def draw_loop(game, path):
+    """A circle that begins and ends inside the start ring and rises above it on the screen, sized
+    by the ring so that it stops a few units short of the enemy base, within a minigun's range."""
+    start = (path["start"][0], path["start"][1] + 0.4 * path["startRadius"])
+    radius = 1.3 * path["startRadius"]
     centre = (start[0], start[1] + radius)
     steps = 48
     game.event("down", start)
@@ -87,23 +90,29 @@ def draw_loop(game, start, radius):
     game.event("up", start)
 
 
+def describe(slot):
+    item = slot["item"]
+    return f"{item['type']} {item['level']} in slot {slot['index']}"
+
+
 def next_move(board):
-    """The board move a player would make now, or None."""
+    """The board move a player would make now, with what it is, or None."""
     items = [s for s in board["slots"] if s["item"] and not s["locked"]]
     guns = [s for s in items if s["item"]["type"] == "Weapon"]
     cars = [s for s in items if s["item"]["type"] == "Auto"]
     if guns and cars:
-        return ("drag", guns[0]["center"], cars[0]["center"])
+        return ("drag", guns[0]["center"], cars[0]["center"],
+                f"the gun ({describe(guns[0])}) onto the car ({describe(cars[0])}): a car drives out")
     for s in items:
         if s["item"]["type"] == "Chest" and s["item"].get("taps", 0) > 0:
-            return ("tap", s["center"])
+            return ("tap", s["center"], None, f"a tap on the chest in slot {s['index']}")
     seen = {}
     for s in items:
         key = (s["item"]["type"], s["item"]["level"])
         if key[0] in ("Chest", "Weapon", "Auto"):
             continue
         if key in seen:
-            return ("drag", s["center"], seen[key]["center"])
+            return ("drag", s["center"], seen[key]["center"], f"{describe(s)} merged into {describe(seen[key])}")
         seen[key] = s
     return None
 
@@ -123,8 +132,7 @@ def main():
 
     game.add("\n# the route: down inside the ring at the base, a loop over the field, back to the start")
     game.frame = 20
-    path = game.state(19)["battle"]["path"]
-    draw_loop(game, path["start"], 150)
+    draw_loop(game, game.state(19)["battle"]["path"])
 
     game.add("\n# GO! on the route-ready screen: the camera turns to the battle, the board opens")
     game.frame += 10
@@ -141,11 +149,12 @@ def main():
         move = next_move(state["board"]) if "board" in state else None
         if not move:
             game.frame += 60
-        elif move[0] == "tap":
-            game.tap(move[1])
-            game.frame += 8
         else:
-            game.drag(move[1], move[2])
+            game.add(f"# {move[3]}")
+            if move[0] == "tap":
+                game.tap(move[1])
+            else:
+                game.drag(move[1], move[2])
             game.frame += 8
     with open(args.output, "w") as f:
         f.write(HEADER.format(seed=args.seed))

@@ -86,6 +86,8 @@ bool NavMesh::Build() {
     MakeCrowd(std::max({capacity_, settings_.agentCapacity, 1}));
     for (NavObstacle* o : obstacles_) PlaceObstacle(*o);
     tiles_.Flush();
+    tiles_.TakeSettled();
+    flow_.SetGround(*tiles_.navMesh(), settings_.flowCellSize);
     for (NavMeshAgent* a : agents_)
         if (EnterCrowd(*a)) RequestTarget(*a);
     return true;
@@ -155,6 +157,16 @@ void NavMesh::PlaceObstacle(NavObstacle& o) {
 // ---- the crowd -----------------------------------------------------------------------------
 
 void NavMesh::PushParams(NavMeshAgent& a) {
+    if (a.flowIndex_ >= 0) {
+        FlowCrowd::Agent& f = flow_.agent(a.flowIndex_);
+        f.radius = a.radius_;
+        f.speed = a.speed_;
+        f.acceleration = a.acceleration_;
+        f.stoppingDistance = a.stoppingDistance_;
+        f.priority = a.priority_;
+        f.stopped = a.stopped_;
+        return;
+    }
     if (!crowd_ || a.crowdIndex_ < 0) return;
     dtCrowdAgentParams p{};
     p.radius = a.radius_;
@@ -173,8 +185,8 @@ void NavMesh::PushParams(NavMeshAgent& a) {
 }
 
 bool NavMesh::EnterCrowd(NavMeshAgent& a) {
-    if (!crowd_ || a.crowdIndex_ >= 0) return a.crowdIndex_ >= 0;
-    if (inCrowd_ >= capacity_) {
+    if (!crowd_ || a.isOnNavMesh()) return a.isOnNavMesh();
+    if (!a.followsField_ && inCrowd_ >= capacity_) {
         // Full: a crowd twice the size takes everyone over where they stand.
         std::vector<NavMeshAgent*> inside;
         for (NavMeshAgent* x : agents_)
@@ -191,14 +203,18 @@ bool NavMesh::EnterCrowd(NavMeshAgent& a) {
         Log::Warning("NavMeshAgent '" + a.gameObject()->name() + "' is not near the navmesh");
         return false;
     }
-    const float p[3] = {snapped->x, snapped->y + Lift(), snapped->z};
-    dtCrowdAgentParams params{};
-    params.radius = a.radius_;
-    params.height = a.height_;
-    int idx = crowd_->addAgent(p, &params);
-    if (idx < 0) return false;
-    a.crowdIndex_ = idx;
-    ++inCrowd_;
+    if (a.followsField_) {
+        EnterFlow(a, *snapped);
+    } else {
+        const float p[3] = {snapped->x, snapped->y + Lift(), snapped->z};
+        dtCrowdAgentParams params{};
+        params.radius = a.radius_;
+        params.height = a.height_;
+        int idx = crowd_->addAgent(p, &params);
+        if (idx < 0) return false;
+        a.crowdIndex_ = idx;
+        ++inCrowd_;
+    }
     PushParams(a);
     a.transform().SetPosition(*snapped);
     a.written_ = a.transform().position();
@@ -207,6 +223,7 @@ bool NavMesh::EnterCrowd(NavMeshAgent& a) {
 }
 
 void NavMesh::LeaveCrowd(NavMeshAgent& a) {
+    if (a.flowIndex_ >= 0) LeaveFlow(a);
     if (crowd_ && a.crowdIndex_ >= 0) {
         crowd_->removeAgent(a.crowdIndex_);
         --inCrowd_;
@@ -214,9 +231,35 @@ void NavMesh::LeaveCrowd(NavMeshAgent& a) {
     a.crowdIndex_ = -1;
 }
 
+void NavMesh::EnterFlow(NavMeshAgent& a, Vec3 at) {
+    FlowCrowd::Agent f;
+    f.position = {at.x, at.y + Lift(), at.z};
+    a.flowIndex_ = flow_.Add(f);
+    flowAgents_.push_back(&a);
+}
+
+void NavMesh::LeaveFlow(NavMeshAgent& a) {
+    // The crowd moves its last agent into the gap; the list of owners follows.
+    const int i = a.flowIndex_;
+    flow_.Remove(i);
+    flowAgents_[i] = flowAgents_.back();
+    flowAgents_[i]->flowIndex_ = i;
+    flowAgents_.pop_back();
+    a.flowIndex_ = -1;
+    flowLeft_ = true;
+}
+
 void NavMesh::RequestTarget(NavMeshAgent& a) {
-    if (!crowd_ || a.crowdIndex_ < 0 || !a.hasDestination_) return;
+    if (!crowd_ || !a.isOnNavMesh() || !a.hasDestination_) return;
     a.arrived_ = false;
+    if (a.flowIndex_ >= 0) {
+        FlowCrowd::Agent& f = flow_.agent(a.flowIndex_);
+        f.arrived = false;
+        f.field = flow_.FieldTo(a.destination_);
+        if (f.field >= 0) return;
+        Log::Warning("NavMeshAgent '" + a.gameObject()->name() + "': no walkable point near its destination");
+        return;
+    }
     // The nearest walkable point: a destination inside a building means its edge.
     const float c[3] = {a.destination_.x, a.destination_.y, a.destination_.z};
     for (float range : {2.0f, 8.0f, 32.0f}) {
@@ -247,17 +290,58 @@ void NavMesh::Step(float dt) {
         if (!o->id_ || t.position() != o->placedAt_ || t.rotation() != o->placedRotation_) PlaceObstacle(*o);
     }
     tiles_.Update(kTilesPerFrame);
+    RefreshFlowGround();
     // Late comers join; agents whose objects game code moved are put down where they now are.
     for (size_t i = 0; i < agents_.size(); ++i) {
         NavMeshAgent& a = *agents_[i];
-        if (a.crowdIndex_ >= 0 && a.transform().position() == a.written_) continue;
+        if (a.isOnNavMesh() && a.transform().position() == a.written_) continue;
         LeaveCrowd(a);
         if (EnterCrowd(a)) RequestTarget(a);
     }
     if (dt <= 0) return;
-    crowd_->update(dt, nullptr);
+    if (inCrowd_ > 0) crowd_->update(dt, nullptr);
     for (NavMeshAgent* a : agents_)
         if (a->crowdIndex_ >= 0) ReadBack(*a);
+    StepFlow(dt);
+}
+
+void NavMesh::RefreshFlowGround() {
+    // Rebuilt tiles may move polygon edges a little beyond the obstacle: look a metre wider.
+    constexpr float kMargin = 1;
+    for (const NavTiles::Area& r : tiles_.TakeSettled())
+        flow_.GroundChanged(*tiles_.navMesh(), r.minX - kMargin, r.minZ - kMargin, r.maxX + kMargin, r.maxZ + kMargin);
+}
+
+void NavMesh::StepFlow(float dt) {
+    if (flow_.count() == 0) return;
+    if (flowLeft_) flow_.DropUnusedFields();
+    flowLeft_ = false;
+    // Path followers do not see the field's followers: the followers make way for them.
+    std::vector<FlowCrowd::Blocker> blockers;
+    for (NavMeshAgent* a : agents_) {
+        if (a->crowdIndex_ < 0) continue;
+        const float* p = crowd_->getAgent(a->crowdIndex_)->npos;
+        blockers.push_back({{p[0], p[1], p[2]}, a->radius_});
+    }
+    flow_.SetBlockers(std::move(blockers));
+    flow_.Step(dt);
+    for (NavMeshAgent* a : flowAgents_) ReadBackFlow(*a);
+}
+
+void NavMesh::ReadBackFlow(NavMeshAgent& a) {
+    const FlowCrowd::Agent& f = flow_.agent(a.flowIndex_);
+    Transform& t = a.transform();
+    t.SetPosition({f.position.x, f.position.y - Lift(), f.position.z});
+    a.written_ = t.position();
+    a.arrived_ = f.arrived;
+    const Vec2 v = f.velocity;
+    const float speed2 = v.x * v.x + v.y * v.y;
+    if (!a.updateRotation_ || speed2 <= 0.01f) return;
+    // A turn of under a degree or so is not worth turning the object for.
+    const Vec2 dir = v / std::sqrt(speed2);
+    if (dir.x * a.facing_.x + dir.y * a.facing_.y > 0.9998f) return;
+    a.facing_ = dir;
+    t.SetRotation(Quat::LookRotation({dir.x, 0, dir.y}));
 }
 
 void NavMesh::ReadBack(NavMeshAgent& a) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Vec3.h"
+#include "engine/nav/FlowCrowd.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavTiles.h"
 
@@ -21,7 +22,8 @@ class NavSurface;
 // from every active NavSurface when the level starts (on the first frame after surfaces come
 // or go, or at once by Build). NavObstacles carve it while they are active, whenever they are
 // placed. Each frame, after the timed routines, the crowd steers every agent along its path,
-// around obstacles and the other agents, and moves the agents' objects.
+// around obstacles and the other agents, and moves the agents' objects. Agents that follow the
+// field walk in a FlowCrowd instead, on the same navmesh, making way for the path followers.
 class NavMesh final : public EngineSystem {
 public:
     NavMesh();
@@ -42,6 +44,9 @@ public:
     // The nearest point on the navmesh within `range` of `point` (horizontal and vertical).
     std::optional<Vec3> SamplePosition(Vec3 point, float range) const;
     int agentCount() const { return static_cast<int>(agents_.size()); }
+    // Agents walking down flow fields, and the fields they walk.
+    int fieldAgentCount() const { return flow_.count(); }
+    int fieldCount() const { return flow_.fieldCount(); }
     // The avoidance presets every crowd gets (0 coarse .. 3 fine); the benchmark's raw crowd too.
     static void SetAvoidancePresets(dtCrowd& crowd);
 
@@ -66,6 +71,12 @@ private:
     void MakeCrowd(int capacity);
     bool EnterCrowd(NavMeshAgent& a);
     void LeaveCrowd(NavMeshAgent& a);
+    void EnterFlow(NavMeshAgent& a, Vec3 at);
+    void LeaveFlow(NavMeshAgent& a);
+    void StepFlow(float dt);
+    void ReadBackFlow(NavMeshAgent& a);
+    // The flow grid follows the navmesh's tiles as obstacles reach them.
+    void RefreshFlowGround();
     void PushParams(NavMeshAgent& a);
     void RequestTarget(NavMeshAgent& a);
     void Step(float dt);
@@ -78,6 +89,9 @@ private:
     int capacity_ = 0;
     int inCrowd_ = 0;
     bool dirty_ = false;
+    FlowCrowd flow_;
+    std::vector<NavMeshAgent*> flowAgents_; // by index in flow_
+    bool flowLeft_ = false;                 // someone left: fields may have lost their last follower
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavObstacle*> obstacles_;
     std::vector<NavSurface*> surfaces_;

@@ -51,6 +51,17 @@ void NavMeshAgent::SetAvoidancePriority(int p) {
     if (registered_) NavMesh::Get().PushParams(*this);
 }
 
+void NavMeshAgent::SetFollowsField(bool follows) {
+    if (followsField_ == follows) return;
+    followsField_ = follows;
+    if (!registered_) return;
+    // Over to the other way of walking, from where the agent stands.
+    NavMesh& nav = NavMesh::Get();
+    if (!isOnNavMesh()) return;
+    nav.LeaveCrowd(*this);
+    if (nav.EnterCrowd(*this) && !stopped_ && !arrived_) nav.RequestTarget(*this);
+}
+
 void NavMeshAgent::SetStopped(bool stopped) {
     if (stopped_ == stopped) return;
     stopped_ = stopped;
@@ -58,6 +69,8 @@ void NavMeshAgent::SetStopped(bool stopped) {
     if (!registered_) return;
     NavMesh& nav = NavMesh::Get();
     nav.PushParams(*this);
+    // A destination set while stopped is taken up on resuming.
+    if (flowIndex_ >= 0 && !stopped && !arrived_) nav.RequestTarget(*this);
     if (crowdIndex_ < 0 || !nav.crowd_) return;
     if (stopped)
         nav.crowd_->resetMoveTarget(crowdIndex_);
@@ -67,6 +80,8 @@ void NavMeshAgent::SetStopped(bool stopped) {
 
 bool NavMeshAgent::pathPending() const {
     if (!hasDestination_ || arrived_) return false;
+    // A field is there the moment it is asked for.
+    if (flowIndex_ >= 0) return false;
     const dtCrowdAgent* ag = crowdAgent();
     if (!ag) return hasDestination_;
     return ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
@@ -75,6 +90,9 @@ bool NavMeshAgent::pathPending() const {
 }
 
 float NavMeshAgent::remainingDistance() const {
+    if (flowIndex_ >= 0)
+        return hasDestination_ ? NavMesh::Get().flow_.RemainingDistance(flowIndex_)
+                               : std::numeric_limits<float>::infinity();
     const dtCrowdAgent* ag = crowdAgent();
     if (!hasDestination_ || !ag) return std::numeric_limits<float>::infinity();
     if (arrived_ || stopped_) return std::hypot(ag->npos[0] - destination_.x, ag->npos[2] - destination_.z);
@@ -92,6 +110,10 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 Vec3 NavMeshAgent::velocity() const {
+    if (flowIndex_ >= 0) {
+        Vec2 v = NavMesh::Get().flow_.agent(flowIndex_).velocity;
+        return {v.x, 0, v.y};
+    }
     const dtCrowdAgent* ag = crowdAgent();
     return ag ? Vec3{ag->vel[0], ag->vel[1], ag->vel[2]} : Vec3{};
 }
@@ -101,7 +123,7 @@ bool NavMeshAgent::Warp(Vec3 position) {
     auto p = nav.SamplePosition(position, 4);
     if (nav.built() && !p) return false;
     transform().SetPosition(p ? *p : position);
-    if (crowdIndex_ >= 0 && nav.crowd_) {
+    if (isOnNavMesh() && nav.crowd_) {
         nav.LeaveCrowd(*this);
         if (nav.EnterCrowd(*this) && !stopped_ && !arrived_) nav.RequestTarget(*this);
     }

@@ -15,6 +15,7 @@ struct NavMeshSettings {
     int maxObstacles = 2048;     // obstacles placed while the level runs
     int avoidanceQuality = 1;    // 0..3: how finely agents search for a way round each other
     int agentCapacity = 128;     // crowd size to start with; it doubles when full
+    float flowCellSize = 0.5f;   // cells of the flow fields agents that follow one walk down
 };
 
 } // namespace eng

@@ -81,6 +81,8 @@ void NavTiles::Clear() {
     dtFreeNavMesh(mesh_);
     cache_ = nullptr;
     mesh_ = nullptr;
+    pending_.clear();
+    settled_.clear();
 }
 
 bool NavTiles::Build(const std::vector<float>& verts, const std::vector<int>& tris, const NavMeshSettings& s) {
@@ -228,12 +230,42 @@ NavTiles::ObstacleId NavTiles::AddBox(Vec3 center, Vec3 half, float yawDegrees) 
     float c[3] = {center.x, center.y, center.z};
     float h[3] = {half.x + r, half.y + settings_.agentHeight * 0.5f, half.z + r};
     dtObstacleRef ref = 0;
-    dtStatus st = cache_->addBoxObstacle(c, h, yawDegrees * Mathf::Deg2Rad, &ref);
-    return dtStatusFailed(st) ? 0 : ref;
+    // A turned box reaches only the tiles of a square around it 1.4 times its longest side, and
+    // only the first eight of those: a long wall would be cut in part. Square to the axes (most
+    // walls), it is cut as an upright box, whose tiles are exactly those it covers.
+    const float quarter = yawDegrees / 90.0f;
+    const float turns = std::round(quarter);
+    dtStatus st;
+    if (std::fabs(quarter - turns) < 1e-3f) {
+        if (static_cast<long>(turns) % 2 != 0) std::swap(h[0], h[2]);
+        const float lo[3] = {c[0] - h[0], c[1] - h[1], c[2] - h[2]}, hi[3] = {c[0] + h[0], c[1] + h[1], c[2] + h[2]};
+        st = cache_->addBoxObstacle(lo, hi, &ref);
+    } else {
+        st = cache_->addBoxObstacle(c, h, yawDegrees * Mathf::Deg2Rad, &ref);
+    }
+    if (dtStatusFailed(st)) return 0;
+    NoteChange(ref);
+    return ref;
 }
 
 void NavTiles::Remove(ObstacleId id) {
-    if (cache_ && id) cache_->removeObstacle(id);
+    if (!cache_ || !id) return;
+    NoteChange(id);
+    cache_->removeObstacle(id);
+}
+
+void NavTiles::NoteChange(ObstacleId id) {
+    const dtTileCacheObstacle* ob = cache_->getObstacleByRef(id);
+    if (!ob) return;
+    float lo[3], hi[3];
+    cache_->getObstacleBounds(ob, lo, hi);
+    pending_.push_back({lo[0], lo[2], hi[0], hi[2]});
+}
+
+std::vector<NavTiles::Area> NavTiles::TakeSettled() {
+    std::vector<Area> out;
+    out.swap(settled_);
+    return out;
 }
 
 bool NavTiles::Update(int maxTiles) {
@@ -242,6 +274,11 @@ bool NavTiles::Update(int maxTiles) {
     for (int i = 0; i < maxTiles; ++i) {
         cache_->update(0, mesh_, &upToDate);
         if (upToDate) break;
+    }
+    // Every request made so far is in the tiles once the cache has nothing left to do.
+    if (upToDate && !pending_.empty()) {
+        settled_.insert(settled_.end(), pending_.begin(), pending_.end());
+        pending_.clear();
     }
     return upToDate;
 }

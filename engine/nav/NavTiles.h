@@ -16,6 +16,10 @@ namespace eng {
 class NavTiles {
 public:
     using ObstacleId = unsigned int;
+    // A rectangle of the ground plane (x, z).
+    struct Area {
+        float minX, minZ, maxX, maxZ;
+    };
 
     NavTiles();
     ~NavTiles();
@@ -36,16 +40,22 @@ public:
     bool Update(int maxTiles);
     // Rebuilds until up to date.
     void Flush();
+    // The ground under obstacles that came or went, once their tiles are rebuilt; each area is
+    // handed out once.
+    std::vector<Area> TakeSettled();
 
 private:
     struct Impl;
     void Clear();
     bool BuildTileLayers(int tx, int ty, const std::vector<float>& vertices, const std::vector<int>& triangles);
+    void NoteChange(ObstacleId id);
 
     std::unique_ptr<Impl> impl_;
     NavMeshSettings settings_;
     dtNavMesh* mesh_ = nullptr;
     dtTileCache* cache_ = nullptr;
+    std::vector<Area> pending_; // waiting for their tiles
+    std::vector<Area> settled_;
 };
 
 } // namespace eng

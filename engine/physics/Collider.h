@@ -38,6 +38,8 @@ protected:
     Collider();
     // The Bullet shape for the collider's current size at the object's scale.
     virtual std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const = 0;
+    // The ball's radius at the object's scale when the shape is a ball; negative otherwise.
+    virtual float BallRadius(Vec3) const { return -1; }
     // Size changes call this so the new shape takes effect at once.
     void ShapeChanged();
 
@@ -55,6 +57,14 @@ private:
     bool dynamic_ = false;
     uint32_t serial_ = 0;
     int layerInWorld_ = 0;
+    // A ball on no moving body: its pairs with other such balls come from the physics world's
+    // own grid, not from Bullet. Negative when it is not one.
+    float gridRadius_ = -1;
+    float gridBreaking_ = 0; // how far off Bullet would keep a contact point of its shape
+    // The box Bullet's broadphase holds for such a ball, larger than the ball, so the broadphase
+    // hears of it only when the ball leaves it.
+    Vec3 looseLo_, looseHi_;
+    bool looseSet_ = false;
     Vec3 scaleInWorld_{1, 1, 1};
     // Where the Bullet object was last put or read, to see when game code moved the object.
     Vec3 lastPosition_;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/math/UniformGrid.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -52,17 +53,67 @@ bool Alive(ObjectId id) {
 } // namespace
 
 struct PhysicsWorld::Impl {
+    // Bullet's own layer test, and then pairs the grid looks after are left out of Bullet.
+    struct GridFilter final : btOverlapFilterCallback {
+        explicit GridFilter(const PhysicsWorld& w) : world(w) {}
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+                !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+                return false;
+            const Collider* a = ColliderOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+            const Collider* b = ColliderOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+            return !a || !b || !world.GridPair(*a, *b);
+        }
+        const PhysicsWorld& world;
+    };
+    struct Ball {
+        Collider* collider;
+        btTransform placement;
+        float radius;
+        float breaking; // how far off Bullet keeps a contact point of this shape
+        int x0, z0;     // the grid cell of its rectangle's low corner
+    };
+    // A contact point between two balls, as Bullet keeps it: its ends in each ball's own space
+    // and the normal from b to a when it was made.
+    struct GridPoint {
+        uint64_t key;
+        btVector3 localA, localB, normal;
+    };
+
+    // Bullet's world, but balls of the grid show Bullet a loose box that moves only when the ball
+    // leaves it: Bullet's tree is not rebuilt for every moving ball every step.
+    struct World final : btDiscreteDynamicsWorld {
+        World(PhysicsWorld& w, btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
+              btCollisionConfiguration* c)
+            : btDiscreteDynamicsWorld(d, b, s, c), owner(w) {}
+        void updateAabbs() override {
+            for (int i = 0; i < m_collisionObjects.size(); ++i) {
+                btCollisionObject* o = m_collisionObjects[i];
+                if (!owner.LooseAabb(*o)) updateSingleAabb(o);
+            }
+        }
+        PhysicsWorld& owner;
+    };
+
+    explicit Impl(PhysicsWorld& w) : filter(w), world(w, &dispatcher, &broadphase, &solver, &config) {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
+    GridFilter filter;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World world;
     uint32_t nextSerial = 0;
     std::vector<ContactPoint> points; // contact points of this step's begins
     std::vector<ContactTracker::Event> events;
+    std::vector<Ball> balls;
+    std::vector<GridPoint> gridPoints, nextGridPoints; // sorted by key
+    std::vector<float> radii;
+    UniformGrid grid;
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {
     matrix_.fill(kAllLayers);
     impl_->world.setGravity({0, -9.81f, 0});
 }
@@ -106,6 +157,16 @@ void PhysicsWorld::SetGravity(Vec3 g) {
     impl_->world.setGravity(Bt(g));
 }
 
+void PhysicsWorld::SetBallGrid(bool on) {
+    if (ballGrid_ == on) return;
+    ballGrid_ = on;
+    RefreshAllFilters();
+}
+
+bool PhysicsWorld::GridPair(const Collider& a, const Collider& b) const {
+    return a.gridRadius_ >= 0 && b.gridRadius_ >= 0;
+}
+
 void PhysicsWorld::RefreshAllFilters() {
     for (Collider* c : std::vector<Collider*>(colliders_)) Reinsert(*c);
 }
@@ -132,6 +193,10 @@ void PhysicsWorld::InsertObject(Collider& c) {
     Rigidbody* rb = c.attachedRigidbody();
     if (rb && !rb->isActiveAndEnabled()) rb = nullptr;
     c.dynamic_ = rb && !rb->isKinematic();
+    // Set before Bullet sees the object: its pair filter reads it.
+    c.gridRadius_ = ballGrid_ && !c.dynamic_ ? c.BallRadius(scale) : -1.0f;
+    c.looseSet_ = false;
+    c.gridBreaking_ = c.shape_->getContactBreakingThreshold(gContactBreakingThreshold);
     const int group = static_cast<int>(1u << c.layerInWorld_);
     const int mask = static_cast<int>(matrix_[c.layerInWorld_]);
     if (rb) {
@@ -177,6 +242,8 @@ void PhysicsWorld::InsertObject(Collider& c) {
 void PhysicsWorld::Reinsert(Collider& c) {
     Vec3 velocity = c.body_ && c.dynamic_ ? FromBt(c.body_->getLinearVelocity()) : Vec3{};
     bool wasDynamic = c.dynamic_;
+    // Bullet drops the object's contact points with it; so does the grid.
+    ForgetGridPoints(c.serial_);
     impl_->world.removeCollisionObject(c.object_.get());
     c.object_.reset();
     c.body_ = nullptr;
@@ -186,6 +253,7 @@ void PhysicsWorld::Reinsert(Collider& c) {
 
 void PhysicsWorld::Remove(Collider& c) {
     std::vector<ContactTracker::Pair> ended = tracker_.Forget(c.serial_);
+    ForgetGridPoints(c.serial_);
     impl_->world.removeCollisionObject(c.object_.get());
     c.object_.reset();
     c.shape_.reset();
@@ -276,6 +344,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
     impl_->world.stepSimulation(dt, 0, dt);
     SyncFromBullet();
     CollectContacts();
+    CollectGridContacts();
     auto& events = impl_->events;
     events.clear();
     tracker_.Finish(events);
@@ -319,6 +388,149 @@ void PhysicsWorld::OnFixedStep(float dt) {
             if (Alive(p.idA) && Alive(p.idB)) tell(p.b, p.a, -1.0f);
         }
     }
+}
+
+void PhysicsWorld::CollectGridContacts() {
+    auto& balls = impl_->balls;
+    balls.clear();
+    for (Collider* c : colliders_)
+        if (c->gridRadius_ >= 0)
+            balls.push_back({c, c->object_->getWorldTransform(), c->gridRadius_, c->gridBreaking_, 0, 0});
+    if (balls.size() >= 2) FindBallPairs();
+    auto& next = impl_->nextGridPoints;
+    std::sort(next.begin(), next.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
+    impl_->gridPoints.swap(next);
+    next.clear();
+}
+
+void PhysicsWorld::FindBallPairs() {
+    auto& balls = impl_->balls;
+    // Cells two middling balls wide: small ones share a cell or four, big ones (wide triggers)
+    // cover many cells that small ones visit. A ball's rectangle is widened by how far Bullet
+    // would keep a contact point of it alive.
+    auto& radii = impl_->radii;
+    radii.clear();
+    auto reach = [](const Impl::Ball& b) { return b.radius + b.breaking; };
+    const btVector3& first = balls[0].placement.getOrigin();
+    float lo[2] = {first.x(), first.z()}, hi[2] = {lo[0], lo[1]};
+    for (const auto& b : balls) {
+        const btVector3& c = b.placement.getOrigin();
+        radii.push_back(b.radius);
+        lo[0] = std::min(lo[0], c.x() - reach(b));
+        lo[1] = std::min(lo[1], c.z() - reach(b));
+        hi[0] = std::max(hi[0], c.x() + reach(b));
+        hi[1] = std::max(hi[1], c.z() + reach(b));
+    }
+    std::nth_element(radii.begin(), radii.begin() + radii.size() / 2, radii.end());
+    UniformGrid& grid = impl_->grid;
+    grid.Reset(lo[0], lo[1], hi[0], hi[1], std::max(4 * radii[radii.size() / 2], 0.5f));
+    for (uint32_t i = 0; i < balls.size(); ++i) {
+        Impl::Ball& b = balls[i];
+        const btVector3& c = b.placement.getOrigin();
+        const float r = reach(b);
+        b.x0 = grid.CellX(c.x() - r);
+        b.z0 = grid.CellZ(c.z() - r);
+        grid.Add(i, c.x() - r, c.z() - r, c.x() + r, c.z() + r);
+    }
+    grid.Build();
+
+    // Each ball looks at the later balls in the cells it covers, so empty ground costs nothing.
+    for (uint32_t i = 0; i < balls.size(); ++i) {
+        const Impl::Ball& a = balls[i];
+        const btVector3& c = a.placement.getOrigin();
+        const int x1 = grid.CellX(c.x() + reach(a)), z1 = grid.CellZ(c.z() + reach(a));
+        for (int z = a.z0; z <= z1; ++z)
+            for (int x = a.x0; x <= x1; ++x) {
+                const UniformGrid::Span s = grid.Items(x, z);
+                for (const uint32_t* j = s.begin; j != s.end; ++j) {
+                    if (*j <= i) continue;
+                    const Impl::Ball& b = balls[*j];
+                    // A pair sharing several cells is looked at in the first of them only.
+                    if (std::max(a.x0, b.x0) != x || std::max(a.z0, b.z0) != z) continue;
+                    TouchBalls(i, *j);
+                }
+            }
+    }
+}
+
+void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
+    const Impl::Ball& first = impl_->balls[i];
+    const Impl::Ball& second = impl_->balls[j];
+    // The lower serial is side a, so a pair's point is kept the same way round step after step.
+    const bool swap = second.collider->serial_ < first.collider->serial_;
+    const Impl::Ball& a = swap ? second : first;
+    const Impl::Ball& b = swap ? first : second;
+    if (!LayersCollide(a.collider->layerInWorld_, b.collider->layerInWorld_)) return;
+    const uint64_t key = ContactTracker::Key(a.collider->serial_, b.collider->serial_);
+
+    // Bullet's way with two balls: a contact point where they overlap, kept while its ends,
+    // carried along by both balls, stay close; touching while the point is within the slop.
+    const btTransform& ta = a.placement;
+    const btTransform& tb = b.placement;
+    const btVector3 diff = ta.getOrigin() - tb.getOrigin();
+    const float len = diff.length(), dist = len - (a.radius + b.radius);
+    const float breaking = std::min(a.breaking, b.breaking);
+    // A kept point joins the two surfaces and lasts only while its ends stay within the
+    // threshold of each other, so balls this far apart hold none.
+    if (dist > 2 * breaking) return;
+    Impl::GridPoint point;
+    if (dist <= 0) {
+        const btVector3 n = len > SIMD_EPSILON ? diff / len : btVector3(1, 0, 0);
+        const btVector3 onB = tb.getOrigin() + n * b.radius;
+        point = {key, ta.invXform(onB + n * dist), tb.invXform(onB), n};
+    } else {
+        const auto& old = impl_->gridPoints;
+        auto it = std::lower_bound(old.begin(), old.end(), key, [](const auto& g, uint64_t k) { return g.key < k; });
+        if (it == old.end() || it->key != key) return;
+        point = *it;
+    }
+    const btVector3 onA = ta(point.localA), onB = tb(point.localB);
+    const float d1 = (onA - onB).dot(point.normal);
+    const btVector3 drift = onB - (onA - point.normal * d1);
+    if (d1 > breaking || drift.length2() > breaking * breaking) return;
+    impl_->nextGridPoints.push_back(point);
+    if (d1 > kTouching) return;
+
+    Collider* ca = a.collider;
+    Collider* cb = b.collider;
+    ContactTracker::Pair p{key, ca, cb, ca->Id(), cb->Id(), ca->trigger_ || cb->trigger_};
+    if (!p.trigger && !tracker_.IsTouching(key)) {
+        p.firstPoint = static_cast<uint32_t>(impl_->points.size());
+        p.pointCount = 1;
+        impl_->points.push_back({FromBt((onA + onB) * 0.5f), FromBt(point.normal), d1});
+    }
+    tracker_.Touch(p);
+}
+
+bool PhysicsWorld::LooseAabb(btCollisionObject& o) {
+    Collider* c = ColliderOf(&o);
+    if (!c || c->gridRadius_ < 0) return false;
+    // The tight box as Bullet makes it, widened by its contact threshold.
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    const Vec3 l = FromBt(lo), h = FromBt(hi);
+    if (c->looseSet_ && l.x >= c->looseLo_.x && l.y >= c->looseLo_.y && l.z >= c->looseLo_.z && h.x <= c->looseHi_.x &&
+        h.y <= c->looseHi_.y && h.z <= c->looseHi_.z)
+        return true;
+    constexpr float kSlack = 0.5f;
+    c->looseLo_ = l - Vec3{kSlack, kSlack, kSlack};
+    c->looseHi_ = h + Vec3{kSlack, kSlack, kSlack};
+    c->looseSet_ = true;
+    impl_->broadphase.setAabb(o.getBroadphaseHandle(), Bt(c->looseLo_), Bt(c->looseHi_), &impl_->dispatcher);
+    return true;
+}
+
+void PhysicsWorld::ForgetGridPoints(uint32_t serial) {
+    auto& pts = impl_->gridPoints;
+    pts.erase(std::remove_if(pts.begin(), pts.end(),
+                             [serial](const auto& g) {
+                                 return static_cast<uint32_t>(g.key >> 32) == serial ||
+                                        static_cast<uint32_t>(g.key) == serial;
+                             }),
+              pts.end());
 }
 
 // ---- queries -------------------------------------------------------------------------------

@@ -58,6 +58,11 @@ public:
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     // Contacts that touch now (triggers and solid pairs), after the last step.
     int touchingPairCount() const { return tracker_.pairCount(); }
+    // Pairs of balls on no moving body (wide trigger balls and the thousands of small ones inside)
+    // are found through a uniform grid, far faster than Bullet for thousands of them, with the
+    // same events. On by default; off hands every pair to Bullet (to compare the two).
+    bool ballGrid() const { return ballGrid_; }
+    void SetBallGrid(bool on);
 
     void OnFixedStep(float dt) override;
 
@@ -76,12 +81,21 @@ private:
     void SyncToBullet();
     void SyncFromBullet();
     void CollectContacts();
+    void CollectGridContacts();
+    void FindBallPairs();
+    void TouchBalls(uint32_t first, uint32_t second);
+    void ForgetGridPoints(uint32_t serial);
+    // Keeps a ball of the grid in a loose box in Bullet's broadphase; false for anything else.
+    bool LooseAabb(btCollisionObject& o);
+    // Whether Bullet leaves the pair of these two to the grid.
+    bool GridPair(const Collider& a, const Collider& b) const;
     void RefreshAllFilters();
 
     std::unique_ptr<Impl> impl_;
     std::array<uint32_t, 32> matrix_;
     std::vector<Collider*> colliders_;
     ContactTracker tracker_;
+    bool ballGrid_ = true;
 };
 
 } // namespace eng

@@ -12,9 +12,13 @@ void SphereCollider::SetRadius(float r) {
     ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 s) const {
+float SphereCollider::BallRadius(Vec3 s) const {
     float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    return std::make_unique<btSphereShape>(std::max(radius_ * k, 1e-4f));
+    return std::max(radius_ * k, 1e-4f);
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 s) const {
+    return std::make_unique<btSphereShape>(BallRadius(s));
 }
 
 } // namespace eng

@@ -12,6 +12,7 @@ public:
 
 protected:
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;
+    float BallRadius(Vec3 scale) const override;
 
 private:
     float radius_ = 0.5f;

@@ -98,21 +98,25 @@ void Car::SetCarIndexes(int carIndex, int weaponIndex, int secondWeaponIndex) {
 }
 
 void Car::ActivateWeaponWithIndex(int index) {
-    Mount(0, index);
-    ActivateWeapon();
+    ActivateGun(Mount(0, index));
 }
 
+// Each gun is switched on once, right after its own mounting, so each gets the range bonus once.
 void Car::ActivateWeaponWithIndex(int index, int secondIndex) {
-    Mount(0, index);
-    ActivateWeapon();
-    Mount(1, secondIndex);
-    ActivateWeapon();
+    ActivateGun(Mount(0, index));
+    ActivateGun(Mount(1, secondIndex));
 }
 
-// A gun copy without a gun on it is carried as it is.
 void Car::ActivateWeapon() {
-    for (const eng::Ref<eng::GameObject>& gun : _currentWeapon)
-        if (Weapon* weapon = gun ? gun->GetComponent<Weapon>() : nullptr) weapon->Activate();
+    for (const auto& gun : _currentWeapon) ActivateGun(gun.Get());
+}
+
+void Car::ActivateGun(eng::GameObject* gun) {
+    if (!gun) return;
+    if (Weapon* weapon = gun->GetComponent<Weapon>())
+        weapon->Activate();
+    else
+        eng::Log::Error("Car: " + gun->name() + " is no gun; it stays off");
 }
 
 // Copies gun `weaponIndex` onto mount point `pointIndex`, keeping the gun's own placement.

@@ -56,12 +56,12 @@ public:
     void MoveToPoint(eng::Vec3 point);
     void SetCarIndexes(int carIndex, int weaponIndex);
     void SetCarIndexes(int carIndex, int weaponIndex, int secondWeaponIndex);
-    // Mounts gun `index` on mount point 0 and switches the guns on.
+    // Mounts gun `index` on mount point 0 and switches it on.
     void ActivateWeaponWithIndex(int index);
-    // Mounts gun `index` on mount point 0 and gun `secondIndex` on mount point 1, switching the
-    // guns on after each (the first gun twice).
+    // Mounts gun `index` on mount point 0 and gun `secondIndex` on mount point 1, each switched on
+    // after its own mounting.
     void ActivateWeaponWithIndex(int index, int secondIndex);
-    // Switches on every mounted gun's range, in mounting order.
+    // Switches on every gun the car carries, in mounting order.
     void ActivateWeapon();
     // A new base speed; the agent drives it times the battle's speed factor, as at every change.
     void SetSpeed(float speed);
@@ -81,6 +81,7 @@ private:
     // Its health ran out: the explosion, a respawn asked of the car keeper, the car gone.
     void CarDie();
     eng::GameObject* Mount(int pointIndex, int weaponIndex);
+    void ActivateGun(eng::GameObject* gun);
     void UpdateDestinationPoint();
     void UpdateSpeed();
 

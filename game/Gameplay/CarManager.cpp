@@ -53,9 +53,9 @@ std::pair<eng::Vec3, int> CarManager::GetNextPoint(int pointNumber) const {
     return {(*_path)[next], next};
 }
 
-const std::vector<eng::Vec3>& CarManager::Path() const {
-    static const std::vector<eng::Vec3> none;
-    return _path ? *_path : none;
+std::span<const eng::Vec3> CarManager::Path() const {
+    if (!_path) return {};
+    return *_path;
 }
 
 void CarManager::CarDestroy(const Car& car) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,12 +28,14 @@ public:
     void SpawnCar(int carIndex, int weaponIndex, int secondWeaponIndex);
 
     // Takes the drawn route into use (the very list the drawing filled), switches the battle
-    // camera on through the merge phase and makes the base a target.
+    // camera on through the merge phase, shows the enemy bases' loot bars and makes the base a
+    // target.
     void SetPathForCar(Route path);
     bool IsHasPath() const { return _path && !_path->empty(); }
     // The route point after `pointNumber`, wrapping to the first, and its index.
     std::pair<eng::Vec3, int> GetNextPoint(int pointNumber) const;
-    const std::vector<eng::Vec3>& Path() const;
+    // The route in use; empty before it.
+    std::span<const eng::Vec3> Path() const;
 
     // Queues the dead car's return at the base once its reload time has passed on the wall clock.
     void CarDestroy(const Car& car);

@@ -1,5 +1,4 @@
 #include "game/Gameplay/Enemy.h"
-#include "game/Gameplay/LevelTally.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +14,7 @@
 #include "game/Gameplay/EnemyBumpAttack.h"
 #include "game/Gameplay/EnemyHealth.h"
 #include "game/Gameplay/EnemyWaveParam.h"
+#include "game/Gameplay/LevelTally.h"
 #include "game/Gameplay/PlayerHealth.h"
 #include "game/Gameplay/ResourceSpawner.h"
 

@@ -27,6 +27,23 @@ bool IsValidIndex(const std::vector<const WorldConfig*>& worlds, int worldIdx, i
     const WorldConfig* world = worlds[static_cast<size_t>(worldIdx)];
     return world && levelIdx >= 0 && levelIdx < static_cast<int>(world->levelsLists.size());
 }
+
+// A saved level the content does not have (a shortened world, a hand-edited save) would open a
+// battle without a level on every start: the player goes on from the first level of that world,
+// or of the first world with levels.
+void BringSavedLevelIntoContent(const std::vector<const WorldConfig*>& worlds) {
+    GameSaveData& d = SaveManager::SaveData();
+    if (IsValidIndex(worlds, d.worldIndex, d.levelIndex)) return;
+    int world = IsValidIndex(worlds, d.worldIndex, 0) ? d.worldIndex : -1;
+    for (int w = 0; world < 0 && w < static_cast<int>(worlds.size()); ++w)
+        if (IsValidIndex(worlds, w, 0)) world = w;
+    if (world < 0) return;
+    eng::Log::Warning("Saved world " + GameSaveData::Ordinal(d.worldIndex) + ", level " +
+                      GameSaveData::Ordinal(d.levelIndex) + " is not in the game; going on from world " +
+                      GameSaveData::Ordinal(world) + ", level 1");
+    d.worldIndex = world;
+    d.levelIndex = 0;
+}
 } // namespace
 
 bool GameStartManager::SelectSavedLevel(const std::vector<const WorldConfig*>& worlds) {
@@ -37,8 +54,7 @@ bool GameStartManager::SelectSavedLevel(const std::vector<const WorldConfig*>& w
     const int w = SaveManager::SaveData().worldIndex;
     const int l = SaveManager::SaveData().levelIndex;
     if (!IsValidIndex(worlds, w, l)) {
-        // No world has a level: the world keeps its previous selection and entering the battle
-        // then finds no level.
+        // No world has a level: nothing can be selected or shown.
         run.selectedLevel = nullptr;
         eng::Log::Error("No world has a level to start; saved world index " + std::to_string(w) + ", level index " +
                         std::to_string(l) + " stay as they are");
@@ -51,24 +67,8 @@ bool GameStartManager::SelectSavedLevel(const std::vector<const WorldConfig*>& w
 
 void GameStartManager::OnFirstFrame() {
     SaveManager::Load();
-    if (SelectSavedLevel(worlds)) ShowWorld(*GameRunState::Get().selectedWorld, SaveManager::SaveData().levelIndex);
-}
-
-// A saved level the content does not have (a shortened world, a hand-edited save) would open a
-// battle without a level on every start: the player goes on from the first level of that world,
-// or of the first world with levels.
-void GameStartManager::BringSavedLevelIntoContent(const std::vector<const WorldConfig*>& worlds) {
-    GameSaveData& d = SaveManager::SaveData();
-    if (IsValidIndex(worlds, d.worldIndex, d.levelIndex)) return;
-    int world = IsValidIndex(worlds, d.worldIndex, 0) ? d.worldIndex : -1;
-    for (int w = 0; world < 0 && w < static_cast<int>(worlds.size()); ++w)
-        if (IsValidIndex(worlds, w, 0)) world = w;
-    if (world < 0) return;
-    eng::Log::Warning("Saved world " + GameSaveData::Ordinal(d.worldIndex) + ", level " +
-                      GameSaveData::Ordinal(d.levelIndex) + " is not in the game; going on from world " +
-                      GameSaveData::Ordinal(world) + ", level 1");
-    d.worldIndex = world;
-    d.levelIndex = 0;
+    if (!SelectSavedLevel(worlds)) return;
+    ShowWorld(*SelectedWorldConfig(), SaveManager::SaveData().levelIndex);
 }
 
 void GameStartManager::LoadGameScene() {

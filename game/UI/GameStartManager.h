@@ -22,9 +22,8 @@ public:
     static const std::vector<const WorldConfig*>& Worlds();
     static const WorldConfig* SelectedWorldConfig();
     static const LevelConfig* SelectedLevelConfig();
-    // Hands `worlds` to the run and selects the world and level the save names; with a saved
-    // level the content lacks it goes on from the first level of that world (or of the first
-    // world with levels); when no world has a level none is selected and the result is false.
+    // Hands `worlds` to the run and selects the world and level the save names (brought into the
+    // content first); false, with no level selected, when no world has a level.
     static bool SelectSavedLevel(const std::vector<const WorldConfig*>& worlds);
 
     // The start control's action.
@@ -42,6 +41,5 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    static void BringSavedLevelIntoContent(const std::vector<const WorldConfig*>& worlds);
     void ShowWorld(const WorldConfig& world, int levelIdx);
 };

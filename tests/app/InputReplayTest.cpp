@@ -47,8 +47,9 @@ protected:
     // A loop on the screen from inside the start circle of the route and back to that point.
     static std::string Loop(int frame, const nlohmann::json& path) {
         const float sx = path["start"][0], sy = path["start"][1], r = path["startRadius"];
-        // Sized by the start circle, so the loop covers the same ground on any screen.
-        const float x0 = sx, y0 = sy + r * 0.4f, radius = r * 1.1f;
+        // Sized by the start circle, so the loop covers the same ground on any screen: up to a few
+        // units short of the enemy base, within a minigun's range of it.
+        const float x0 = sx, y0 = sy + r * 0.4f, radius = r * 1.3f;
         std::string out = std::to_string(frame) + " down " + Xy(x0, y0) + "\n";
         for (int i = 1; i <= 48; ++i) {
             const float a = -1.5707963f + 6.2831853f * i / 48;
@@ -119,6 +120,30 @@ TEST_F(InputReplayTest, MalformedLineStopsTheRunWithItsNumber) {
 } // namespace
 
 namespace {
+// The docs' example file plays the first level from the menu to its win window: the route, the
+// gun merged into the car, chest taps and merges, and the car's gun bringing the enemy base down.
+TEST(DocsLevel, IsPlayedThroughToTheWinWindow) {
+    auto base =
+        std::filesystem::temp_directory_path() / ("convoy-docs-level-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(base);
+    const auto script = std::filesystem::path(CONVOY_SOURCE_DIR) / "docs" / "play-level.txt";
+    auto run = RunConvoy("--headless --seed 1 --frames 2800 --input '" + script.string() + "' --data-dir '" +
+                         (base / "data").string() + "' --dump-state '" + (base / "dump.json").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(base / "dump.json");
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    // A change to the battle's rules or numbers may need another recording of the file:
+    // scripts/record-level.py build/debug/convoy docs/play-level.txt
+    ASSERT_EQ(state["battle"]["phase"], "won") << "docs/play-level.txt needs recording again";
+    EXPECT_EQ(state["battle"]["enemyBases"][0]["health"], 0.0);
+    EXPECT_FALSE(state["battle"]["cars"].empty());
+    bool winWindow = false;
+    for (const auto& o : state["objects"]) winWindow |= o["name"] == "WinWindow";
+    EXPECT_TRUE(winWindow);
+    EXPECT_EQ(state["saveRecord"]["levelIndex"], 1) << "the save moved on to the next level";
+    std::filesystem::remove_all(base);
+}
+
 // Two runs with the same seed and the same input must end in the same state, down to the bytes
 // of the dump: the update order and the one random generator are deterministic.
 TEST(Determinism, SameSeedAndInputGiveTheSameState) {

@@ -30,6 +30,12 @@ TEST(ScreenOptionsTest, ScreenSizeAndScreenshotOptionsAreReadOrRefused) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"--screen", "1080"},
                                          {"--screen", "0x960"},
                                          {"--screen", "axb"},
+                                         {"--screen", "540x"},
+                                         {"--screen", "x960"},
+                                         {"--screen", "540x960x2"},
+                                         {"--screen", "123456x960"},
+                                         {"--screen", "-540x960"},
+                                         {"--screen", "540x09"},
                                          {"--at-frame", "3"},
                                          {"--screenshot", "x.png", "--at-frame", "0"},
                                          {"--headless", "--screenshot", "x.png"}}) {

@@ -7,6 +7,7 @@
 #include "content/BattleTuning.h"
 #include "content/Content.h"
 #include "content/ItemTemplates.h"
+#include "content/WeaponValues.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -19,9 +20,13 @@
 #include "game/Gameplay/CameraManager.h"
 #include "game/Gameplay/Car.h"
 #include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Gameplay/EnemyBase.h"
+#include "game/Gameplay/EnemyHealth.h"
 #include "game/Gameplay/GameLoopManager.h"
 #include "game/Gameplay/PathManager.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Weapon.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeManager.h"
@@ -93,6 +98,7 @@ TEST_F(BattleFlow, TheLevelOpensOnTheDrawingViewWithTheBoardHidden) {
     EXPECT_EQ(engine().Find("Board"), nullptr);
     EXPECT_EQ(engine().Find("MoneyText"), nullptr) << "the battle interface waits for the route";
     EXPECT_EQ(engine().Find("LevelNumber"), nullptr);
+    EXPECT_EQ(engine().Find("EnemyHpBars"), nullptr);
     EXPECT_EQ(eng::VirtualCamera::Live()->gameObject()->name(), "DrawCamera");
     nlohmann::json battle = Battle();
     EXPECT_EQ(battle["phase"], "draw");
@@ -128,6 +134,7 @@ TEST_F(BattleFlow, UsingTheRouteOpensTheMergePartAndTheInterfaceInThatFrame) {
     EXPECT_NE(engine().Find("Board"), nullptr);
     EXPECT_NE(engine().Find("MoneyText"), nullptr);
     EXPECT_EQ(engine().Find("LevelNumber")->GetComponent<eng::Text>()->text, "Level 1-1");
+    EXPECT_NE(engine().Find("EnemyHpBars"), nullptr) << "the enemy bases' bars in the battle interface";
     EXPECT_EQ(engine().Find("CorrectPathScreen"), nullptr) << "the use control closes its screen";
     EXPECT_EQ(eng::VirtualCamera::Live()->gameObject()->name(), "GameplayCamera");
     auto* brain = engine().FindFirst<eng::CameraBrain>();
@@ -218,6 +225,48 @@ TEST_F(BattleFlow, TheGunMergedIntoTheCarSendsACarAroundTheRoute) {
     EXPECT_GT(reached, 10);
     const eng::Vec3 p = car->transform().position();
     EXPECT_GT(eng::Vec3::Distance(p, {0, 0, 0}), 3) << "out on the loop";
+}
+
+TEST_F(BattleFlow, CarsCarryRealGunsEachWidenedOnceAndTheStartingCarShootsTheEnemyBase) {
+    Start();
+    DrawLoop();
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
+    const float bonus = DamageUpgradeManager::Instance()->PlusRadius();
+    ASSERT_GT(bonus, 0);
+    // The two-gun van with the minigun and the turret: each gun gets the range bonus once.
+    CarManager::Instance()->SpawnCar(2, 0, 3);
+    Frames(1);
+    Car* van = engine().FindFirst<Car>();
+    ASSERT_NE(van, nullptr);
+    ASSERT_EQ(van->CurrentWeapons().size(), 2u);
+    const Weapon* first = van->CurrentWeapons()[0]->GetComponent<Weapon>();
+    const Weapon* second = van->CurrentWeapons()[1]->GetComponent<Weapon>();
+    ASSERT_TRUE(first && second);
+    EXPECT_FLOAT_EQ(first->Range(), content::Weapons().minigun.range + bonus);
+    EXPECT_FLOAT_EQ(second->Range(), content::Weapons().turret.range + bonus);
+    eng::Destroy(van->gameObject());
+
+    // The starting gun merged into the starting car: its loop passes the enemy base in range.
+    Drag(1, 0);
+    EnemyHealth* enemyBase = engine().FindFirst<EnemyBase>()->GetComponent<EnemyHealth>();
+    Frames(60 * 30);
+    EXPECT_LT(enemyBase->CurrentHealth(), enemyBase->StartHealth());
+}
+
+TEST_F(BattleFlow, ABaseLeftWithoutCarsFallsToTheWavesAndTheLoseWindowShowsTheMoneyEarned) {
+    Start();
+    DrawLoop();
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
+    // A contract's pay, as the level's earnings; then the enemy base woken and no car sent out.
+    GameLoopManager::Instance()->AddOnLevel(35);
+    engine().FindFirst<EnemyBase>()->GetComponent<EnemyHealth>()->GetDamage(1);
+    for (int s = 0; s < 300 && Battle()["phase"] == "merge"; ++s) Frames(60);
+    ASSERT_EQ(Battle()["phase"], "lost");
+    EXPECT_NE(engine().Find("LoseWindow"), nullptr);
+    EXPECT_EQ(engine().Find("WinWindow"), nullptr);
+    eng::Transform* amount = engine().Find("LoseWindow")->transform().Find("Panel")->Find("PointLine")->Find("Amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->gameObject().GetComponent<eng::Text>()->text, "35");
 }
 
 TEST_F(BattleFlow, ThePhaseFollowsTheLevelToItsEnd) {

@@ -53,7 +53,7 @@ protected:
     const int kTwoBases = FirstLevelWithTwoBases();
 
     // The menu's START of the level `levelIndex` of the first world, tapped as a finger would,
-    // and the level's first frames.
+    // and a loop drawn and used: the battle opens with its board and interface.
     void EnterBattle(int levelIndex = 0) {
         SaveManager::SaveData().levelIndex = levelIndex;
         SaveManager::Save();
@@ -65,7 +65,6 @@ protected:
         Frames(4);
         ASSERT_EQ(engine().scenes().current(), "GameScene");
         ASSERT_FALSE(Bases().empty());
-        // The fight opens once a route is drawn and taken.
         battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
         ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
     }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,8 +44,10 @@ GameObject* Ball(const char* name, Vec3 at, float radius, bool trigger) {
     return g;
 }
 
-class PhysicsContacts : public EngineFixture {
+// Every case runs with pairs of balls found by the physics world's grid and by Bullet alone.
+class PhysicsContacts : public EngineFixture, public ::testing::WithParamInterface<bool> {
 protected:
+    PhysicsContacts() { PhysicsWorld::Get().SetBallGrid(GetParam()); }
     // A trigger zone at the origin and a unit that walks into it.
     GameObject* zone = Ball("Zone", {0, 0, 0}, 2, true);
     GameObject* unit = Ball("Unit", {10, 0, 0}, 0.5f, false);
@@ -51,7 +56,7 @@ protected:
 };
 } // namespace
 
-TEST_F(PhysicsContacts, TriggerBeginsOnceLastsEachStepAndEndsOnce) {
+TEST_P(PhysicsContacts, TriggerBeginsOnceLastsEachStepAndEndsOnce) {
     Frames(2);
     EXPECT_TRUE(zoneLog().lines.empty());
     unit->transform().SetPosition({1, 0, 0});
@@ -65,7 +70,7 @@ TEST_F(PhysicsContacts, TriggerBeginsOnceLastsEachStepAndEndsOnce) {
     EXPECT_EQ(unitLog().Count("end:Zone"), 1);
 }
 
-TEST_F(PhysicsContacts, LeavingColliderEndsItsContactsAtOnce) {
+TEST_P(PhysicsContacts, LeavingColliderEndsItsContactsAtOnce) {
     struct Case {
         const char* how;
         void (*leave)(GameObject&);
@@ -96,7 +101,7 @@ TEST_F(PhysicsContacts, LeavingColliderEndsItsContactsAtOnce) {
     }
 }
 
-TEST_F(PhysicsContacts, DestroyingTriggerInItsOwnCallbackIsSafe) {
+TEST_P(PhysicsContacts, DestroyingTriggerInItsOwnCallbackIsSafe) {
     struct Bomb final : Component {
         void OnTriggerBegin(Collider&) override { Destroy(gameObject()); }
     };
@@ -109,7 +114,7 @@ TEST_F(PhysicsContacts, DestroyingTriggerInItsOwnCallbackIsSafe) {
     EXPECT_EQ(engine().Find("Zone"), nullptr);
 }
 
-TEST_F(PhysicsContacts, SphereRadiusChangeTakesEffectAtOnce) {
+TEST_P(PhysicsContacts, SphereRadiusChangeTakesEffectAtOnce) {
     unit->transform().SetPosition({5, 0, 0});
     Frames(1);
     auto& world = PhysicsWorld::Get();
@@ -122,7 +127,7 @@ TEST_F(PhysicsContacts, SphereRadiusChangeTakesEffectAtOnce) {
     EXPECT_EQ(zoneLog().Count("begin:Unit"), 1);
 }
 
-TEST_F(PhysicsContacts, OverlapSphereListsCollidersInsideOnMaskedLayers) {
+TEST_P(PhysicsContacts, OverlapSphereListsCollidersInsideOnMaskedLayers) {
     int enemy = Layers::NameToLayer("Enemy");
     GameObject* near = Ball("Near", {3, 0, 0}, 0.5f, false);
     GameObject* nearEnemy = Ball("NearEnemy", {0, 3, 0}, 0.5f, false);
@@ -145,7 +150,7 @@ TEST_F(PhysicsContacts, OverlapSphereListsCollidersInsideOnMaskedLayers) {
     (void)near;
 }
 
-TEST_F(PhysicsContacts, LayerMatrixKeepsLayersApart) {
+TEST_P(PhysicsContacts, LayerMatrixKeepsLayersApart) {
     int a = Layers::NameToLayer("Player"), b = Layers::NameToLayer("Enemy");
     zone->SetLayer(a);
     unit->SetLayer(b);
@@ -158,7 +163,7 @@ TEST_F(PhysicsContacts, LayerMatrixKeepsLayersApart) {
     EXPECT_EQ(zoneLog().Count("begin:Unit"), 1);
 }
 
-TEST_F(PhysicsContacts, FallingBodyHitsGroundOnceWithContactPoint) {
+TEST_P(PhysicsContacts, FallingBodyHitsGroundOnceWithContactPoint) {
     GameObject* ground = GameObject::Create("Ground");
     ground->transform().SetPosition({0, -0.5f, 20});
     ground->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({20, 1, 20}); });
@@ -179,7 +184,7 @@ TEST_F(PhysicsContacts, FallingBodyHitsGroundOnceWithContactPoint) {
     EXPECT_NEAR(ball->transform().position().y, 0.25f, 0.05f) << "the body came to rest on the ground";
 }
 
-TEST_F(PhysicsContacts, ImpulseMovesDynamicBody) {
+TEST_P(PhysicsContacts, ImpulseMovesDynamicBody) {
     GameObject* ball = Ball("Shot", {0, 50, 0}, 0.2f, false);
     auto* rb = ball->AddComponent<Rigidbody>([](Rigidbody& r) {
         r.SetUseGravity(false);
@@ -190,4 +195,95 @@ TEST_F(PhysicsContacts, ImpulseMovesDynamicBody) {
     EXPECT_NEAR(rb->velocity().z, 10.0f, 1e-3f);
     EXPECT_NEAR(ball->transform().position().z, 10.0f, 0.3f);
     EXPECT_NEAR(ball->transform().position().y, 50.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, PhysicsContacts, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "BallGrid" : "Bullet"; });
+
+namespace {
+// Walks its object to and fro along a straight line, turning at the edge of the field.
+class Pacer final : public Component {
+public:
+    Vec3 velocity;
+    void OnUpdate() override {
+        Vec3 p = transform().position() + velocity / 60.0f;
+        if (std::fabs(p.x) > 12) velocity.x = -velocity.x;
+        if (std::fabs(p.z) > 12) velocity.z = -velocity.z;
+        transform().SetPosition(p);
+    }
+};
+
+// A battle in small: gun ranges of several sizes (one growing, one on a layer that meets no
+// walkers, one a box), walkers of several sizes, some on kinematic bodies, bumping into each
+// other; one walker switches off and on. Every line an object hears, by frame.
+std::vector<std::string> PlayBattle(bool grid) {
+    Engine engine;
+    auto& world = PhysicsWorld::Get();
+    world.SetBallGrid(grid);
+    const int player = Layers::NameToLayer("Player"), enemy = Layers::NameToLayer("Enemy");
+    const int hidden = Layers::NameToLayer("Bullet");
+    world.SetLayerCollision(hidden, enemy, false);
+    std::vector<GameObject*> all;
+    const Vec3 ranges[] = {{-6, 0, -6}, {6, 0, -6}, {0, 0, 0}, {-6, 0, 6}, {6, 0, 6}, {0, 0.5f, 8}};
+    for (int i = 0; i < 6; ++i) {
+        GameObject* g = Ball(("Range" + std::to_string(i)).c_str(), ranges[i], 1.5f + i * 0.7f, true);
+        g->SetLayer(i == 5 ? hidden : player);
+        all.push_back(g);
+    }
+    GameObject* box = GameObject::Create("BoxRange");
+    box->transform().SetPosition({0, 0, -10});
+    box->AddComponent<BoxCollider>([](BoxCollider& b) {
+        b.SetSize({6, 2, 2});
+        b.SetTrigger(true);
+    });
+    box->AddComponent<ContactLog>();
+    all.push_back(box);
+    for (int i = 0; i < 40; ++i) {
+        Vec3 at{-11.0f + (i % 8) * 3.1f, (i % 3) * 0.2f, -11.0f + (i / 8) * 5.3f};
+        GameObject* g = Ball(("Walker" + std::to_string(i)).c_str(), at, 0.3f + (i % 4) * 0.1f, false);
+        g->SetLayer(enemy);
+        if (i % 5 == 0) g->AddComponent<Rigidbody>([](Rigidbody& r) { r.SetKinematic(true); });
+        g->AddComponent<Pacer>()->velocity = {std::sin(i * 1.7f) * 4, 0, std::cos(i * 2.3f) * 4};
+        all.push_back(g);
+    }
+    std::vector<std::string> heard;
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame == 150) all[2]->GetComponent<SphereCollider>()->SetRadius(6);
+        if (frame == 200) all[10]->GetComponent<SphereCollider>()->SetEnabled(false);
+        if (frame == 260) all[10]->GetComponent<SphereCollider>()->SetEnabled(true);
+        engine.StepFrames(1);
+        for (GameObject* g : all) {
+            ContactLog& log = *g->GetComponent<ContactLog>();
+            for (const std::string& line : log.lines)
+                heard.push_back(std::to_string(frame) + " " + g->name() + " " + line);
+            for (const Collision& c : log.hits) {
+                const ContactPoint& q = c.GetContact(0);
+                char at[96];
+                // Adding zero turns -0 into 0: which of the two a side gets is no difference.
+                std::snprintf(at, sizeof at, " at %.2f %.2f %.2f n %.2f %.2f %.2f", q.point.x + 0.0f, q.point.y + 0.0f,
+                              q.point.z + 0.0f, q.normal.x + 0.0f, q.normal.y + 0.0f, q.normal.z + 0.0f);
+                heard.push_back(std::to_string(frame) + " " + g->name() + " hit:" + c.gameObject->name() + at);
+            }
+            log.lines.clear();
+            log.hits.clear();
+        }
+    }
+    return heard;
+}
+
+int Heard(const std::vector<std::string>& lines, const std::string& what) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(what) != std::string::npos; }));
+}
+} // namespace
+
+TEST(BallGrid, HearsWhatBulletHearsOnTheSameBattle) {
+    const std::vector<std::string> grid = PlayBattle(true), bullet = PlayBattle(false);
+    EXPECT_GT(Heard(bullet, " begin:Walker"), 40);
+    EXPECT_GT(Heard(bullet, " end:Walker"), 40);
+    EXPECT_GT(Heard(bullet, " hit:Walker"), 10) << "walkers bump into each other";
+    EXPECT_GT(Heard(bullet, "BoxRange begin:"), 0);
+    EXPECT_EQ(Heard(bullet, "Range5 begin:Walker"), 0) << "its layer meets no walker";
+    for (size_t i = 0; i < std::min(grid.size(), bullet.size()); ++i) ASSERT_EQ(grid[i], bullet[i]) << "line " << i;
+    EXPECT_EQ(grid.size(), bullet.size());
 }

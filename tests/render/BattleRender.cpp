@@ -36,7 +36,7 @@ void BattleRender::EnterFirstLevel() {
     TapOn(*engine().Find("StartButton"));
     Frames(4);
     ASSERT_EQ(engine().scenes().current(), "GameScene");
-    // The fight opens once a route is drawn and taken.
+    // The route drawn and used: the board opens and the camera turns to the gameplay view.
     battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
     ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
 }

@@ -14,7 +14,7 @@ class BattleRender : public EngineFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // START tapped in the menu and the battle's first frames.
+    // START tapped in the menu, a loop drawn and used: the battle in its merge phase.
     void EnterFirstLevel();
     // One frame drawn; when `env` names a file in the environment the picture is saved there.
     eng::WorldSnapshot Draw(const char* env);

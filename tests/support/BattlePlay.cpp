@@ -46,13 +46,13 @@ void DrawOnGround(eng::Engine& engine, const std::vector<eng::Vec3>& world) {
 }
 
 std::vector<eng::Vec3> FieldLoop() {
-    // An oval in front of the base, reaching up to the enemy side short of the first bases'
-    // buildings (a touch on one refuses the route); points about a unit apart.
+    // An oval in front of the base, reaching up to a few units short of the nearest enemy
+    // base of any level (a gate at z 17), so that a minigun on the route reaches it; points about a unit apart.
     std::vector<eng::Vec3> loop;
     constexpr int kSteps = 60;
     for (int i = 0; i <= kSteps; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kSteps;
-        loop.push_back({11 * std::sin(a), 0, 11 - 8 * std::cos(a)});
+        loop.push_back({11 * std::sin(a), 0, 7.5f - 7.5f * std::cos(a)});
     }
     return loop;
 }

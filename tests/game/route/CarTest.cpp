@@ -16,6 +16,7 @@
 #include "engine/nav/NavSurface.h"
 #include "game/Gameplay/Car.h"
 #include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/CarSpawner.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
 #include "game/Gameplay/PlayerBase.h"
 #include "game/Gameplay/PlayerHealth.h"
@@ -236,6 +237,36 @@ TEST_F(Cars, TheDeveloperKeyAMakesARandomCarWithTheGunOfItsIndex) {
     const Car* car = CarsOnField()[0];
     EXPECT_EQ(car->WeaponIndex(), car->CarIndex());
     EXPECT_EQ(car->CurrentWeapons().size(), 1u);
+}
+
+TEST_F(Cars, TheSpawnerMakesACarAtItsPointAndOnlyTheFirstSpawnerStays) {
+    auto* point = eng::GameObject::Create("SpawnPoint");
+    point->transform().SetPosition({4, 0, -2});
+    auto add = [&](const char* name) {
+        return eng::GameObject::Create(name)->AddComponent<CarSpawner>([&](CarSpawner& s) {
+            s._carsToSpawn = base->_tempCarToSpawn;
+            s._spawnPoint = point;
+        });
+    };
+    CarSpawner* spawner = add("CarSpawner");
+    eng::Ref<eng::GameObject> later = add("LaterSpawner")->gameObject();
+    Frames(1);
+    EXPECT_FALSE(later) << "a second spawner removes itself";
+    EXPECT_EQ(CarSpawner::Instance(), spawner);
+
+    eng::GameObject* made = spawner->SpawnWithWeapon(1, 3);
+    ASSERT_NE(made, nullptr);
+    EXPECT_LT(Vec3::Distance(made->transform().position(), {4, 0, -2}), 0.01f);
+    ASSERT_NE(made->GetComponent<Car>(), nullptr);
+    EXPECT_TRUE(made->GetComponent<Car>()->CurrentWeapons().empty()) << "the gun index is not used";
+
+    eng::LogCapture log;
+    EXPECT_EQ(spawner->SpawnWithWeapon(5, 0), nullptr);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "CarSpawner: no car template with index 5"));
+    const eng::Template crate("Crate", [](auto&) {});
+    spawner->_carsToSpawn.push_back(&crate);
+    EXPECT_NE(spawner->SpawnWithWeapon(3, 0), nullptr) << "copied all the same";
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Spawned car does not contain a Car component."));
 }
 
 TEST_F(Cars, ADeadCarLeavesItsExplosionAndIsGoneAtTheEndOfTheFrame) {

@@ -1,0 +1,58 @@
+#include "engine/math/UniformGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+// Past this many cells a side the cells grow instead: one far object must not make a huge grid.
+constexpr int kMaxSide = 2048;
+} // namespace
+
+void UniformGrid::Reset(float minX, float minZ, float maxX, float maxZ, float cellSize) {
+    cell_ = std::max(cellSize, 1e-3f);
+    const float span = std::max(maxX - minX, maxZ - minZ);
+    if (span / cell_ > kMaxSide) cell_ = span / kMaxSide;
+    inv_ = 1.0f / cell_;
+    minX_ = minX;
+    minZ_ = minZ;
+    width_ = std::clamp(static_cast<int>(std::floor((maxX - minX) * inv_)) + 1, 1, kMaxSide + 1);
+    height_ = std::clamp(static_cast<int>(std::floor((maxZ - minZ) * inv_)) + 1, 1, kMaxSide + 1);
+    entries_.clear();
+}
+
+int UniformGrid::CellX(float x) const {
+    float f = (x - minX_) * inv_;
+    return f <= 0 ? 0 : std::min(static_cast<int>(f), width_ - 1);
+}
+
+int UniformGrid::CellZ(float z) const {
+    float f = (z - minZ_) * inv_;
+    return f <= 0 ? 0 : std::min(static_cast<int>(f), height_ - 1);
+}
+
+void UniformGrid::Add(uint32_t item, float minX, float minZ, float maxX, float maxZ) {
+    entries_.push_back({item, CellX(minX), CellZ(minZ), CellX(maxX), CellZ(maxZ)});
+}
+
+void UniformGrid::Build() {
+    const size_t cells = static_cast<size_t>(width_) * height_;
+    start_.assign(cells + 1, 0);
+    for (const Entry& e : entries_)
+        for (int z = e.z0; z <= e.z1; ++z)
+            for (int x = e.x0; x <= e.x1; ++x) ++start_[static_cast<size_t>(z) * width_ + x + 1];
+    for (size_t i = 1; i <= cells; ++i) start_[i] += start_[i - 1];
+    items_.resize(start_[cells]);
+    fill_.assign(start_.begin(), start_.end() - 1);
+    for (const Entry& e : entries_)
+        for (int z = e.z0; z <= e.z1; ++z)
+            for (int x = e.x0; x <= e.x1; ++x) items_[fill_[static_cast<size_t>(z) * width_ + x]++] = e.item;
+}
+
+UniformGrid::Span UniformGrid::Items(int cx, int cz) const {
+    const size_t c = static_cast<size_t>(cz) * width_ + cx;
+    return {items_.data() + start_[c], items_.data() + start_[c + 1]};
+}
+
+} // namespace eng
