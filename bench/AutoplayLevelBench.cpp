@@ -1,6 +1,7 @@
-// A headless level as the bot plays it: from the menu's START, the route, GO! and three minutes
-// of the merge phase with the bot at the board, in fixed 1/60 s frames. The figure that matters
-// is how many times faster than real time it runs.
+// Headless levels as the bot plays them: from the menu's START, the route, GO!, the fight with the
+// bot at the board, the result and on to the next level, for three minutes of game time in fixed
+// 1/60 s frames (1-1 and most of 1-2 on a fresh save). The figure that matters is how many times
+// faster than real time it runs.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -34,7 +35,8 @@ void BM_AutoplayLevel(benchmark::State& state) {
         content::RegisterAll(engine);
         engine.scenes().LoadNow("Menu");
         eng::WallClock::SetSimulated(eng::WallClock::Now());
-        app::Autoplay bot(engine, 1);
+        // More levels than three minutes hold: the bot never stops on its own here.
+        app::Autoplay bot(engine, 1000);
         for (int frame = 0; frame < kLevelFrames; ++frame) {
             bot.BeforeFrame(frame);
             engine.Step(1.0f / 60.0f);
