@@ -33,6 +33,21 @@ int Level(const nlohmann::json* slot) {
     return (*slot)["item"].value("level", 0);
 }
 
+// Whether merging two items of `type` and `level` would leave an offered contract short of them.
+bool NeededByContract(const nlohmann::json& dump, const std::string& type, int level) {
+    const nlohmann::json* contracts = nullptr;
+    if (dump.contains("battle") && dump["battle"].contains("contracts")) contracts = &dump["battle"]["contracts"];
+    if (!contracts || !contracts->contains("buttons")) return false;
+    for (const auto& b : (*contracts)["buttons"]) {
+        if (b.value("state", "") != "offered" || !b.contains("items")) continue;
+        for (const auto& item : b["items"])
+            if (item.value("type", "") == type && item.value("level", 0) == level &&
+                item.value("onBoard", 0) - 2 < item.value("count", 0))
+                return true;
+    }
+    return false;
+}
+
 Move DragMove(const nlohmann::json* from, const nlohmann::json* to) {
     return {Move::Kind::Drag, At((*from)["center"]), At((*to)["center"]),
             "drag " + std::to_string((*from)["index"].get<int>()) + ">" + std::to_string((*to)["index"].get<int>())};
@@ -51,7 +66,7 @@ std::optional<Move> BoardMove::Next(const nlohmann::json& dump) {
     lastBoard_ = board;
     std::optional<Move> m = ReadyContract(dump);
     if (!m) m = GunIntoCar(slots);
-    if (!m) m = EqualPair(slots);
+    if (!m) m = EqualPair(dump, slots);
     if (!m) m = Chest(slots);
     lastKey_ = m ? m->key : std::string();
     return m;
@@ -85,7 +100,7 @@ std::optional<Move> BoardMove::GunIntoCar(const nlohmann::json& slots) const {
 
 // Two items of one kind and level, the highest level first; among equals the shared generator
 // picks, so a seed decides and two seeds play differently.
-std::optional<Move> BoardMove::EqualPair(const nlohmann::json& slots) const {
+std::optional<Move> BoardMove::EqualPair(const nlohmann::json& dump, const nlohmann::json& slots) const {
     auto items = Holding(slots, "");
     std::vector<std::pair<const nlohmann::json*, const nlohmann::json*>> best;
     int bestLevel = -1;
@@ -95,6 +110,7 @@ std::optional<Move> BoardMove::EqualPair(const nlohmann::json& slots) const {
             const auto& b = (*items[j])["item"];
             if (a.value("type", "") == "Chest" || a.value("type", "") != b.value("type", "")) continue;
             if (Level(items[i]) != Level(items[j]) || Refused(DragMove(items[i], items[j]).key)) continue;
+            if (NeededByContract(dump, a.value("type", ""), Level(items[i]))) continue;
             if (Level(items[i]) > bestLevel) best.clear(), bestLevel = Level(items[i]);
             if (Level(items[i]) == bestLevel) best.emplace_back(items[i], items[j]);
         }

@@ -10,9 +10,9 @@
 namespace app {
 
 // What a reasonable player does next on the board, read from the state dump: a ready contract
-// is handed in, a gun goes into a car, the highest equal pair is merged, a chest is tapped while
-// there is room. A move the game turned down (the board did not change) is not tried again until
-// the board changes.
+// is handed in, a gun goes into a car, the highest equal pair is merged (unless an offered
+// contract needs those items), a chest is tapped while there is room. A move the game turned down (the board did not
+// change) is not tried again until the board changes.
 class BoardMove {
 public:
     struct Move {
@@ -26,7 +26,7 @@ public:
 private:
     std::optional<Move> ReadyContract(const nlohmann::json& dump) const;
     std::optional<Move> GunIntoCar(const nlohmann::json& slots) const;
-    std::optional<Move> EqualPair(const nlohmann::json& slots) const;
+    std::optional<Move> EqualPair(const nlohmann::json& dump, const nlohmann::json& slots) const;
     std::optional<Move> Chest(const nlohmann::json& slots) const;
     bool Refused(const std::string& key) const { return refused_.count(key) > 0; }
 

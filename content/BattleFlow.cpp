@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Contracts/TaskInjector.h"
 #include "game/Gameplay/CarManager.h"
 #include "game/Gameplay/DrawCanvasController.h"
 #include "game/Gameplay/PathManager.h"
@@ -143,20 +144,21 @@ void WireControls(const Screens& s, PathManager* path) {
     RedrawControl(s.tooFar, {0, -80}, path);
 }
 
-void BuildMerge(const BoardScene::Parts& board) {
+void BuildMerge(const BoardScene::Parts& board, TaskInjector* contracts) {
     eng::GameObject::Create("MergeManager")->AddComponent<MergeManager>([&](MergeManager& m) {
         m._mergeCanvas = board.canvas;
         m.spawnParent = board.dragRoot;
         const StartingItems& start = StartingItems::Loaded();
         m._car = &ItemTemplates::For(start.car.type, start.car.level);
         m._weapon = &ItemTemplates::For(start.gun.type, start.gun.level);
+        m._taskInjector = contracts;
     });
 }
 } // namespace
 
-void AddBattleFlow(const BoardScene::Parts& board) {
+void AddBattleFlow(const BoardScene::Parts& board, TaskInjector* contracts) {
     PlayerBase* base = BuildCars();
-    BuildMerge(board);
+    BuildMerge(board, contracts);
     const RouteTuning& route = Tuning().route;
     eng::GameObject* canvas = kit::Canvas("DrawCanvas", 5);
     Screens screens = BuildScreens(canvas);

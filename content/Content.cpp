@@ -5,6 +5,8 @@
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/ContractButtons.h"
+#include "content/ContractCatalogue.h"
 #include "content/EnemyDesign.h"
 #include "content/GameSceneProgress.h"
 #include "content/HordeScene.h"
@@ -26,6 +28,7 @@
 namespace content {
 
 void LoadData() {
+    ContractCatalogue::All();
     Worlds();
     ItemAssets::All();
     ChestDesign::Loaded();
@@ -53,7 +56,7 @@ void RegisterAll(eng::Engine& engine) {
         AddLevelLoader();
         BoardScene::Parts board = BoardScene::Build();
         AddGameSceneProgress(*board.canvas);
-        AddBattleFlow(board);
+        AddBattleFlow(board, AddContracts(*board.canvas));
         AddBattleAudio();
     });
     scenes.Register("Tutorial", [] {});

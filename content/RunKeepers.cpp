@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Analytics/AnalyticsInitializer.h"
 #include "game/Analytics/AnalyticsServiceActivator.h"
+#include "game/Contracts/TaskManager.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "game/Shop/PlayerMoney.h"
@@ -20,6 +21,7 @@ void StartRun() {
     eng::GameObject::Create("UpgradeManager")->AddComponent<UpgradeManager>();
     eng::GameObject::Create("PlayerMoney")->AddComponent<PlayerMoney>();
     eng::GameObject::Create("UpgradePoints")->AddComponent<UpgradePoints>();
+    eng::GameObject::Create("TaskManager")->AddComponent<TaskManager>();
     // Filled from the save and the shop's catalogue on its first frame, before any scene's.
     eng::GameObject::Create("BoughtTaskRegistry")->AddComponent<BoughtTaskRegistry>([](BoughtTaskRegistry& r) {
         r._catalogue = ShopCatalogue::Items();

@@ -1,10 +1,8 @@
 #include "content/ShopCatalogue.h"
 
-#include <algorithm>
 #include <deque>
 
 #include "content/DataFile.h"
-#include "game/Contracts/TaskRequirement.h"
 
 namespace content {
 
@@ -12,20 +10,8 @@ namespace {
 constexpr int kMaxPrice = 1'000'000;
 
 struct Catalogue {
-    std::deque<TaskRequirement> contracts;
     std::deque<TaskShopItemData> items;
     std::vector<const TaskShopItemData*> list;
-
-    const TaskRequirement& ContractFor(const ShopItemDesign& design) {
-        for (const TaskRequirement& c : contracts)
-            if (c.taskName == design.contract) return c;
-        TaskRequirement& made = contracts.emplace_back();
-        made.taskName = design.contract;
-        made.name = design.contract;
-        std::erase(made.name, ' ');
-        made.taskIcon = design.icon;
-        return made;
-    }
 };
 
 Catalogue MakeCatalogue() {
@@ -36,7 +22,7 @@ Catalogue MakeCatalogue() {
         item.description = design.description;
         item.icon = design.icon;
         item.price = design.price;
-        item.taskUnlocked = &c.ContractFor(design);
+        item.taskUnlocked = design.contract;
         c.list.push_back(&item);
     }
     return c;
@@ -49,7 +35,7 @@ Catalogue& TheCatalogue() {
 } // namespace
 
 // A purchase is saved by the offer's name, so two offers of one name could never both be bought.
-std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root) {
+std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root, const ContractCatalogue::Names& contracts) {
     DataEntry file = DataFile::Open(root, "shop.json").Root();
     file.OnlyKeys({"items"});
     std::vector<ShopItemDesign> items;
@@ -62,19 +48,18 @@ std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root) {
         item.description = entry["description"].Text();
         item.icon = entry["icon"].Text();
         item.price = entry["price"].Int(0, kMaxPrice);
-        item.contract = entry["contract"].Text();
+        // An offer sells a contract the game can carry out, or the player pays for nothing.
+        item.contract = entry["contract"].Name(contracts);
     }
     return items;
 }
 
-const std::vector<const TaskShopItemData*>& ShopCatalogue::Items() {
-    return TheCatalogue().list;
+std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root) {
+    return ReadShop(root, ContractCatalogue::ByName());
 }
 
-const TaskRequirement* ShopCatalogue::Contract(std::string_view title) {
-    for (const TaskRequirement& c : TheCatalogue().contracts)
-        if (c.taskName == title) return &c;
-    return nullptr;
+const std::vector<const TaskShopItemData*>& ShopCatalogue::Items() {
+    return TheCatalogue().list;
 }
 
 } // namespace content

@@ -1,22 +1,18 @@
 #pragma once
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "content/ContractCatalogue.h"
 #include "game/Shop/TaskShopItemData.h"
-
-class TaskRequirement;
 
 namespace content {
 
-// The contract shop's offers, as data/shop.json lists them in display order, and the contracts
-// they unlock: one contract asset per contract title, however many offers name it. Read on first
-// use; a bad file throws a DataError.
+// The contract shop's offers, as data/shop.json lists them in display order. Each unlocks a
+// contract of the contract catalogue, the very asset the levels deal, so a bought contract that a
+// level lists too is dealt once. Read on first use; a bad file throws a DataError.
 struct ShopCatalogue {
     static const std::vector<const TaskShopItemData*>& Items();
-    // The contract asset of a title some offer unlocks, or null.
-    static const TaskRequirement* Contract(std::string_view title);
 };
 
 // One offer as the designer wrote it.
@@ -25,9 +21,12 @@ struct ShopItemDesign {
     std::string description;
     std::string icon;
     int price = 0;
-    std::string contract;
+    const TaskRequirement* contract = nullptr;
 };
-// Reads and checks shop.json of the data folder `root`; throws a DataError.
+// Reads and checks shop.json of the data folder `root`, whose offers name contracts of
+// `contracts`; throws a DataError.
+std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root, const ContractCatalogue::Names& contracts);
+// The same, against the game's own contracts.
 std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root);
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/Worlds.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "content/DataFile.h"
@@ -31,19 +32,27 @@ void ReadColour(const DataEntry& entry, float (&out)[3]) {
 }
 
 // Rewards grow through a world, so that later, harder levels pay for the upgrades they call for.
-LevelReward ReadReward(const DataEntry& level) {
-    level.OnlyKeys({"money", "upgradePoints"});
-    return {level["money"].Int(0, kMaxMoney), level["upgradePoints"].Int(0, kMaxUpgradePoints)};
+LevelDesign ReadLevel(const DataEntry& level, const ContractCatalogue::Names& contracts) {
+    level.OnlyKeys({"money", "upgradePoints", "contracts"});
+    LevelDesign l;
+    l.reward = {level["money"].Int(0, kMaxMoney), level["upgradePoints"].Int(0, kMaxUpgradePoints)};
+    const std::vector<DataEntry> names = level["contracts"].List(0);
+    for (size_t i = 0; i < names.size(); ++i) {
+        l.contracts.push_back(names[i].Name(contracts));
+        if (std::find(l.contracts.begin(), l.contracts.end() - 1, l.contracts.back()) != l.contracts.end() - 1)
+            names[i].Fail("is listed twice for this level");
+    }
+    return l;
 }
 
-WorldDesign ReadWorld(const DataEntry& world) {
+WorldDesign ReadWorld(const DataEntry& world, const ContractCatalogue::Names& contracts) {
     world.OnlyKeys({"name", "picture", "ground", "scenery", "levels"});
     WorldDesign w;
     w.name = world["name"].Text();
     w.picture = world["picture"].Text();
     ReadColour(world["ground"], w.look.ground);
     ReadColour(world["scenery"], w.look.scenery);
-    for (const DataEntry& level : world["levels"].List()) w.levels.push_back(ReadReward(level));
+    for (const DataEntry& level : world["levels"].List()) w.levels.push_back(ReadLevel(level, contracts));
     return w;
 }
 
@@ -61,7 +70,8 @@ Catalogue MakeCatalogue() {
                 name, BattlefieldRecipe(designs[w].look, static_cast<int>(w), static_cast<int>(l)));
             LevelEntry& entry = c.levels.emplace_back();
             entry.config.levelTemplate = &tmpl;
-            entry.reward = designs[w].levels[l];
+            entry.reward = designs[w].levels[l].reward;
+            entry.config.allTasks = designs[w].levels[l].contracts;
             world.levelsLists.push_back(&entry.config);
         }
         c.list.push_back(&world);
@@ -75,12 +85,16 @@ const Catalogue& TheCatalogue() {
 }
 } // namespace
 
-std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root) {
+std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root, const ContractCatalogue::Names& contracts) {
     DataEntry file = DataFile::Open(root, "worlds.json").Root();
     file.OnlyKeys({"worlds"});
     std::vector<WorldDesign> worlds;
-    for (const DataEntry& world : file["worlds"].List()) worlds.push_back(ReadWorld(world));
+    for (const DataEntry& world : file["worlds"].List()) worlds.push_back(ReadWorld(world, contracts));
     return worlds;
+}
+
+std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root) {
+    return ReadWorlds(root, ContractCatalogue::ByName());
 }
 
 const std::vector<const WorldConfig*>& Worlds() {

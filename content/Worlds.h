@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/Battlefield.h"
+#include "content/ContractCatalogue.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
 
@@ -21,14 +22,22 @@ struct LevelReward {
 // The reward of a level of Worlds(); nothing for an unknown one.
 LevelReward RewardOf(const LevelConfig* level);
 
+// One level as the designer wrote it: its reward and the contracts it deals.
+struct LevelDesign {
+    LevelReward reward;
+    std::vector<const TaskRequirement*> contracts;
+};
 // One world as the designer wrote it.
 struct WorldDesign {
     std::string name;
     std::string picture;
     BattlefieldLook look;
-    std::vector<LevelReward> levels;
+    std::vector<LevelDesign> levels;
 };
-// Reads and checks worlds.json of the data folder `root`; throws a DataError.
+// Reads and checks worlds.json of the data folder `root`, whose levels name contracts of
+// `contracts`; throws a DataError.
+std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root, const ContractCatalogue::Names& contracts);
+// The same, against the game's own contracts.
 std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root);
 
 } // namespace content

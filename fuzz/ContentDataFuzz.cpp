@@ -11,6 +11,7 @@
 #include "content/BattleValues.h"
 #include "content/BoardScene.h"
 #include "content/ChestDesign.h"
+#include "content/ContractCatalogue.h"
 #include "content/DataError.h"
 #include "content/DataFile.h"
 #include "content/EnemyDesign.h"
@@ -41,6 +42,7 @@ const std::vector<Reader>& Readers() {
         {"chests.json", [](const auto& root) { (void)content::ReadChestDesign(root, RealNames()); }},
         {"starter.json",
          [](const auto& root) { (void)content::ReadStarterItems(root, RealNames(), content::BoardScene::kSlots); }},
+        {"contracts.json", [](const auto& root) { (void)content::ReadContracts(root, RealNames()); }},
         {"worlds.json", [](const auto& root) { (void)content::ReadWorlds(root); }},
         {"upgrades.json",
          [](const auto& root) {
@@ -74,6 +76,8 @@ void CopyRealFiles(const std::filesystem::path& to) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RealNames();
+    // The game's own contracts, which levels and shop offers name.
+    content::ContractCatalogue::ByName();
     const auto& root = fuzz::Folder();
     fuzz::EmptyFolder();
     CopyRealFiles(root);

@@ -3,8 +3,9 @@
 
 Each step runs the game headless from the start with the events chosen so far, reads its
 --dump-state and picks the next events as a player would: START, a loop drawn from the ring at
-the base, GO!, then on the board a gun onto a car, a tap on a chest, or two equal items merged,
-until the level is won or lost. Runs are deterministic for one seed, so the file replays the same
+the base, GO!, then a tap on a ready contract, or on the board a gun onto a car, a tap on a chest,
+or two equal items merged (but not those an offered contract asks for), until the level is won or
+lost. Runs are deterministic for one seed, so the file replays the same
 level every time.
 
     scripts/record-level.py build/debug/convoy docs/play-level.txt
@@ -95,8 +96,29 @@ def describe(slot):
     return f"{item['type']} {item['level']} in slot {slot['index']}"
 
 
-def next_move(board):
+def contract_tap(battle):
+    """A tap on a contract button that hands its contract in now, or None."""
+    for button in battle.get("contracts", {}).get("buttons", []):
+        if button["ready"]:
+            return ("tap", button["screen"], None, f"a tap on the ready contract \"{button['title']}\"")
+    return None
+
+
+def wanted(battle):
+    """The items the offered contracts ask for, which the player keeps rather than merges."""
+    keys = set()
+    for button in battle.get("contracts", {}).get("buttons", []):
+        for item in button["items"]:
+            keys.add((item["type"], item["level"]))
+    return keys
+
+
+def next_move(board, battle):
     """The board move a player would make now, with what it is, or None."""
+    contract = contract_tap(battle)
+    if contract:
+        return contract
+    keep = wanted(battle)
     items = [s for s in board["slots"] if s["item"] and not s["locked"]]
     guns = [s for s in items if s["item"]["type"] == "Weapon"]
     cars = [s for s in items if s["item"]["type"] == "Auto"]
@@ -109,7 +131,7 @@ def next_move(board):
     seen = {}
     for s in items:
         key = (s["item"]["type"], s["item"]["level"])
-        if key[0] in ("Chest", "Weapon", "Auto"):
+        if key[0] in ("Chest", "Weapon", "Auto") or key in keep:
             continue
         if key in seen:
             return ("drag", s["center"], seen[key]["center"], f"{describe(s)} merged into {describe(seen[key])}")
@@ -138,7 +160,7 @@ def main():
     game.frame += 10
     game.tap(find(game.state(game.frame - 1), "UseRouteButton"))
 
-    game.add("\n# the board: guns onto cars, chests tapped, equal items merged, until the level ends")
+    game.add("\n# the board: ready contracts tapped, guns onto cars, chests tapped, equal items merged, until the level ends")
     game.frame += 60
     phase = None
     while game.frame < args.max_frames:
@@ -146,7 +168,7 @@ def main():
         phase = state.get("battle", {}).get("phase")
         if phase in ("won", "lost"):
             break
-        move = next_move(state["board"]) if "board" in state else None
+        move = next_move(state["board"], state.get("battle", {})) if "board" in state else None
         if not move:
             game.frame += 60
         else:

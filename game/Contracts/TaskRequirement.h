@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/RunEvent.h"
 #include "engine/ui/Sprite.h"
 
+namespace eng {
+class RectTransform;
+}
 class MergeItemData;
 class TaskExecutorBase;
 
@@ -19,6 +24,9 @@ public:
         const MergeItemData* item = nullptr;
         int32_t count = 1;
     };
+    // The contract, the rectangle the handed-in items fly to, and what to call once the effect
+    // has been carried out.
+    using CompletedEvent = eng::RunEvent<const TaskRequirement*, eng::RectTransform*, std::function<void()>>;
 
     // The asset's own name. Construct contracts carry their item in it ("CreateCar2").
     std::string name;
@@ -32,4 +40,18 @@ public:
     const TaskRequirement* prerequisiteTask = nullptr;
     eng::Ref<TaskExecutorBase> executorTemplate;
     bool isRepeated = false;
+
+    // The executors of this contract listen here; like every run event its listeners belong
+    // to the run, while the asset itself outlives runs.
+    CompletedEvent OnCompleted;
+    // Every contract handed in anywhere, raised right after its own OnCompleted.
+    static const eng::RunEvent<const TaskRequirement*> OnAnyTaskCompleted;
+
+    // Raises OnCompleted, then OnAnyTaskCompleted, both inside the call: the executor starts its
+    // effect and calls `onComplete` when it is done.
+    void Completed(eng::RectTransform* target, std::function<void()> onComplete) const;
+    // Whether an executor listens to this contract.
+    bool HasExecutor() const { return OnCompleted.Count() > 0; }
+    // Whether a board item of this kind and level answers `entry`.
+    static bool Answers(const RequiredItemEntry& entry, const MergeItemData* item);
 };

@@ -114,7 +114,7 @@ Slot* ResourceSpawner::FindSlotForChest() const {
     if (GridManager* grid = GridManager::Instance())
         for (const auto& slot : grid->Slots()) {
             MergeableObject* item = slot ? slot->CurrentObject() : nullptr;
-            if (item && IsChest(*item) && !item->gameObject()->IsDestroyPending()) return slot.Get();
+            if (item && IsChest(*item) && item->IsAvailable()) return slot.Get();
         }
     return FindFirstFreeSlot();
 }
@@ -196,7 +196,8 @@ void ResourceSpawner::LandChest(MergeableObject& chest, Slot& slot) {
         Settle(chest, slot);
         return;
     }
-    auto* into = occupant ? occupant->GetComponent<MergeSpawner>() : nullptr;
+    // A chest flying to a contract is leaving the board: its taps would go with it.
+    auto* into = occupant && !occupant->IsHandedIn() ? occupant->GetComponent<MergeSpawner>() : nullptr;
     auto* from = chest.GetComponent<MergeSpawner>();
     if (into && from && IsChest(*occupant)) {
         into->AddClicks(from->ClickCount());

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Contracts/TaskInjector.h"
 #include "game/Gameplay/CameraManager.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
@@ -31,7 +32,7 @@ void MergeManager::ActivateMergePart() {
         canvas->SetActive(true);
     else
         eng::Log::Error("MergeManager: no merge canvas to show");
-    if (eng::Component* injector = _taskInjector.Get()) injector->SetEnabled(true);
+    if (TaskInjector* injector = _taskInjector.Get()) injector->SetEnabled(true);
     eng::Ref<eng::RectTransform> car = TempSpawnStarCarItems(_car);
     eng::Ref<eng::RectTransform> gun = TempSpawnStarCarItems(_weapon);
     OnGameStarted.Raise();
@@ -83,5 +84,8 @@ void MergeManager::DealContracts() {
     ++_contractDeals;
     eng::Log::Info("MergeManager: the starting gun has left the board; the level's contracts are dealt");
     // The contract injector does the dealing; a level without one deals nothing.
-    if (!_taskInjector) eng::Log::Info("MergeManager: the level has no contract injector");
+    if (TaskInjector* injector = _taskInjector.Get())
+        injector->InjectTasks();
+    else
+        eng::Log::Info("MergeManager: the level has no contract injector");
 }

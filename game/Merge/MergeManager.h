@@ -13,6 +13,7 @@ class Template;
 } // namespace eng
 
 class Slot;
+class TaskInjector;
 
 // The merge phase of a level. The board stays hidden while the route is drawn; once the route is
 // handed over this opens it with one starting car item and one starting gun item, announces the
@@ -27,7 +28,7 @@ public:
     static const eng::RunEvent<eng::RectTransform*, eng::RectTransform*> OnTutorialStarted;
 
     // The level's contract injector, switched on with the merge phase.
-    eng::Ref<eng::Component> _taskInjector;
+    eng::Ref<TaskInjector> _taskInjector;
     eng::Ref<eng::GameObject> _mergeCanvas;
     // Where the starting items are made.
     eng::Ref<eng::RectTransform> spawnParent;

@@ -73,7 +73,17 @@ void MergeableObject::AddWeapon(int weaponIndex) {
     _storedWeaponIndices.push_back(weaponIndex);
 }
 
+void MergeableObject::LockForHandIn() {
+    _handedIn = true;
+    if (eng::CanvasGroup* group = _canvasGroup.Get()) group->blocksRaycasts = false;
+}
+
+bool MergeableObject::IsAvailable() const {
+    return !_handedIn && !gameObject()->IsDestroyPending();
+}
+
 void MergeableObject::OnBeginDrag(eng::PointerEventData&) {
+    if (_handedIn) return;
     OnDragStart.Raise();
     const bool sliding = eng::Tweens::IsTweening(gameObject());
     KillTweens();
@@ -96,10 +106,12 @@ void MergeableObject::OnBeginDrag(eng::PointerEventData&) {
 }
 
 void MergeableObject::OnDrag(eng::PointerEventData& e) {
+    if (_handedIn) return;
     transform().SetPosition({e.position.x, e.position.y, 0});
 }
 
 void MergeableObject::OnEndDrag(eng::PointerEventData& e) {
+    if (_handedIn) return;
     if (eng::CanvasGroup* group = _canvasGroup.Get()) group->blocksRaycasts = true;
     for (const eng::RaycastResult& hit : eng::EventSystem::current().RaycastAll(e.position)) {
         eng::GameObject* object = hit.gameObject.Get();
@@ -113,11 +125,13 @@ void MergeableObject::OnEndDrag(eng::PointerEventData& e) {
 }
 
 void MergeableObject::HandleDrop(Slot& slot) {
-    if (slot.IsLocked() || &slot == _currentSlot.Get()) {
+    MergeableObject* target = slot.CurrentObject();
+    // A slot whose item is flying to a contract stays reserved until the item has arrived.
+    if (slot.IsLocked() || &slot == _currentSlot.Get() || (target && target->IsHandedIn())) {
         ReturnToStart();
         return;
     }
-    if (MergeableObject* target = slot.CurrentObject(); target && target != this) {
+    if (target && target != this) {
         MergeWith(*target);
         return;
     }

@@ -53,6 +53,13 @@ public:
     Slot* CurrentSlot() const;
     static void TriggerSetted() { IsSetted.Raise(); }
 
+    // Taken by a contract and flying off the board: it can no longer be dragged, its slot
+    // refuses drops, and it keeps the slot until it has arrived.
+    void LockForHandIn();
+    bool IsHandedIn() const { return _handedIn; }
+    // Still there for whoever counts the board: neither going away this frame nor handed in.
+    bool IsAvailable() const;
+
     // An Auto item holding fewer than two guns.
     bool CanAcceptMoreWeapons() const;
     void AddWeapon(int weaponIndex);
@@ -89,4 +96,5 @@ private:
     eng::Ref<eng::CanvasGroup> _canvasGroup;
     eng::Ref<Slot> _currentSlot;
     std::vector<int> _storedWeaponIndices;
+    bool _handedIn = false;
 };

@@ -121,7 +121,8 @@ TEST_F(InputReplayTest, MalformedLineStopsTheRunWithItsNumber) {
 
 namespace {
 // The docs' example file plays the first level from the menu to its win window: the route, the
-// gun merged into the car, chest taps and merges, and the car's gun bringing the enemy base down.
+// gun merged into the car, chest taps and merges, a contract handed in, and the guns bringing the
+// enemy base down.
 TEST(DocsLevel, IsPlayedThroughToTheWinWindow) {
     auto base =
         std::filesystem::temp_directory_path() / ("convoy-docs-level-" + std::to_string(std::random_device{}()));
@@ -141,6 +142,9 @@ TEST(DocsLevel, IsPlayedThroughToTheWinWindow) {
     for (const auto& o : state["objects"]) winWindow |= o["name"] == "WinWindow";
     EXPECT_TRUE(winWindow);
     EXPECT_EQ(state["saveRecord"]["levelIndex"], 1) << "the save moved on to the next level";
+    // On the way a ready contract was tapped: its gun stands on the base.
+    EXPECT_GE(state["battle"]["contracts"]["handedIn"], 1);
+    EXPECT_EQ(state["battle"]["playerBase"]["guns"], nlohmann::json::array({"Minigun"}));
     std::filesystem::remove_all(base);
 }
 

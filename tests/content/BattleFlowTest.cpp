@@ -59,20 +59,7 @@ protected:
     }
     void DrawLoop() { battleplay::DrawOnGround(engine(), battleplay::FieldLoop()); }
     MergeableObject* ItemAt(int slot) { return GridManager::Instance()->Slots()[slot]->CurrentObject(); }
-    eng::Vec2 SlotCentre(int slot) {
-        return GridManager::Instance()->Slots()[slot]->rectTransform()->ScreenRect().center();
-    }
-    void Drag(int from, int to) {
-        const eng::Vec2 a = SlotCentre(from), b = SlotCentre(to);
-        eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, a);
-        Frames(1);
-        for (int i = 1; i <= 4; ++i) {
-            eng::Input::InjectPointer(eng::InputEvent::Type::PointerMove, a + (b - a) * (i / 4.0f));
-            Frames(1);
-        }
-        eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, b);
-        Frames(1);
-    }
+    void Drag(int from, int to) { battleplay::DragSlot(engine(), from, to); }
     nlohmann::json Battle() {
         nlohmann::json dump;
         engine().DumpState(dump);

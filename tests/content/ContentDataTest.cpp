@@ -11,8 +11,10 @@
 #include "content/BattleTuning.h"
 #include "content/ChestDesign.h"
 #include "content/Content.h"
+#include "content/ContractCatalogue.h"
 #include "content/DataFile.h"
 #include "content/ItemAssets.h"
+#include "content/ShopCatalogue.h"
 #include "content/StartingItems.h"
 #include "content/Worlds.h"
 #include "tests/support/EngineFixture.h"
@@ -49,8 +51,10 @@ private:
 
 // Every reader on the folder `root`, in the order start-up reads them.
 void ReadAll(const fs::path& root) {
-    content::ReadWorlds(root);
     const content::ItemNames names = content::NamesOf(content::ReadItemChains(root));
+    content::ReadContracts(root, names);
+    content::ReadWorlds(root, content::ContractCatalogue::ByName());
+    content::ReadShop(root, content::ContractCatalogue::ByName());
     content::ReadChestDesign(root, names);
     content::ReadStartingItems(root, names);
     content::ReadBattleTuning(root);
@@ -112,6 +116,35 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
          "does not match the car item, which takes 2"},
         {"convoy.json", [](J& j) { j["cars"][0]["resistance"] = 1.5; }, "cars[0].resistance", "1.5 is above 1"},
         {"convoy.json", [](J& j) { j["cars"] = J::array(); }, "cars", "[] has 0 entries"},
+        {"contracts.json", [](J& j) { j["buttons"] = 3; }, "buttons", "3 is above 2"},
+        {"contracts.json", [](J& j) { j["contracts"][0]["chance"] = 101; }, "contracts[0].chance", "101 is above 100"},
+        {"contracts.json", [](J& j) { j["contracts"][0]["executor"] = "Minigun"; }, "contracts[0].executor",
+         "unknown name 'Minigun'"},
+        // The offer finds the gun deploys by their exact titles.
+        {"contracts.json", [](J& j) { j["contracts"][1]["title"] = "Deploy Flamethrower"; }, "contracts[1].title",
+         "is not \"Deploy Flamer\", the title the DeployFlamethrower executor's contract must carry"},
+        {"contracts.json", [](J& j) { j["contracts"][1]["name"] = "DeployMinigun"; }, "contracts[1].name",
+         "is the name of an earlier contract"},
+        {"contracts.json", [](J& j) { j["contracts"][2]["requires"] = "Nope"; }, "contracts[2].requires",
+         "names no contract of this file"},
+        {"contracts.json", [](J& j) { j["contracts"][0]["requires"] = "DeployMortar"; }, "contracts[0].requires",
+         "leads round a loop of contracts that wait for each other"},
+        {"contracts.json", [](J& j) { j["contracts"][0]["items"][0]["count"] = 0; }, "contracts[0].items[0].count",
+         "0 is below 1"},
+        {"contracts.json", [](J& j) { j["contracts"][0]["items"][1]["item"] = "Gold1"; }, "contracts[0].items[1].item",
+         "unknown name 'Gold1'"},
+        {"contracts.json",
+         [](J& j) {
+             j["contracts"][3]["items"].push_back({{"item", "Fuel1"}});
+         },
+         "contracts[3].items", "has more than 3 items"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][1]["contracts"][1] = "DeployLaser"; },
+         "worlds[0].levels[1].contracts[1]", "unknown name 'DeployLaser'"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][1]["contracts"][1] = "DeployMinigun"; },
+         "worlds[0].levels[1].contracts[1]", "is listed twice for this level"},
+        // An offer must sell a contract the game carries out.
+        {"shop.json", [](J& j) { j["items"][2]["contract"] = "Barbed Wire"; }, "items[2].contract",
+         "unknown name 'Barbed Wire'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + ": " + c.entry);
@@ -125,7 +158,8 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
 }
 
 TEST_F(BrokenData, AMissingFileIsNamed) {
-    for (const char* file : {"worlds.json", "items.json", "chests.json", "starter.json", "convoy.json"}) {
+    for (const char* file :
+         {"worlds.json", "items.json", "chests.json", "starter.json", "convoy.json", "contracts.json", "shop.json"}) {
         SCOPED_TRACE(file);
         fs::rename(root() / file, root() / "aside");
         EXPECT_EQ(ErrorOf([&] { ReadAll(root()); }), In(file) + "cannot be read (missing?)");
@@ -166,6 +200,11 @@ TEST_F(BrokenStart, AMissingFileStopsTheStart) {
 TEST_F(BrokenStart, AChainNamingAnUnknownItemStopsTheStart) {
     Edit("items.json", [](nlohmann::json& j) { j["chains"][3]["kind"] = "Bread"; });
     ExpectStartRefused("items.json", "chains[3].kind: unknown name 'Bread'");
+}
+
+TEST_F(BrokenStart, AContractNobodyCanCarryOutStopsTheStart) {
+    Edit("contracts.json", [](nlohmann::json& j) { j["contracts"][2]["executor"] = "Nobody"; });
+    ExpectStartRefused("contracts.json", "contracts[2].executor: unknown name 'Nobody'");
 }
 
 TEST_F(BrokenStart, ANegativeChestChanceStopsTheStart) {

@@ -79,14 +79,14 @@ TEST_F(MenuHub, ACardBoughtByTapIsPaidSavedOwnedAndReplacedByTheNextOffer) {
 
 TEST_F(MenuHub, BoughtContractsAreKnownFromTheStartOfTheRunWithoutOpeningTheShop) {
     const auto& items = content::ShopCatalogue::Items();
-    WriteSave(0, 0, {items[1]->itemName, items[4]->itemName});
+    WriteSave(0, 0, {items[1]->itemName, items[3]->itemName});
     StartMenu();
     BoughtTaskRegistry* registry = BoughtTaskRegistry::Instance();
     ASSERT_NE(registry, nullptr);
     ASSERT_EQ(registry->BoughtTasksCount(), 2);
     EXPECT_EQ(registry->GetAllBoughtTasks()[0], items[1]->taskUnlocked);
     EXPECT_EQ(Dump()["boughtContracts"],
-              (nlohmann::json{items[1]->taskUnlocked->taskName, items[4]->taskUnlocked->taskName}));
+              (nlohmann::json{items[1]->taskUnlocked->taskName, items[3]->taskUnlocked->taskName}));
     engine().scenes().Load("GameScene");
     Frames(2);
     ASSERT_EQ(engine().scenes().current(), "GameScene");

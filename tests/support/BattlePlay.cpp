@@ -5,9 +5,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
 
 namespace battleplay {
 
@@ -55,6 +59,31 @@ std::vector<eng::Vec3> FieldLoop() {
         loop.push_back({11 * std::sin(a), 0, 7.5f - 7.5f * std::cos(a)});
     }
     return loop;
+}
+
+void DragSlot(eng::Engine& engine, int from, int to) {
+    GridManager* grid = GridManager::Instance();
+    if (!grid) return;
+    auto centre = [&](int slot) { return grid->Slots().at(slot)->rectTransform()->ScreenRect().center(); };
+    const eng::Vec2 a = centre(from), b = centre(to);
+    eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, a);
+    engine.StepFrames(1);
+    for (int i = 1; i <= 4; ++i) {
+        eng::Input::InjectPointer(eng::InputEvent::Type::PointerMove, a + (b - a) * (i / 4.0f));
+        engine.StepFrames(1);
+    }
+    eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, b);
+    engine.StepFrames(1);
+}
+
+bool PutItem(const eng::Template& item) {
+    Slot* slot = GridManager::Instance() ? GridManager::Instance()->FirstFreeSlot() : nullptr;
+    if (!slot) return false;
+    eng::GameObject* copy = item.Instantiate(slot->gameObject());
+    copy->GetComponent<MergeableObject>()->SetSlot(slot);
+    copy->transform().SetLocalPosition({});
+    MergeableObject::TriggerSetted();
+    return true;
 }
 
 void StartLevelWithLoop(eng::Engine& engine) {

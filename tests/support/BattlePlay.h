@@ -8,6 +8,7 @@
 namespace eng {
 class Engine;
 class GameObject;
+class Template;
 } // namespace eng
 
 // Plays the real battle scene through the input queue, as a finger would: taps on controls,
@@ -24,6 +25,11 @@ eng::Vec2 ScreenOf(eng::Vec3 world);
 void DrawOnGround(eng::Engine& engine, const std::vector<eng::Vec3>& world);
 // A closed loop over the battlefield that starts and ends next to the player's base.
 std::vector<eng::Vec3> FieldLoop();
+// Drags the item of board slot `from` onto slot `to`, a frame per step, as a finger would.
+void DragSlot(eng::Engine& engine, int from, int to);
+// A copy of the item template in the first free board slot, as the spawners place items, and the
+// board change announced; false when the board is full.
+bool PutItem(const eng::Template& item);
 // From the menu: START, the loop drawn, then GO. Leaves the battle in its merge phase.
 void StartLevelWithLoop(eng::Engine& engine);
 

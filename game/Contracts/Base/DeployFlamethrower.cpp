@@ -1,0 +1,3 @@
+#include "game/Contracts/Base/DeployFlamethrower.h"
+
+DeployFlamethrower::DeployFlamethrower() : DeployWeaponExecutor(1) {}

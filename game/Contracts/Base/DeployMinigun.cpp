@@ -1,0 +1,3 @@
+#include "game/Contracts/Base/DeployMinigun.h"
+
+DeployMinigun::DeployMinigun() : DeployWeaponExecutor(0) {}

@@ -1,0 +1,3 @@
+#include "game/Contracts/Base/DeployMortar.h"
+
+DeployMortar::DeployMortar() : DeployWeaponExecutor(2) {}

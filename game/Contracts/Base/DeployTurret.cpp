@@ -1,0 +1,3 @@
+#include "game/Contracts/Base/DeployTurret.h"
+
+DeployTurret::DeployTurret() : DeployWeaponExecutor(3) {}

@@ -1,0 +1,7 @@
+#include "game/Contracts/Base/DeployWeaponExecutor.h"
+
+#include "game/Gameplay/PlayerBaseManager.h"
+
+void DeployWeaponExecutor::OnExecuted() {
+    if (PlayerBaseManager* base = PlayerBaseManager::Instance()) base->SpawnNeWeapon(gunIndex_);
+}

@@ -1,0 +1,45 @@
+#include "game/Contracts/BoardCensus.h"
+
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
+
+std::vector<MergeableObject*> BoardCensus::Items() {
+    std::vector<MergeableObject*> items;
+    GridManager* grid = GridManager::Instance();
+    if (!grid) return items;
+    for (const auto& slot : grid->Slots()) {
+        MergeableObject* item = slot ? slot->CurrentObject() : nullptr;
+        if (item && item->ItemData() && item->IsAvailable()) items.push_back(item);
+    }
+    return items;
+}
+
+BoardCensus BoardCensus::Take() {
+    BoardCensus census;
+    for (MergeableObject* item : Items()) ++census.counts_[KeyOf(*item->ItemData())];
+    return census;
+}
+
+int BoardCensus::Count(const MergeItemData* item) const {
+    if (!item) return 0;
+    auto it = counts_.find(KeyOf(*item));
+    return it == counts_.end() ? 0 : it->second;
+}
+
+bool BoardCensus::Holds(const TaskRequirement::RequiredItemEntry& entry) const {
+    return entry.item && Count(entry.item) >= entry.count;
+}
+
+void BoardCensus::Consume(const TaskRequirement::RequiredItemEntry& entry) {
+    if (entry.item) counts_[KeyOf(*entry.item)] -= entry.count;
+}
+
+bool BoardCensus::Satisfies(const TaskRequirement& task) const {
+    BoardCensus left = *this;
+    for (const auto& entry : task.requiredItems) {
+        if (!left.Holds(entry)) return false;
+        left.Consume(entry);
+    }
+    return true;
+}

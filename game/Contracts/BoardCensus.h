@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "game/Contracts/TaskRequirement.h"
+#include "game/Merge/MergeItemData.h"
+
+class MergeableObject;
+
+// What the board holds for contracts: how many items of each kind and level it has. Only items
+// that are really there count: one merged away this frame or already flying to a contract is
+// gone for the census, so a contract can never be ready on items that will not reach it.
+class BoardCensus {
+public:
+    // The board's countable items in board order; none without a board.
+    static std::vector<MergeableObject*> Items();
+    // A census of the board as it is now.
+    static BoardCensus Take();
+
+    int Count(const MergeItemData* item) const;
+    // Whether the board holds what the entry asks for.
+    bool Holds(const TaskRequirement::RequiredItemEntry& entry) const;
+    // Sets aside what the entry asks for, so that a later entry of the same item needs more.
+    void Consume(const TaskRequirement::RequiredItemEntry& entry);
+    // Whether the board holds everything the contract asks for, each entry on its own items.
+    bool Satisfies(const TaskRequirement& task) const;
+
+private:
+    using Key = std::pair<MergeItemData::ItemType, int>;
+    static Key KeyOf(const MergeItemData& item) { return {item.type, item.level}; }
+    std::map<Key, int> counts_;
+};

@@ -1,0 +1,5 @@
+#include "game/Contracts/TaskOneButton.h"
+
+void TaskOneButton::OnFirstFrame() {}
+
+void TaskOneButton::OnUpdate() {}

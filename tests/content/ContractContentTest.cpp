@@ -1,0 +1,132 @@
+// The shipped contracts, and one handed in on the real battle scene.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "content/ContractCatalogue.h"
+#include "content/ContractExecutors.h"
+#include "content/ItemAssets.h"
+#include "content/ItemTemplates.h"
+#include "content/WeaponTemplates.h"
+#include "content/Worlds.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Contracts/Base/DeployWeaponExecutor.h"
+#include "game/Contracts/TaskAvailabilityController.h"
+#include "game/Contracts/TaskRequirement.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
+#include "game/Shop/PlayerMoney.h"
+#include "tests/support/BattlePlay.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using content::ContractCatalogue;
+using ItemType = MergeItemData::ItemType;
+
+const TaskRequirement* Titled(const std::string& title) {
+    for (const TaskRequirement* task : ContractCatalogue::All())
+        if (task->taskName == title) return task;
+    return nullptr;
+}
+
+class ContractContent : public EngineFixture {};
+
+// Each gun item level asks for its deploy by title; the contract of that title puts that gun up.
+TEST_F(ContractContent, TheFourGunDeploysCarryTheTitlesTheOfferLooksForAndDeployTheirGun) {
+    const struct {
+        const char* title;
+        const char* gun;
+    } deploys[] = {{"Deploy Minigun", "Minigun"},
+                   {"Deploy Flamer", "FlameThrower"},
+                   {"Deploy Mortar", "Mortar"},
+                   {"Deploy Blaster", "Turret"}};
+    for (const auto& d : deploys) {
+        SCOPED_TRACE(d.title);
+        const TaskRequirement* task = Titled(d.title);
+        ASSERT_NE(task, nullptr);
+        EXPECT_LE(task->requiredItems.size(), 3u);
+        eng::GameObject* on = eng::GameObject::Create("Executor");
+        auto* executor = dynamic_cast<DeployWeaponExecutor*>(
+            content::ContractExecutors::All().at(ContractCatalogue::ExecutorOf(*task)).add(*on, *task));
+        ASSERT_NE(executor, nullptr);
+        EXPECT_EQ(executor->Requirement(), task);
+        ASSERT_NE(content::WeaponTemplates::For(executor->GunIndex()), nullptr);
+        EXPECT_EQ(content::WeaponTemplates::For(executor->GunIndex())->name(), d.gun);
+    }
+    EXPECT_EQ(Titled("Deploy Blaster")->dropChance, 0) << "offered only once a blaster gun item asks for it";
+}
+
+TEST_F(ContractContent, EveryLevelDealsContractsOfTheCatalogue) {
+    for (const WorldConfig* world : content::Worlds())
+        for (const LevelConfig* level : world->levelsLists) {
+            EXPECT_FALSE(level->allTasks.empty());
+            for (const TaskRequirement* task : level->allTasks)
+                EXPECT_NE(std::find(ContractCatalogue::All().begin(), ContractCatalogue::All().end(), task),
+                          ContractCatalogue::All().end());
+        }
+    EXPECT_EQ(content::Worlds()[0]->levelsLists[0]->allTasks, std::vector{Titled("Deploy Minigun")});
+}
+
+// The first level played from the menu to its merge phase; the starting gun merged into the
+// starting car, which deals the level's contracts.
+class ContractScene : public EngineFixture {
+protected:
+    ContractScene() {
+        content::RegisterAll(engine());
+        engine().scenes().LoadNow("Menu");
+        Frames(2);
+        battleplay::StartLevelWithLoop(engine());
+        Frames(60);
+        battleplay::DragSlot(engine(), 1, 0);
+        Frames(2);
+    }
+    void Put(ItemType type, int level) { ASSERT_TRUE(battleplay::PutItem(content::ItemTemplates::For(type, level))); }
+    void Tap(eng::Vec2 at) {
+        eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, at);
+        eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, at);
+        Frames(1);
+    }
+};
+
+TEST_F(ContractScene, EveryContractHasExactlyOneExecutorInTheBattle) {
+    for (const TaskRequirement* task : ContractCatalogue::All()) {
+        SCOPED_TRACE(task->taskName);
+        EXPECT_EQ(task->OnCompleted.Count(), 1u);
+    }
+    EXPECT_EQ(engine().FindAll<TaskAvailabilityController>().size(), static_cast<size_t>(ContractCatalogue::Buttons()));
+}
+
+TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
+    Frames(30);
+    TaskAvailabilityController* button = engine().FindAll<TaskAvailabilityController>().front();
+    const TaskRequirement* minigun = Titled("Deploy Minigun");
+    ASSERT_EQ(button->CurrentTask(), minigun);
+    EXPECT_FALSE(button->IsTappable());
+    for (const auto& need : minigun->requiredItems)
+        for (int i = 0; i < need.count; ++i) Put(need.item->type, need.item->level);
+    ASSERT_TRUE(button->IsTappable());
+    const int before = PlayerMoney::Instance()->CurrentMoney();
+    eng::Canvas::ForceUpdateCanvases();
+    Tap(button->GetComponent<eng::RectTransform>()->ScreenRect().center());
+    Frames(90);
+    EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), before + ContractCatalogue::Reward());
+    nlohmann::json root;
+    engine().DumpState(root);
+    EXPECT_EQ(root["battle"]["playerBase"]["guns"], nlohmann::json::array({content::WeaponTemplates::All()[0]->name()}))
+        << "the minigun stands on the base";
+    EXPECT_EQ(root["battle"]["contracts"]["handedIn"], 1);
+    EXPECT_EQ(root["battle"]["contracts"]["buttons"].size(), static_cast<size_t>(ContractCatalogue::Buttons()));
+    for (const auto& slot : root["board"]["slots"]) {
+        if (!slot["item"].is_null()) {
+            EXPECT_NE(slot["item"]["type"], "Ammo") << "the contract's ammo left the board";
+        }
+    }
+}
+
+} // namespace
