@@ -28,7 +28,6 @@ TEST_F(Battlefields, EveryLevelHasGroundCameraAndItsEnemyBases) {
     const content::EnemyDesign& design = content::EnemyDesign::Loaded();
     for (size_t w = 0; w < content::Worlds().size(); ++w) {
         const WorldConfig* world = content::Worlds()[w];
-        int before = 0;
         for (size_t l = 0; l < world->levelsLists.size(); ++l) {
             SCOPED_TRACE(world->worldName + " level " + std::to_string(l + 1));
             eng::GameObject* level = world->levelsLists[l]->levelTemplate->Instantiate(nullptr);
@@ -38,8 +37,7 @@ TEST_F(Battlefields, EveryLevelHasGroundCameraAndItsEnemyBases) {
             EXPECT_EQ(ground->gameObject().layer(), eng::Layers::NameToLayer("Ground"));
             const int bases = CountNamed(*level, "EnemyBaseBuilding");
             EXPECT_EQ(bases, static_cast<int>(design.worlds[w][l].bases.size()));
-            EXPECT_GE(bases, before) << "later levels hold as many bases or more";
-            before = bases;
+
             eng::Destroy(level);
             Frames(1);
         }

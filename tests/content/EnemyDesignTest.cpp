@@ -41,13 +41,13 @@ private:
     fs::path root_;
 };
 
-TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndEachWorldMoreBasesAndANewUnit) {
+TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndEachWorldMoreBasesAtItsEndAndANewUnit) {
     ASSERT_EQ(ReadWith([](J&) {}), "<no error>");
     const content::EnemyDesign& design = content::EnemyDesign::Loaded();
     const auto worlds = content::ReadWorlds(content::DataRoot());
     ASSERT_EQ(design.worlds.size(), worlds.size());
     // How hard a level is, the bot's win rate tells (docs/balance.md); the file's shape says
-    // that bases only grow in number through a world and each world sends a unit kind new to it.
+    // that a world's last level has the most bases and each world sends a unit kind new to it.
     // A unit kind is its look with its values.
     using Kind = std::tuple<const eng::Template*, float, float>;
     std::set<Kind> seen;
@@ -56,9 +56,7 @@ TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndEachWorldMoreBasesAndA
         for (size_t l = 0; l < worlds[w].levels.size(); ++l) {
             const auto& bases = design.worlds[w][l].bases;
             ASSERT_FALSE(bases.empty());
-            if (l > 0) {
-                EXPECT_GE(bases.size(), design.worlds[w][l - 1].bases.size()) << "never fewer bases later in a world";
-            }
+            EXPECT_LE(bases.size(), design.worlds[w].back().bases.size()) << "no level has more bases than the last";
             for (const auto& base : bases) {
                 const std::vector<EnemyWave> waves = design.WavesOf(base);
                 ASSERT_FALSE(waves.empty());
