@@ -127,13 +127,19 @@ int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, con
     SoundDevice sound;
     engine.scenes().LoadNow(scene);
     window->TakeFrameDelta();
+    // A replayed file and the bot play as they do headless: frames of a fixed length and a wall
+    // clock that moves with them, so the same file or seed reaches the same board and the same end
+    // on any machine.
+    const bool replay = drivers.input || drivers.bot;
+    if (replay) eng::WallClock::SetSimulated(eng::WallClock::Now());
     int status = 0;
     bool shot = false;
     for (int frame = 0; WithinBounds(o, frame) && !drivers.finished(); ++frame) {
         if (!window->PumpEvents()) break;
         eng::Screen::SetSize(window->width(), window->height());
         drivers.BeforeFrame(frame);
-        engine.Step(window->TakeFrameDelta());
+        const float delta = window->TakeFrameDelta();
+        engine.Step(replay ? kHeadlessStep : delta);
         if (IsScreenshotFrame(o, frame + 1)) {
             shot = true;
             if (!eng::Screenshot::Write(o.screenshot, window->width(), window->height())) status = 1;
