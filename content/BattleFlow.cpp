@@ -156,7 +156,7 @@ void BuildMerge(const BoardScene::Parts& board, TaskInjector* contracts) {
 }
 } // namespace
 
-void AddBattleFlow(const BoardScene::Parts& board, TaskInjector* contracts) {
+DrawCanvasController* AddBattleFlow(const BoardScene::Parts& board, TaskInjector* contracts) {
     PlayerBase* base = BuildCars();
     BuildMerge(board, contracts);
     const RouteTuning& route = Tuning().route;
@@ -183,6 +183,7 @@ void AddBattleFlow(const BoardScene::Parts& board, TaskInjector* contracts) {
         p._startMark = mark;
     });
     WireControls(screens, path);
+    return controller;
 }
 
 } // namespace content

@@ -31,11 +31,16 @@ ChestDesign ReadChestDesign(const std::filesystem::path& root, const ItemNames& 
     const DataEntry pictures = chest["pictures"];
     for (const DataEntry& picture : pictures.List(kPictures)) design.pictures.push_back(picture.Text());
     if (design.pictures.size() != kPictures) pictures.Fail("is not three pictures: 4 or more taps, 2 or 3, 1 or none");
-    const DataEntry pool = chest["pool"];
-    for (const DataEntry& entry : pool.List()) design.pool.push_back(ReadEntry(entry, items));
-    if (std::none_of(design.pool.begin(), design.pool.end(), [](const ChestDesign::Entry& e) { return e.chance > 0; }))
-        pool.Fail("has no entry with a chance above 0: the chest could make nothing");
+    design.pool = ReadChestPool(chest["pool"], items);
     return design;
+}
+
+std::vector<ChestDesign::Entry> ReadChestPool(const DataEntry& pool, const ItemNames& items) {
+    std::vector<ChestDesign::Entry> out;
+    for (const DataEntry& entry : pool.List()) out.push_back(ReadEntry(entry, items));
+    if (std::none_of(out.begin(), out.end(), [](const ChestDesign::Entry& e) { return e.chance > 0; }))
+        pool.Fail("has no entry with a chance above 0: the chest could make nothing");
+    return out;
 }
 
 const ChestDesign& ChestDesign::Loaded() {

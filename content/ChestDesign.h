@@ -6,6 +6,10 @@
 #include "content/ItemAssets.h"
 
 namespace content {
+class DataEntry;
+}
+
+namespace content {
 
 // The board's chest as data/chests.json describes it: its taps, the items one tap makes, its
 // three pictures by taps left and the pool it draws from.
@@ -28,5 +32,7 @@ struct ChestDesign {
 // Reads and checks chests.json of the data folder `root`, whose pool names items of `items`;
 // throws a DataError. A pool whose chances are all 0 is refused: its chest could make nothing.
 ChestDesign ReadChestDesign(const std::filesystem::path& root, const ItemNames& items);
+// A chest's pool: a list of {"item", "chance"} with some chance above 0.
+std::vector<ChestDesign::Entry> ReadChestPool(const DataEntry& pool, const ItemNames& items);
 
 } // namespace content

@@ -8,10 +8,12 @@
 #include "content/ContractButtons.h"
 #include "content/ContractCatalogue.h"
 #include "content/EnemyDesign.h"
+#include "content/FirstLevelGuides.h"
 #include "content/GameSceneProgress.h"
 #include "content/HordeScene.h"
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
+#include "content/MenuGuides.h"
 #include "content/MenuLayout.h"
 #include "content/MenuProgress.h"
 #include "content/MenuWindows.h"
@@ -19,6 +21,8 @@
 #include "content/SceneAudio.h"
 #include "content/ShopCatalogue.h"
 #include "content/StartingItems.h"
+#include "content/TutorialDesign.h"
+#include "content/TutorialScene.h"
 #include "content/UpgradeTable.h"
 #include "content/WeaponValues.h"
 #include "content/WorldTestScene.h"
@@ -40,6 +44,7 @@ void LoadData() {
     ShopCatalogue::Items();
     MenuDesign::Get();
     Weapons();
+    TutorialDesign::Loaded();
 }
 
 void RegisterAll(eng::Engine& engine) {
@@ -48,7 +53,7 @@ void RegisterAll(eng::Engine& engine) {
     scenes.Register("Menu", [] {
         MenuLayout layout = BuildMenuLayout();
         AddMenuProgress(layout);
-        AddMenuHub(layout);
+        AddMenuGuides(layout, AddMenuHub(layout));
     });
     scenes.Register("GameScene", [] {
         // The level loader comes before the board: its first frame copies the level in, and the
@@ -56,10 +61,10 @@ void RegisterAll(eng::Engine& engine) {
         AddLevelLoader();
         BoardScene::Parts board = BoardScene::Build();
         AddGameSceneProgress(*board.canvas);
-        AddBattleFlow(board, AddContracts(*board.canvas));
+        AddFirstLevelGuides(board, AddBattleFlow(board, AddContracts(*board.canvas)));
         AddBattleAudio();
     });
-    scenes.Register("Tutorial", [] {});
+    scenes.Register("Tutorial", BuildTutorialScene);
     scenes.Register("WorldTest", BuildWorldTestScene);
     scenes.Register("Horde", [] { BuildHordeScene(5000); });
     scenes.Register("Horde1000", [] { BuildHordeScene(1000); });

@@ -5,6 +5,7 @@
 
 #include "content/ChestDesign.h"
 #include "content/ItemAssets.h"
+#include "content/TutorialDesign.h"
 #include "content/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -69,9 +70,8 @@ std::vector<SpawnableItem> ChestPool(const ChestDesign& design) {
     return pool;
 }
 
-void BuildChest(eng::GameObject& root, const MergeItemData& data) {
+void BuildChest(eng::GameObject& root, const MergeItemData& data, const ChestDesign& design) {
     eng::Image* icon = BuildItem(root, data);
-    const ChestDesign& design = ChestDesign::Loaded();
     auto* chest = root.AddComponent<MergeSpawner>([&](MergeSpawner& s) {
         s._spawnPool = ChestPool(design);
         s._spawnPerClick = design.itemsPerTap;
@@ -121,19 +121,26 @@ struct Library {
     std::deque<eng::Template> templates;
     std::map<const MergeItemData*, const eng::Template*> byItem;
     const eng::Template* slot = nullptr;
+    const eng::Template* tutorialChest = nullptr;
 
     Library() {
         for (const MergeItemData* data : ItemAssets::All()) {
             const bool chest = data->type == ItemType::Chest;
             templates.emplace_back(data->name, [data, chest](eng::GameObject& root) {
                 if (chest)
-                    BuildChest(root, *data);
+                    BuildChest(root, *data, ChestDesign::Loaded());
                 else
                     BuildLevelledItem(root, *data);
             });
             byItem[data] = &templates.back();
         }
         slot = &templates.emplace_back("Slot", [](eng::GameObject& root) { BuildSlot(root); });
+        // The tutorial's chest looks like the board's and draws from its own pool.
+        tutorialChest = &templates.emplace_back("Chest1", [](eng::GameObject& root) {
+            ChestDesign design = TutorialDesign::Loaded().chest.design;
+            design.pictures = ChestDesign::Loaded().pictures;
+            BuildChest(root, ItemAssets::Get(ItemType::Chest, 1), design);
+        });
     }
 };
 
@@ -154,6 +161,10 @@ const eng::Template& ItemTemplates::For(ItemType type, int level) {
 
 const eng::Template& ItemTemplates::Chest() {
     return For(ItemType::Chest, 1);
+}
+
+const eng::Template& ItemTemplates::TutorialChest() {
+    return *TheLibrary().tutorialChest;
 }
 
 const eng::Template& ItemTemplates::Slot() {

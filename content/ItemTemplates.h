@@ -15,6 +15,8 @@ public:
     static const eng::Template& For(const MergeItemData& data);
     static const eng::Template& For(MergeItemData::ItemType type, int level);
     static const eng::Template& Chest();
+    // The chest of the first-run tutorial, with the pool data/tutorial.json gives it.
+    static const eng::Template& TutorialChest();
     static const eng::Template& Slot();
 
     // Board sizes in canvas units (a 1080 x 1920 portrait screen).

@@ -22,6 +22,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Shop/TaskShopController.h"
 #include "game/UI/BottomUIButton.h"
 #include "game/UI/MenuUIWindowsController.h"
 #include "game/UI/MenuWindow.h"
@@ -76,18 +77,21 @@ MenuWindow* WindowOn(eng::GameObject* root) {
 }
 } // namespace
 
-void AddMenuHub(const MenuLayout& layout) {
+MenuHub AddMenuHub(const MenuLayout& layout) {
+    MenuHub hub;
     eng::Canvas* canvas = layout.canvas.Get();
     eng::GameObject* fight = layout.fightWindow.Get();
     if (!canvas || !fight) {
         eng::Log::Error("The menu layout has no canvas or fight window for the tab bar");
-        return;
+        return hub;
     }
     eng::GameObject* root = canvas->gameObject();
     fight->AddComponent<MenuWindow>([](MenuWindow& w) { w._menuType = MenuWindowType::Fight; });
-    std::vector<eng::Ref<MenuWindow>> windows{
-        WindowOn(fight), WindowOn(BuildShopWindow(root)), WindowOn(BuildCardWindow(root)),
-        WindowOn(BuildHeroesWindow(root, CarLines(), GunLines())), WindowOn(BuildUpgradeWindow(root))};
+    eng::GameObject* shop = BuildShopWindow(root);
+    hub.shop = shop->GetComponent<TaskShopController>();
+    std::vector<eng::Ref<MenuWindow>> windows{WindowOn(fight), WindowOn(shop), WindowOn(BuildCardWindow(root)),
+                                              WindowOn(BuildHeroesWindow(root, CarLines(), GunLines())),
+                                              WindowOn(BuildUpgradeWindow(root))};
 
     auto* bar = kit::Panel("TabBar", root, {0.5f, 0}, {0, 0}, {1080, kBarHeight}, kNavy, 0);
     bar->gameObject()->AddComponent<eng::HorizontalLayoutGroup>([](eng::HorizontalLayoutGroup& h) {
@@ -99,6 +103,9 @@ void AddMenuHub(const MenuLayout& layout) {
     for (const TabLook& look : kTabs) {
         BottomUIButton* tab = MakeTab(bar->gameObject(), look);
         if (look.type == MenuWindowType::Fight) start = tab;
+        if (look.type == MenuWindowType::Shop) hub.shopTab = tab;
+        if (look.type == MenuWindowType::Fight) hub.fightTab = tab->GetComponent<eng::Button>();
+        if (look.type == MenuWindowType::Base) hub.upgradeTab = tab->GetComponent<eng::Button>();
         tabs.emplace_back(tab);
     }
     // Made after the tabs and windows it drives, so they exist when it sets them up.
@@ -113,6 +120,8 @@ void AddMenuHub(const MenuLayout& layout) {
     for (const auto& tab : tabs) tab->_controller = controller;
     AddSettings(root, AddSceneAudio(GameSounds::MenuMusic()));
     AddButtonClicks();
+    hub.tabBar = bar->gameObject();
+    return hub;
 }
 
 } // namespace content

@@ -19,6 +19,7 @@
 #include "content/MenuDesign.h"
 #include "content/ShopCatalogue.h"
 #include "content/StarterItems.h"
+#include "content/TutorialDesign.h"
 #include "content/UpgradeTable.h"
 #include "content/WeaponValues.h"
 #include "content/Worlds.h"
@@ -61,6 +62,8 @@ const std::vector<Reader>& Readers() {
         // The menu's numbers and the starting volumes are read together.
         {"menu.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
         {"audio.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
+        {"tutorial.json",
+         [](const auto& root) { (void)content::ReadTutorialDesign(root, RealNames(), content::BoardScene::kSlots); }},
     };
     return readers;
 }

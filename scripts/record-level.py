@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Writes an --input file that plays the first level from the menu to its result window.
+"""Writes an --input file that plays a first run from a fresh data folder: the tutorial, the first
+level to its result window, and the second level's menu up to the first contract bought.
 
 Each step runs the game headless from the start with the events chosen so far, reads its
---dump-state and picks the next events as a player would: START, a loop drawn from the ring at
-the base, GO!, then a tap on a ready contract, or on the board a gun onto a car, a tap on a chest,
+--dump-state and picks the next events as a player would: in the tutorial a tap on the chest, the
+hinted pair merged and PLAY, which opens the first level (a run that opens on the menu taps
+START instead); in the level a loop drawn from the ring at the base through the route hint's
+markers, GO!, then a tap on a ready contract, or on the board a gun onto a car, a tap on a chest,
 or two equal items merged (but not those an offered contract asks for), until the level is won or
-lost. Runs are deterministic for one seed, so the file replays the same
-level every time.
+lost; then MENU, and in the menu the first card the shop guide points at. Runs are deterministic
+for one seed, so the file replays the same run every time.
 
     scripts/record-level.py build/debug/convoy docs/play-level.txt
 """
@@ -18,8 +21,9 @@ import subprocess
 import sys
 import tempfile
 
-HEADER = """# Merge Convoy: the first level played from the menu to its result window, on the default
-# 540 x 960 screen (written by scripts/record-level.py; replay with --seed {seed}).
+HEADER = """# Merge Convoy: a first run from a fresh data folder (the tutorial, the first level to its result
+# window, the second level's menu and its first contract bought), on the default 540 x 960 screen
+# (written by scripts/record-level.py; replay with --seed {seed}).
 # frame  event  x y   (pixels from the bottom left)
 """
 
@@ -73,6 +77,38 @@ def find(state, name):
         if o["name"] == name:
             return o["position"][:2]
     sys.exit(f"record-level: no active '{name}' at frame {state['frame']}")
+
+
+def draw_through(game, path, marks):
+    """From inside the start ring through every marker in turn and back, in short steps, so that
+    the finger passes over each marker and the route closes where it began."""
+    start = (path["start"][0], path["start"][1] + 0.2 * path["startRadius"])
+    points = [start] + marks + [start]
+    game.event("down", start)
+    for a, b in zip(points, points[1:]):
+        steps = max(1, round(math.dist(a, b) / 8))
+        for i in range(1, steps + 1):
+            game.frame += 1
+            game.event("move", (a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps))
+    game.frame += 1
+    game.event("up", start)
+
+
+def play_tutorial(game):
+    """The tutorial scene: the hinted chest tapped, the hinted pair merged, PLAY."""
+    game.add("\n# the tutorial: a tap on the chest the hint points at")
+    game.frame = 10
+    state = game.state(game.frame - 1)
+    chest = state["board"]["slots"][state["tutorial"]["chest"]["chestSlot"]]
+    game.tap(chest["center"])
+    game.add("# the two equal items the arrows fly between, merged")
+    game.frame += 70
+    state = game.state(game.frame - 1)
+    pair = state["tutorial"]["merge"]["pair"]
+    game.drag(state["board"]["slots"][pair[0]]["center"], state["board"]["slots"][pair[1]]["center"])
+    game.add("# PLAY on the end panel: the first level")
+    game.frame += 20
+    game.tap(find(game.state(game.frame - 1), "PlayButton"))
 
 
 def draw_loop(game, path):
@@ -148,13 +184,23 @@ def main():
     args = parser.parse_args()
     game = Game(args.convoy, args.seed)
 
-    game.add("\n# START in the menu")
-    game.frame = 5
-    game.tap(find(game.state(4), "StartButton"))
+    first = game.state(4)
+    if first["scene"] == "Tutorial":
+        play_tutorial(game)
+    else:
+        game.add("\n# START in the menu")
+        game.frame = 5
+        game.tap(find(first, "StartButton"))
 
-    game.add("\n# the route: down inside the ring at the base, a loop over the field, back to the start")
-    game.frame = 20
-    draw_loop(game, game.state(19)["battle"]["path"])
+    game.frame += 15
+    drawing = game.state(game.frame - 1)
+    marks = [m["screen"] for m in drawing.get("tutorial", {}).get("path", {}).get("markers", [])]
+    if marks:
+        game.add("\n# the route: down inside the ring at the base, over every marker of the hint, back to the start")
+        draw_through(game, drawing["battle"]["path"], marks)
+    else:
+        game.add("\n# the route: down inside the ring at the base, a loop over the field, back to the start")
+        draw_loop(game, drawing["battle"]["path"])
 
     game.add("\n# GO! on the route-ready screen: the camera turns to the battle, the board opens")
     game.frame += 10
@@ -178,6 +224,16 @@ def main():
             else:
                 game.drag(move[1], move[2])
             game.frame += 8
+    if phase == "won":
+        game.add("\n# MENU on the win window: the second level's menu opens on the shop guide")
+        game.frame += 30
+        game.tap(find(game.state(game.frame - 1), "MenuButton"))
+        game.frame += 20
+        menu = game.state(game.frame - 1)
+        if menu.get("tutorial", {}).get("contracts", {}).get("isTutorialActive"):
+            game.add("# the first card's buy button, where the guide's hand points: the first contract")
+            game.tap(menu["menu"]["cards"][0]["screen"])
+            game.frame += 60
     with open(args.output, "w") as f:
         f.write(HEADER.format(seed=args.seed))
         f.write("\n".join(game.lines) + "\n")

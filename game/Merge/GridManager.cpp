@@ -86,3 +86,10 @@ void GridManager::DumpSections(nlohmann::json& root) const {
     }
     root["board"] = {{"slots", slots}};
 }
+
+int GridManager::IndexOf(const Slot* slot) const {
+    if (!slot) return -1;
+    for (size_t i = 0; i < _slots.size(); ++i)
+        if (_slots[i].Get() == slot) return static_cast<int>(i);
+    return -1;
+}

@@ -32,6 +32,8 @@ public:
     // Free slots (open, no item) in board order: the first of them, and how many there are.
     Slot* FirstFreeSlot() const;
     int FreeSlotCount() const;
+    // The board order index of a slot; -1 for none or a slot of no board.
+    int IndexOf(const Slot* slot) const;
 
     // Replaces the grid with rows x columns slots, the last LockedSlotCount() of them locked.
     void GenerateGrid(int rows, int columns);

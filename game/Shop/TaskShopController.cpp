@@ -100,6 +100,18 @@ bool TaskShopController::BuyTask(const TaskShopItemData& item, PlayerMoney& mone
     return true;
 }
 
+std::optional<int> TaskShopController::CheapestShownPrice() const {
+    std::optional<int> cheapest;
+    size_t cards = _shopButtons.size();
+    for (const TaskShopItemData* item : _shopItems) {
+        if (cards == 0) break;
+        if (!item || IsBought(item->itemName)) continue;
+        --cards;
+        if (!cheapest || item->price < *cheapest) cheapest = item->price;
+    }
+    return cheapest;
+}
+
 // Each shown card with the screen point of its buy control.
 void TaskShopController::DumpSections(nlohmann::json& root) const {
     nlohmann::json& cards = root["menu"]["cards"];

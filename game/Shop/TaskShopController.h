@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,10 @@ public:
     std::vector<eng::Ref<ContractButton>> _shopButtons;
     // Optional: "bought/all", e.g. 2/5.
     eng::Ref<eng::Text> _boughtContractCountText;
+
+    // The lowest price among the offers the cards show (the first catalogue items not bought
+    // yet, one per card); none when no card has an offer.
+    std::optional<int> CheapestShownPrice() const;
 
     void DumpSections(nlohmann::json& root) const override;
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/RunConvoy.h"
 
 namespace {
@@ -109,6 +110,7 @@ TEST(CommandLine, ASecondGameOnTheSameFolderSaysItIsInUse) {
 TEST(CommandLine, HeadlessRunWritesStateDumpAndLog) {
     auto dir = TempPath("data");
     auto dump = TempPath("dump.json");
+    finished_tutorial::WriteSave(dir);
     auto run =
         RunConvoy("--headless --frames 120 --seed 3 --data-dir " + dir.string() + " --dump-state " + dump.string());
     ASSERT_EQ(run.status, 0) << run.output;

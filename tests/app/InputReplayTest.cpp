@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/RunConvoy.h"
 
 namespace {
@@ -27,6 +28,7 @@ protected:
     // The state after replaying `script` for `frames` frames, from a fresh data folder.
     nlohmann::json StateAfter(const std::string& script, int frames) const {
         std::filesystem::remove_all(dir_ / "data");
+        finished_tutorial::WriteSave(dir_ / "data");
         Write("script.txt", script);
         ConvoyRun run = Run("--frames " + std::to_string(frames) + " --input '" + Path("script.txt") +
                             "' --dump-state '" + Path("state.json") + "'");
@@ -58,6 +60,26 @@ protected:
         }
         return out + std::to_string(frame + 49) + " up " + Xy(x0, y0) + "\n";
     }
+    // On the first level: from inside the start circle over each marker of the route hint in
+    // turn and back, in steps of a few pixels. Ends 49 frames after `frame` like Loop.
+    static std::string Through(int frame, const nlohmann::json& path, const nlohmann::json& markers) {
+        const float x0 = path["start"][0], y0 = path["start"][1].get<float>() + 0.2f * path["startRadius"].get<float>();
+        std::vector<std::pair<float, float>> points{{x0, y0}};
+        for (const auto& m : markers) points.emplace_back(m["screen"][0], m["screen"][1]);
+        points.emplace_back(x0, y0);
+        std::string out = std::to_string(frame) + " down " + Xy(x0, y0) + "\n";
+        constexpr int kMoves = 48;
+        for (int i = 1; i <= kMoves; ++i) {
+            const float t = static_cast<float>(i) / kMoves * static_cast<float>(points.size() - 1);
+            const size_t k = std::min(static_cast<size_t>(t), points.size() - 2);
+            const float f = t - static_cast<float>(k);
+            out += std::to_string(frame + i) + " move " +
+                   Xy(points[k].first + (points[k + 1].first - points[k].first) * f,
+                      points[k].second + (points[k + 1].second - points[k].second) * f) +
+                   "\n";
+        }
+        return out + std::to_string(frame + 49) + " up " + Xy(x0, y0) + "\n";
+    }
     // START in the menu, a loop drawn and used: the script of a level's opening, read off the
     // screens as they come.
     std::string Opening() const {
@@ -65,7 +87,9 @@ protected:
         std::string script = Tap(5, Named(menu, "StartButton"));
         nlohmann::json drawing = StateAfter(script, 20);
         EXPECT_EQ(drawing["battle"]["path"]["state"], "ready");
-        script += Loop(20, drawing["battle"]["path"]);
+        const nlohmann::json markers = drawing["tutorial"]["path"]["markers"];
+        script += markers.is_array() && !markers.empty() ? Through(20, drawing["battle"]["path"], markers)
+                                                         : Loop(20, drawing["battle"]["path"]);
         nlohmann::json drawn = StateAfter(script, 75);
         EXPECT_EQ(drawn["battle"]["path"]["result"], "correct");
         return script + Tap(80, Named(drawn, "UseRouteButton"));
@@ -120,32 +144,84 @@ TEST_F(InputReplayTest, MalformedLineStopsTheRunWithItsNumber) {
 } // namespace
 
 namespace {
-// The docs' example file plays the first level from the menu to its win window: the route, the
-// gun merged into the car, chest taps and merges, a contract handed in, and the guns bringing the
-// enemy base down.
-TEST(DocsLevel, IsPlayedThroughToTheWinWindow) {
-    auto base =
-        std::filesystem::temp_directory_path() / ("convoy-docs-level-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(base);
-    const auto script = std::filesystem::path(CONVOY_SOURCE_DIR) / "docs" / "play-level.txt";
-    auto run = RunConvoy("--headless --seed 1 --frames 2800 --input '" + script.string() + "' --data-dir '" +
-                         (base / "data").string() + "' --dump-state '" + (base / "dump.json").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.output;
-    std::ifstream in(base / "dump.json");
-    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+// The docs' example file plays a first run from a fresh data folder: the tutorial's chest and
+// merge, the first level (the route through the hint's markers, the gun merged into the car,
+// chest taps and merges, the car's gun bringing the enemy base down), MENU, and the second
+// level's shop guide up to the first contract bought.
+class DocsFirstRun : public ::testing::Test {
+protected:
+    DocsFirstRun()
+        : base_(std::filesystem::temp_directory_path() / ("convoy-docs-run-" + std::to_string(std::random_device{}()))),
+          script_(std::filesystem::path(CONVOY_SOURCE_DIR) / "docs" / "play-level.txt") {
+        std::filesystem::create_directories(base_);
+    }
+    ~DocsFirstRun() override { std::filesystem::remove_all(base_); }
+    // The state after `frames` frames of the script, from a fresh data folder.
+    nlohmann::json StateAt(int frames) {
+        std::filesystem::remove_all(base_ / "data");
+        auto run = RunConvoy("--headless --seed 1 --frames " + std::to_string(frames) + " --input '" +
+                             script_.string() + "' --data-dir '" + (base_ / "data").string() + "' --dump-state '" +
+                             (base_ / "dump.json").string() + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::ifstream in(base_ / "dump.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    // The frame of the first event after the comment line that starts with `comment`.
+    int FrameAfter(const std::string& comment) const {
+        std::ifstream in(script_);
+        bool found = false;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind(comment, 0) == 0)
+                found = true;
+            else if (found && !line.empty() && line[0] != '#')
+                return std::stoi(line);
+        }
+        ADD_FAILURE() << "no '" << comment << "' in " << script_;
+        return 0;
+    }
+    static bool Has(const nlohmann::json& state, const std::string& name) {
+        for (const auto& o : state["objects"])
+            if (o["name"] == name) return true;
+        return false;
+    }
+
+private:
+    std::filesystem::path base_, script_;
+};
+
+TEST_F(DocsFirstRun, IsPlayedFromTheTutorialThroughTheFirstLevelToTheFirstContract) {
     // A change to the battle's rules or numbers may need another recording of the file:
     // scripts/record-level.py build/debug/convoy docs/play-level.txt
-    ASSERT_EQ(state["battle"]["phase"], "won") << "docs/play-level.txt needs recording again";
-    EXPECT_EQ(state["battle"]["enemyBases"][0]["health"], 0.0);
-    EXPECT_FALSE(state["battle"]["cars"].empty());
-    bool winWindow = false;
-    for (const auto& o : state["objects"]) winWindow |= o["name"] == "WinWindow";
-    EXPECT_TRUE(winWindow);
-    EXPECT_EQ(state["saveRecord"]["levelIndex"], 1) << "the save moved on to the next level";
+    nlohmann::json tutorial = StateAt(5);
+    EXPECT_EQ(tutorial["scene"], "Tutorial") << "a fresh data folder opens the tutorial";
+
+    nlohmann::json drawing = StateAt(FrameAfter("# the route") - 1);
+    ASSERT_EQ(drawing["scene"], "GameScene");
+    EXPECT_TRUE(drawing["saveRecord"]["tutorialCompleted"]);
+    EXPECT_FALSE(drawing["tutorial"]["path"]["markers"].empty()) << "the first level's route hint";
+    EXPECT_TRUE(drawing["tutorial"]["pathHand"]["walking"]);
+
+    nlohmann::json won = StateAt(FrameAfter("# MENU on the win window") - 1);
+    ASSERT_EQ(won["battle"]["phase"], "won") << "docs/play-level.txt needs recording again";
+    EXPECT_EQ(won["battle"]["path"]["result"], "correct");
+    EXPECT_EQ(won["tutorial"]["path"]["refused"], 0) << "the route passed every marker";
+    EXPECT_EQ(won["battle"]["enemyBases"][0]["health"], 0.0);
+    EXPECT_FALSE(won["battle"]["cars"].empty());
+    EXPECT_TRUE(Has(won, "WinWindow"));
+    EXPECT_EQ(won["saveRecord"]["levelIndex"], 1) << "the save moved on to the next level";
     // On the way a ready contract was tapped: its gun stands on the base.
-    EXPECT_GE(state["battle"]["contracts"]["handedIn"], 1);
-    EXPECT_EQ(state["battle"]["playerBase"]["guns"], nlohmann::json::array({"Minigun"}));
-    std::filesystem::remove_all(base);
+    EXPECT_GE(won["battle"]["contracts"]["handedIn"], 1);
+    EXPECT_EQ(won["battle"]["playerBase"]["guns"], nlohmann::json::array({"Minigun"}));
+
+    nlohmann::json guide = StateAt(FrameAfter("# the first card's buy button") - 1);
+    ASSERT_EQ(guide["scene"], "Menu");
+    EXPECT_EQ(guide["menu"]["window"], "Shop");
+    EXPECT_TRUE(guide["tutorial"]["contracts"]["isTutorialActive"]);
+
+    nlohmann::json bought = StateAt(FrameAfter("# the first card's buy button") + 60);
+    EXPECT_EQ(bought["saveRecord"]["boughtTaskNames"].size(), 1u);
+    EXPECT_TRUE(bought["saveRecord"]["contractTutorialCompleted"]);
+    EXPECT_TRUE(bought["tutorial"]["contracts"]["fightEnabled"]);
 }
 
 // Two runs with the same seed and the same input must end in the same state, down to the bytes

@@ -8,6 +8,7 @@
 
 #include "game/Gameplay/EncryptionKeys.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/OpenSsl.h"
 
 namespace fs = std::filesystem;
@@ -45,8 +46,9 @@ protected:
 TEST_F(BattleCli, ASaveWithTheBaseHealthUpgradeBoughtStartsTheBattleWithAStrongerBase) {
     ASSERT_TRUE(openssl_tool::Find()) << "openssl is not on PATH";
     fs::path fresh = dataDir() / "fresh", bought = dataDir();
-    fs::create_directories(fresh);
-    std::ofstream(bought / "plain.json") << R"({"upgrades": [{"key": "BaseHealthUpgradeParam", "value": 2}]})";
+    finished_tutorial::WriteSave(fresh);
+    std::ofstream(bought / "plain.json")
+        << R"({"tutorialCompleted": true, "upgrades": [{"key": "BaseHealthUpgradeParam", "value": 2}]})";
     ASSERT_TRUE(openssl_tool::Aes256Cbc(false, EncryptionKeys::GetKey(), EncryptionKeys::GetIV(), bought / "plain.json",
                                         bought / "save.dat"));
 

@@ -35,6 +35,7 @@
 #include "game/UI/GameStartManager.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 using ItemType = MergeItemData::ItemType;
@@ -43,6 +44,9 @@ class BattleFlow : public EngineFixture {
 protected:
     BattleFlow() {
         content::RegisterAll(engine());
+        finished_tutorial::Mark();
+        // Levels follow one another here without the second level's shop guide.
+        SaveManager::MarkContractTutorialCompleted();
         engine().scenes().LoadNow("Menu");
         Frames(2);
         MergeableObject::IsSetted.Add(this, [this] { ++isSetted; });

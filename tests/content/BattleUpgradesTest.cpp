@@ -14,6 +14,7 @@
 #include "game/Merge/Slot.h"
 #include "game/Upgrades/UpgradeManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/TapOn.h"
 
 namespace {
@@ -21,6 +22,7 @@ class Battle : public EngineFixture {
 protected:
     Battle() {
         content::RegisterAll(engine());
+        finished_tutorial::Mark();
         engine().scenes().LoadNow("Menu");
         Frames(2);
     }

@@ -14,6 +14,7 @@
 #include "game/Levels/WorldConfig.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 class Battlefields : public EngineFixture {};
@@ -59,7 +60,10 @@ TEST_F(Battlefields, CarsAreDrawnInThePlayersColour) {
 namespace {
 class BattleScene : public EngineFixture {
 protected:
-    BattleScene() { content::RegisterAll(engine()); }
+    BattleScene() {
+        content::RegisterAll(engine());
+        finished_tutorial::Mark();
+    }
 };
 
 TEST_F(BattleScene, FoodFliesFromWhereTheCameraShowsTheDrop) {

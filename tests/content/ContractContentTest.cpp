@@ -23,6 +23,7 @@
 #include "game/Shop/PlayerMoney.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ class ContractScene : public EngineFixture {
 protected:
     ContractScene() {
         content::RegisterAll(engine());
+        finished_tutorial::Mark();
         engine().scenes().LoadNow("Menu");
         Frames(2);
         battleplay::StartLevelWithLoop(engine());

@@ -34,6 +34,7 @@
 #include "game/Merge/MergeableObject.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/TapOn.h"
 
 namespace {
@@ -41,7 +42,12 @@ constexpr float kFrame = 1.0f / 60;
 
 class EnemyWaves : public EngineFixture {
 protected:
-    EnemyWaves() { content::RegisterAll(engine()); }
+    EnemyWaves() {
+        content::RegisterAll(engine());
+        // A returning player: the first-run guidance would hold the menu's START away.
+        finished_tutorial::Mark();
+        SaveManager::MarkContractTutorialCompleted();
+    }
 
     // The first level of the first world with two enemy bases.
     static int FirstLevelWithTwoBases() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDrawList.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 // The pixels a quad covers on the screen: its bounds, cut to the play area the drawing is held to.
@@ -26,6 +27,7 @@ float FilledPixels(const eng::UiDrawItem& item, const eng::Rect& area) {
 
 TEST_F(EngineFixture, TheMenuFillsItsScreenLessThanThreeTimesWithItsSkyInOneQuad) {
     content::RegisterAll(engine());
+    finished_tutorial::Mark();
     engine().scenes().LoadNow("Menu");
     Frames(2);
     eng::Canvas::ForceUpdateCanvases();

@@ -6,9 +6,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/SaveManager.h"
+#include "tests/support/FinishedTutorial.h"
 
 MenuScene::MenuScene() {
     content::RegisterAll(engine());
+    finished_tutorial::Mark();
 }
 
 void MenuScene::NewRun() {

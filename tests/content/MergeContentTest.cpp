@@ -21,6 +21,7 @@
 #include "game/Merge/Slot.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 
@@ -56,7 +57,10 @@ TEST(MergeContent, EveryKindIsAChainWithItsSpawnIndices) {
 
 class MergeContentScene : public EngineFixture {
 protected:
-    MergeContentScene() { content::RegisterAll(engine()); }
+    MergeContentScene() {
+        content::RegisterAll(engine());
+        finished_tutorial::Mark();
+    }
     void Tap(eng::Vec2 p) {
         eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, p);
         Frames(1);

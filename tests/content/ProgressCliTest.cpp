@@ -40,7 +40,9 @@ protected:
 
 TEST_F(ProgressCli, ASaveMadeWithOpensslOpensTheMenuOnItsWorldAndLevel) {
     ASSERT_TRUE(openssl_tool::Find()) << "openssl is not on PATH";
-    std::ofstream(dataDir() / "plain.json") << R"({"worldIndex": 1, "levelIndex": 1, "playerMoney": 75})";
+    std::ofstream(dataDir() / "plain.json")
+        << R"({"worldIndex": 1, "levelIndex": 1, "playerMoney": 75, "tutorialCompleted": true,
+                                            "contractTutorialCompleted": true})";
     // The keys go to this data folder's preferences, as the game would have made them.
     ASSERT_TRUE(openssl_tool::Aes256Cbc(false, EncryptionKeys::GetKey(), EncryptionKeys::GetIV(),
                                         dataDir() / "plain.json", dataDir() / "save.dat"));
@@ -60,8 +62,7 @@ TEST_F(ProgressCli, ADamagedSaveIsSetAsideAndTheGameRunsOnAFreshRecord) {
     auto dump = Dump();
     EXPECT_EQ(dump["saveRecord"]["worldIndex"], 0);
     EXPECT_EQ(dump["balances"]["money"], 0);
-    EXPECT_EQ(Label(dump, "WorldText"), content::Worlds().at(0)->worldName);
-    EXPECT_EQ(Label(dump, "LevelText"), "AREA 1/" + std::to_string(content::Worlds().at(0)->levelsLists.size()));
+    EXPECT_EQ(dump["scene"], "Tutorial") << "a fresh record has not been through the tutorial";
     EXPECT_EQ(Read("save.dat.damaged"), "not a save at all, just some bytes");
     std::string log = Read("convoy.log");
     EXPECT_NE(log.find("[error] Save file"), std::string::npos) << log;

@@ -17,12 +17,16 @@
 #include "game/Upgrades/UpgradePoints.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace {
 class ProgressFlow : public EngineFixture {
 protected:
     ProgressFlow() {
         content::RegisterAll(engine());
+        finished_tutorial::Mark();
+        // The flow between levels as a player knows it after the shop guide of the second level.
+        SaveManager::MarkContractTutorialCompleted();
         engine().scenes().LoadNow("Menu");
         Frames(2);
     }

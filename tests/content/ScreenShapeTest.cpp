@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/RunConvoy.h"
 
 namespace {
@@ -14,6 +15,7 @@ protected:
     // A headless run of the menu on a 1280 x 720 screen; its dump.
     nlohmann::json RunMenu(const std::string& extra) {
         const std::string dump = (dataDir() / "state.json").string();
+        finished_tutorial::WriteSave(dataDir() / "data");
         ConvoyRun run = RunConvoy("--headless --scene Menu --screen 1280x720 --data-dir '" +
                                   (dataDir() / "data").string() + "' --dump-state '" + dump + "' " + extra);
         EXPECT_EQ(run.status, 0) << run.output;

@@ -23,6 +23,7 @@
 #include "game/Gameplay/PlayerHealth.h"
 #include "game/Gameplay/PlayerHealthBar.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/RunConvoy.h"
 
 namespace {
@@ -104,6 +105,7 @@ class BaseGuns : public EngineFixture {
 protected:
     BaseGuns() {
         content::RegisterAll(engine());
+        finished_tutorial::Mark();
         engine().scenes().LoadNow("Menu");
         Frames(2);
         eng::Canvas::ForceUpdateCanvases();
@@ -150,6 +152,7 @@ TEST_F(BaseGuns, TheBasesBarStaysHiddenAtTheStartAndShowsOnAHit) {
 TEST_F(EngineFixture, KeyUInABattleDeploysRandomGunsThatTheStateDumpNames) {
     // A folder of its own: the test's engine holds its own data folder.
     std::filesystem::create_directories(dataDir() / "run");
+    finished_tutorial::WriteSave(dataDir() / "run");
     const std::string dir = (dataDir() / "run").string(), menu = dir + "/menu.json", battle = dir + "/battle.json";
     ASSERT_EQ(
         RunConvoy("--headless --scene Menu --frames 3 --data-dir '" + dir + "' --dump-state '" + menu + "'").status, 0);

@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/BattlePlay.h"
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/TapOn.h"
 
 void BattleRender::SetUp() {
@@ -31,6 +32,7 @@ void BattleRender::TearDown() {
 
 void BattleRender::EnterFirstLevel() {
     content::RegisterAll(engine());
+    finished_tutorial::Mark();
     engine().scenes().LoadNow("Menu");
     Frames(2);
     TapOn(*engine().Find("StartButton"));

@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/FinishedTutorial.h"
 
 // Mesa keeps driver memory to the end of a process with a GL context and unloads the code that
 // made it, so it cannot be suppressed by name: leak checks are off in GL test processes only
@@ -183,6 +184,7 @@ std::optional<WindowRun> RunWindow(const std::string& args) {
     auto dir = std::filesystem::temp_directory_path() / ("convoy-shot-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto png = dir / "shot.png", state = dir / "state.json";
+    finished_tutorial::WriteSave(dir / "data");
     std::string cmd = std::string(CONVOY_BINARY) + " --data-dir " + (dir / "data").string() + " --screenshot " +
                       png.string() + " --dump-state " + state.string() + " " + args + " >/dev/null 2>&1";
     std::optional<WindowRun> run;

@@ -1,0 +1,5 @@
+#include "game/Tutorial/ChestClickHandler.h"
+
+void ChestClickHandler::OnPointerClick(eng::PointerEventData&) {
+    OnChestClicked.Raise();
+}

@@ -1,0 +1,7 @@
+#include "game/Tutorial/TutorialEnd.h"
+
+#include "game/Gameplay/SaveManager.h"
+
+void TutorialEnd::OnCreate() {
+    SaveManager::MarkTutorialCompleted();
+}

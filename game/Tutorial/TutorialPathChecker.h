@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class DrawCanvasController;
+class TutorialPathShow;
+
+// The judge of the path tutorial: a route the drawing accepted is refused when it missed a
+// marker; the markers then all come back and the hand walks again. Each ended route is judged
+// once.
+class TutorialPathChecker : public eng::Component {
+public:
+    // Editor fields.
+    std::vector<eng::Ref<eng::GameObject>> _objectsToTouch;
+    eng::Ref<DrawCanvasController> _drawCanvasController;
+    eng::Ref<eng::GameObject> _correctPathScreen;
+    // While this result screen shows, the judge does nothing.
+    eng::Ref<eng::GameObject> _wrongFar;
+    eng::Ref<TutorialPathShow> _tutorialPathShow;
+
+    // Shows every marker again, untouched.
+    void ResetObjects();
+    // True when no marker is left untouched.
+    bool CheckAllObjectsDeactivated() const;
+    int RefusedRoutes() const { return _refused; }
+
+    void DumpSections(nlohmann::json& root) const override;
+
+protected:
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+
+private:
+    void Refuse();
+
+    // The route that ended has been judged; cleared when the next drawing starts.
+    bool _judged = false;
+    int _refused = 0;
+};

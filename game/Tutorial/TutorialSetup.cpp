@@ -1,0 +1,12 @@
+#include "game/Tutorial/TutorialSetup.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/Gameplay/SaveManager.h"
+
+void TutorialSetup::OnFirstFrame() {
+    SaveManager::Load();
+    if (SaveManager::IsTutorialCompleted()) return;
+    eng::Log::Info("The tutorial is not done yet: opening it");
+    eng::Engine::Get().scenes().Load("Tutorial");
+}

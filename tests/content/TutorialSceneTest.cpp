@@ -1,0 +1,70 @@
+// The first run on a fresh data folder, played on the real scenes: the menu's gate, the tutorial's
+// chest and merge steps, and the way on to the first level.
+#include <gtest/gtest.h>
+
+#include "content/TutorialDesign.h"
+#include "engine/core/Time.h"
+#include "game/Gameplay/SaveManager.h"
+#include "tests/content/MenuScene.h"
+
+namespace {
+
+class TutorialScene : public MenuScene {
+protected:
+    TutorialScene() {
+        // A player who has never played: the fixture's finished tutorial is taken back.
+        SaveManager::SaveData().tutorialCompleted = false;
+        SaveManager::Save();
+    }
+    nlohmann::json Slot(int index) { return Dump()["board"]["slots"][index]; }
+    nlohmann::json Step(const char* name) { return Dump()["tutorial"][name]; }
+    void DragSlot(int from, int to) {
+        auto at = [&](int i) {
+            nlohmann::json c = Slot(i)["center"];
+            return eng::Vec2{c[0].get<float>(), c[1].get<float>()};
+        };
+        Drag(at(from), at(to));
+    }
+    nlohmann::json PlayButton() {
+        const nlohmann::json dump = Dump();
+        for (const auto& o : dump["objects"])
+            if (o["name"] == "PlayButton") return o["position"];
+        return nullptr;
+    }
+};
+
+TEST_F(TutorialScene, AFreshPlayerIsLedFromTheChestThroughAMergeToTheFirstLevel) {
+    StartMenu();
+    Frames(1);
+    ASSERT_EQ(engine().scenes().current(), "Tutorial");
+    const int chestSlot = content::TutorialDesign::Loaded().chest.slot;
+    EXPECT_EQ(Slot(chestSlot)["item"]["type"], "Chest");
+    EXPECT_TRUE(Step("chest")["isPaused"]);
+    EXPECT_EQ(Step("chest")["chestSlot"], chestSlot);
+    EXPECT_EQ(eng::Time::timeScale(), 0) << "frozen until the chest is tapped";
+    EXPECT_TRUE(PlayButton().is_null());
+
+    TapAt(Slot(chestSlot)["center"]);
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+    Frames(60);
+    nlohmann::json merge = Step("merge");
+    ASSERT_TRUE(merge["hinting"]) << "one tap gives a pair: " << merge;
+    const int a = merge["pair"][0], b = merge["pair"][1];
+    EXPECT_EQ(Slot(a)["item"], Slot(b)["item"]);
+    EXPECT_FALSE(SaveManager::IsTutorialCompleted());
+
+    DragSlot(a, b);
+    Frames(30);
+    EXPECT_TRUE(Step("merge")["over"]);
+    EXPECT_FALSE(Step("merge")["hinting"]);
+    EXPECT_TRUE(SaveManager::IsTutorialCompleted()) << "marked as the end panel shows";
+    ASSERT_TRUE(PlayButton().is_array());
+
+    TapAt(PlayButton());
+    EXPECT_EQ(engine().scenes().current(), "GameScene");
+    NewRun();
+    StartMenu();
+    EXPECT_EQ(engine().scenes().current(), "Menu") << "the next run opens the menu";
+}
+
+} // namespace
