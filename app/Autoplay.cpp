@@ -53,23 +53,83 @@ void Autoplay::Look(const nlohmann::json& dump, int frame) {
         InMenu(dump, frame);
     } else if (dump.contains("battle")) {
         InBattle(dump, frame);
+    } else if (scene == "Tutorial") {
+        InTutorial(dump, frame);
     } else if (dump.contains("board")) {
         OnBoard(dump, frame);
     }
 }
 
-// START when the fight window shows it; otherwise the tab that opens that window.
+// START when the fight window shows it; otherwise the tab that opens that window. While the
+// shop guide holds the fight tab, the contract it points at is bought first, as a new player would.
 void Autoplay::InMenu(const nlohmann::json& dump, int frame) {
     level_.reset();
+    if (BuyGuidedContract(dump, frame)) return;
     if (TapObject(dump, "StartButton", frame)) return;
     const nlohmann::json& menu = Section(dump, "menu");
     if (!menu.contains("tabs")) return;
     for (const auto& tab : menu["tabs"])
-        if (tab.value("type", "") == "Fight" && tab.contains("screen") && tab["screen"].is_array()) {
-            plan_.Tap({tab["screen"][0].get<float>(), tab["screen"][1].get<float>()}, frame);
+        if (tab.value("type", "") == "Fight") return TapAt(tab["screen"], frame);
+}
+
+bool Autoplay::BuyGuidedContract(const nlohmann::json& dump, int frame) {
+    const nlohmann::json& guide = Section(Section(dump, "tutorial"), "contracts");
+    if (!guide.value("isTutorialActive", false) || guide.value("completed", true)) return false;
+    const nlohmann::json& menu = Section(dump, "menu");
+    if (menu.contains("cards"))
+        for (const auto& card : menu["cards"])
+            if (card.value("canBuy", false)) {
+                TapAt(card["screen"], frame);
+                return true;
+            }
+    if (guide.contains("contractPointer") && guide["contractPointer"].is_array()) {
+        TapAt(guide["contractPointer"], frame);
+        return true;
+    }
+    return false;
+}
+
+// The first run's board: the chest the hint points at, then the pair the arrows fly between, then
+// PLAY on the end panel; anything else as on a battle's board.
+void Autoplay::InTutorial(const nlohmann::json& dump, int frame) {
+    if (TapObject(dump, "PlayButton", frame)) return;
+    const nlohmann::json& tutorial = Section(dump, "tutorial");
+    const nlohmann::json& slots = Section(dump, "board").value("slots", nlohmann::json::array());
+    auto slot = [&](const nlohmann::json& index) -> const nlohmann::json* {
+        if (!index.is_number_integer()) return nullptr;
+        for (const auto& s : slots)
+            if (s.value("index", -1) == index.get<int>() && s.contains("center")) return &s;
+        return nullptr;
+    };
+    auto centre = [&](const nlohmann::json& index) -> const nlohmann::json* {
+        const nlohmann::json* s = slot(index);
+        return s ? &(*s)["center"] : nullptr;
+    };
+    const nlohmann::json& chest = Section(tutorial, "chest");
+    if (chest.value("isPaused", false) && chest.contains("chestSlot"))
+        if (const nlohmann::json* at = centre(chest["chestSlot"])) return TapAt(*at, frame);
+    const nlohmann::json& merge = Section(tutorial, "merge");
+    if (merge.value("hinting", false) && merge.contains("pair") && merge["pair"].size() == 2) {
+        const nlohmann::json* from = centre(merge["pair"][0]);
+        const nlohmann::json* to = centre(merge["pair"][1]);
+        // Arrows between two items that no longer match are not followed: the board decides.
+        const nlohmann::json* a = slot(merge["pair"][0]);
+        const nlohmann::json* b = slot(merge["pair"][1]);
+        const bool equal = a && b && (*a)["item"].is_object() && (*a)["item"] == (*b)["item"];
+        if (from && to && equal) {
+            plan_.Drag({(*from)[0].get<float>(), (*from)[1].get<float>()},
+                       {(*to)[0].get<float>(), (*to)[1].get<float>()}, frame);
             nextLook_ = plan_.EndFrame(frame) + kSettle;
             return;
         }
+    }
+    OnBoard(dump, frame);
+}
+
+void Autoplay::TapAt(const nlohmann::json& screen, int frame) {
+    if (!screen.is_array() || screen.size() < 2 || !screen[0].is_number() || !screen[1].is_number()) return;
+    plan_.Tap({screen[0].get<float>(), screen[1].get<float>()}, frame);
+    nextLook_ = plan_.EndFrame(frame) + kSettle;
 }
 
 void Autoplay::InBattle(const nlohmann::json& dump, int frame) {
@@ -97,7 +157,7 @@ void Autoplay::DrawRoute(const nlohmann::json& dump, int frame) {
     const nlohmann::json& path = Section(Section(dump, "battle"), "path");
     const std::string state = path.value("state", "");
     if (state == "ready") {
-        plan_.Stroke(route_.Points(dump["battle"]), frame);
+        plan_.Stroke(route_.Points(dump["battle"], Section(Section(dump, "tutorial"), "path")), frame);
         nextLook_ = plan_.EndFrame(frame) + kSettle;
     } else if (state == "ended") {
         const std::string result = path.contains("result") && path["result"].is_string() ? path["result"] : "";

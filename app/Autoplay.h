@@ -39,6 +39,9 @@ private:
     void InBattle(const nlohmann::json& dump, int frame);
     void DrawRoute(const nlohmann::json& dump, int frame);
     void OnBoard(const nlohmann::json& dump, int frame);
+    void InTutorial(const nlohmann::json& dump, int frame);
+    bool BuyGuidedContract(const nlohmann::json& dump, int frame);
+    void TapAt(const nlohmann::json& screen, int frame);
     void EndLevel(const nlohmann::json& dump, int frame, const char* result);
     bool TapObject(const nlohmann::json& dump, const std::string& name, int frame);
     void WriteLine(const nlohmann::json& dump, const char* result);

@@ -59,14 +59,28 @@ std::vector<eng::Vec2> RouteSketch::Corners(const nlohmann::json& battle, eng::V
     return corners;
 }
 
-std::vector<eng::Vec2> RouteSketch::Points(const nlohmann::json& battle) const {
+// The hint's markers in their order, as a new player follows them.
+std::vector<eng::Vec2> RouteSketch::Markers(const nlohmann::json& hint) {
+    std::vector<eng::Vec2> out;
+    if (!hint.contains("markers") || !hint["markers"].is_array()) return out;
+    for (const auto& m : hint["markers"]) {
+        eng::Vec2 p;
+        if (m.contains("screen") && ReadPoint(m["screen"], p)) out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<eng::Vec2> RouteSketch::Points(const nlohmann::json& battle, const nlohmann::json& hint) const {
     eng::Vec2 start;
     const nlohmann::json& path = battle.contains("path") ? battle["path"] : nlohmann::json::object();
     if (!path.contains("start") || !ReadPoint(path["start"], start)) return {};
     std::vector<eng::Vec2> out{start};
     eng::Vec2 last = start;
-    for (eng::Vec2 c : Corners(battle, start)) {
-        const eng::Vec2 p = start + (c - start) * scale_ + shift_;
+    const std::vector<eng::Vec2> markers = Markers(hint);
+    const bool guided = !markers.empty();
+    for (eng::Vec2 c : guided ? markers : Corners(battle, start)) {
+        // The markers are drawn through as they are; a loop of our own may be moved and shrunk.
+        const eng::Vec2 p = guided ? c : start + (c - start) * scale_ + shift_;
         AddSegment(out, last, p);
         last = p;
     }

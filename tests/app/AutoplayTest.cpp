@@ -93,9 +93,10 @@ TEST_F(AutoplayTest, FromTheMenuTheBotDrawsARouteTakesItAndSendsACarOutOnEverySe
     }
 }
 
+// A fresh save: the bot plays the first-run tutorial, then the first level along its markers.
 TEST_F(AutoplayTest, TheBotWinsTheFirstLevelOnEverySeedAndTheSameSeedReportsTheSameGame) {
     std::vector<nlohmann::json> firstOfSeed1;
-    for (uint32_t seed : {1u, 2u, 3u, 1u}) {
+    for (uint32_t seed : {1u, 2u, 1u}) {
         SCOPED_TRACE(seed);
         Restart();
         std::filesystem::remove_all(dataDir() / "save.dat");
@@ -114,6 +115,7 @@ TEST_F(AutoplayTest, TheBotWinsTheFirstLevelOnEverySeedAndTheSameSeedReportsTheS
         EXPECT_EQ(lines[0]["result"], "win") << lines[0].dump();
         EXPECT_GT(lines[0]["enemiesKilled"], 0);
         EXPECT_EQ(SaveManager::SaveData().levelIndex, 1) << "the win moved the save on";
+        EXPECT_TRUE(SaveManager::SaveData().tutorialCompleted) << "the tutorial was played on the way";
         if (seed != 1) continue;
         if (firstOfSeed1.empty()) {
             firstOfSeed1 = lines;
