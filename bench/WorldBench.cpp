@@ -6,6 +6,7 @@
 //   BM_OurLayer         engine frame as the battle runs it: walkers on the flow field, ball
 //                       pairs from the physics grid, contacts told to components
 //   BM_OurLayerPaths    the same frame with every walker on a Detour path and every pair in Bullet
+//   BM_OurLayerWalkersMeet  our frame with walker against walker in the collision matrix
 //   BM_RawLibraries     raw Detour crowd update + raw Bullet step + begin/end lists from manifolds
 //   BM_RawTuned         the same with Detour set for crowds (no avoidance sampling, 3 m range)
 //   BM_FlowField        the bare flow crowd on the same navmesh: the navigation share of ours
@@ -134,17 +135,21 @@ Layers MakeLayers() {
             eng::Layers::NameToLayer("Bullet")};
 }
 
-// Ground pairs are masked out, as are gun range against gun range and bullet against bullet.
-std::vector<std::pair<int, int>> MaskedPairs(const Layers& l) {
-    return {
+// Ground pairs are masked out, as are gun range against gun range and bullet against bullet;
+// walker against walker too unless `walkersMeet` (the battle masks it: walkers keep apart
+// through the crowd).
+std::vector<std::pair<int, int>> MaskedPairs(const Layers& l, bool walkersMeet = false) {
+    std::vector<std::pair<int, int>> pairs{
         {l.ground, l.enemy}, {l.ground, l.player}, {l.ground, l.bullet}, {l.player, l.player}, {l.bullet, l.bullet}};
+    if (!walkersMeet) pairs.push_back({l.enemy, l.enemy});
+    return pairs;
 }
 
-void BuildOurWorld(const Scenario& sc, bool field) {
+void BuildOurWorld(const Scenario& sc, bool field, bool walkersMeet) {
     Layers l = MakeLayers();
     auto& physics = eng::PhysicsWorld::Get();
     physics.SetBallGrid(field);
-    for (auto [a, b] : MaskedPairs(l)) physics.SetLayerCollision(a, b, false);
+    for (auto [a, b] : MaskedPairs(l, walkersMeet)) physics.SetLayerCollision(a, b, false);
 
     eng::GameObject* ground = eng::GameObject::Create("Ground");
     ground->SetLayer(l.ground);
@@ -197,11 +202,11 @@ void BuildOurWorld(const Scenario& sc, bool field) {
     }
 }
 
-void RunOurLayer(benchmark::State& state, bool field) {
+void RunOurLayer(benchmark::State& state, bool field, bool walkersMeet = false) {
     eng::Log::SetEchoToStderr(false);
     Scenario sc(static_cast<int>(state.range(0)));
     eng::Engine engine;
-    BuildOurWorld(sc, field);
+    BuildOurWorld(sc, field, walkersMeet);
     engine.StepFrames(kWarmUp, kDt);
     for (auto _ : state) engine.Step(kDt);
     int begins = 0;
@@ -219,6 +224,10 @@ void BM_OurLayer(benchmark::State& state) {
 
 void BM_OurLayerPaths(benchmark::State& state) {
     RunOurLayer(state, false);
+}
+
+void BM_OurLayerWalkersMeet(benchmark::State& state) {
+    RunOurLayer(state, true, true);
 }
 
 // ---- raw Bullet and Detour --------------------------------------------------------------------
@@ -500,6 +509,7 @@ void SmallSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_OurLayer)->Apply(Sizes);
 BENCHMARK(BM_OurLayerPaths)->Apply(SmallSizes);
+BENCHMARK(BM_OurLayerWalkersMeet)->Apply(Sizes);
 BENCHMARK(BM_RawLibraries)->Apply(Sizes);
 BENCHMARK(BM_RawTuned)->Apply(Sizes);
 BENCHMARK(BM_FlowField)->Apply(Sizes);

@@ -64,9 +64,10 @@ eng::LineRenderer* Line(const char* name, float width, Color colour) {
     });
 }
 
-// A ring on the ground around the base: where the route has to start.
+// A ring on the ground around the base: where the route has to start. In the player's blue, which
+// stands out on the sand and on the snow alike (a white one vanished on the snow).
 eng::GameObject* StartMark(Vec3 base, float radius) {
-    eng::LineRenderer* ring = Line("StartZone", 0.35f, {1, 1, 1, 0.8f});
+    eng::LineRenderer* ring = Line("StartZone", 0.35f, kPlayerBlue);
     std::vector<Vec3> points;
     constexpr int kSegments = 48;
     for (int i = 0; i < kSegments; ++i) {
@@ -130,7 +131,9 @@ Screens BuildScreens(eng::GameObject* canvas) {
     Screens s{};
     s.draw = DrawScreen(canvas, s.budget);
     s.correct = ResultScreen("CorrectPathScreen", canvas, "ROUTE READY!", "Your cars will drive this loop");
-    s.wrong = ResultScreen("WrongPathScreen", canvas, "NOT A LOOP", "End the route near where it started");
+    // Refused for either cause: the route touched something other than open ground, or it did not
+    // end near its start.
+    s.wrong = ResultScreen("WrongPathScreen", canvas, "ROUTE REFUSED", "Keep to open ground, end where it began");
     s.tooFar = ResultScreen("TooFarPathScreen", canvas, "TOO FAR FROM BASE", "Start inside the ring at your base");
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "content/BattleTuning.h"
 #include "content/BattleValues.h"
+#include "content/EffectTemplates.h"
 #include "content/EnemyBaseBuilding.h"
 #include "content/PlayerBaseBuilding.h"
 #include "content/Primitives.h"
@@ -113,6 +114,7 @@ Template::Build BattlefieldRecipe(const BattlefieldLook& look, int worldIndex, i
         // The cars come out where the base's keeper stands (the origin); the building is behind it.
         GameObject* playerBase = AddPlayerBaseBuilding(root, Battle().playerBase);
         Scenery(root, scenery);
+        EffectTemplates::AddPreparedDefences(root);
         // The level's enemy bases across the far side, more of them in later levels.
         const EnemyDesign& enemies = EnemyDesign::Loaded();
         for (const EnemyDesign::Base& base : enemies.worlds[worldIndex][levelIndex].bases)

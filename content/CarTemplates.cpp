@@ -1,6 +1,7 @@
 #include "content/CarTemplates.h"
 
 #include "content/BattleTuning.h"
+#include "content/EffectTemplates.h"
 #include "content/Primitives.h"
 #include "content/WeaponTemplates.h"
 
@@ -98,6 +99,7 @@ eng::Template::Build CarRecipe(const CarLook& look, const CarTuning& tuning) {
         for (int i = 0; i < tuning.guns; ++i) mounts.push_back(MountPoint(root, b, i, tuning.guns));
         eng::GameObject* oil = eng::GameObject::Create("Oil", &root);
         oil->transform().SetLocalPosition({0, 0.1f, -b.z / 2});
+        EffectTemplates::AddTrail(*oil);
         oil->SetActive(false);
         eng::ParticleEffect* glow = RushGlow(root, b);
         auto* health = root.AddComponent<PlayerHealth>([&](PlayerHealth& h) {

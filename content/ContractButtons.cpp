@@ -106,7 +106,9 @@ void AddExecutors() {
     eng::GameObject* root = eng::GameObject::Create("ContractExecutors");
     for (const TaskRequirement* task : ContractCatalogue::All()) {
         eng::GameObject* on = eng::GameObject::Create("Executor " + task->name, root);
-        ContractExecutors::All().at(ContractCatalogue::ExecutorOf(*task)).add(*on, *task);
+        ContractExecutors::All()
+            .at(ContractCatalogue::ExecutorOf(*task))
+            .add(*on, *task, ContractCatalogue::EffectOf(*task));
     }
 }
 

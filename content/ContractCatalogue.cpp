@@ -7,6 +7,7 @@
 #include "content/ContractExecutors.h"
 #include "content/DataFile.h"
 #include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/ResourceSpawner.h"
 
 namespace content {
 
@@ -38,8 +39,48 @@ void CheckDeployTitle(const DataEntry& entry, const ContractDesign& c) {
                             ")");
 }
 
+double ReadParam(const DataEntry& entry, const ContractExecutors::Param& p) {
+    using Param = ContractExecutors::Param;
+    if (p.kind == Param::Whole) return entry.Int(static_cast<int>(p.min), static_cast<int>(p.max));
+    if (p.kind == Param::Number) return entry.Number(p.min, p.max);
+    const double factor = entry.Positive();
+    if (factor > p.max) entry.Fail("is above " + std::to_string(p.max) + ", the largest factor this effect takes");
+    return factor;
+}
+
+// Every value the executor kind lists, nothing else.
+EffectValues ReadEffect(const DataEntry& entry, const ContractExecutors::Kind& kind) {
+    EffectValues values;
+    const std::optional<DataEntry> effect = entry.Find("effect");
+    if (kind.params.empty()) {
+        if (effect) effect->Fail("is given, but this executor takes no values");
+        return values;
+    }
+    const DataEntry e = entry["effect"];
+    std::vector<std::string_view> names;
+    for (const auto& p : kind.params) names.push_back(p.name);
+    e.OnlyKeys(names);
+    for (const auto& p : kind.params) values.Set(p.name, ReadParam(e[p.name], p));
+    if (auto min = e.Find("minRadius"); min && values["maxRadius"] < values["minRadius"])
+        e["maxRadius"].Fail("is below minRadius; the ring would be empty");
+    return values;
+}
+
+// A construct's asset name carries the number of the item it makes: CreateCar2 is the second car.
+void CheckConstructName(const DataEntry& entry, const ContractDesign& c) {
+    const ContractExecutors::Kind& kind = ContractExecutors::All().at(c.executor);
+    if (!kind.constructPrefix) return;
+    const std::string prefix = kind.constructPrefix;
+    const int items =
+        ItemAssets::LevelsOf(prefix == "CreateCar" ? MergeItemData::ItemType::Auto : MergeItemData::ItemType::Weapon);
+    const std::optional<int> n = ResourceSpawner::ConstructNumber(c.name, prefix);
+    if (!n || *n < 1 || *n > items)
+        entry["name"].Fail("is not " + prefix + " followed by a number from 1 to " + std::to_string(items) +
+                           ", the item the " + c.executor + " executor makes");
+}
+
 ContractDesign ReadContract(const DataEntry& entry, const ItemNames& items) {
-    entry.OnlyKeys({"name", "title", "icon", "items", "chance", "requires", "repeated", "executor"});
+    entry.OnlyKeys({"name", "title", "icon", "items", "chance", "requires", "repeated", "executor", "effect"});
     ContractDesign c;
     c.name = entry["name"].Text();
     c.title = entry["title"].Text();
@@ -54,6 +95,8 @@ ContractDesign ReadContract(const DataEntry& entry, const ItemNames& items) {
     entry["executor"].Name(ContractExecutors::All());
     c.executor = entry["executor"].Text();
     CheckDeployTitle(entry, c);
+    CheckConstructName(entry, c);
+    c.effect = ReadEffect(entry, ContractExecutors::All().at(c.executor));
     return c;
 }
 
@@ -88,6 +131,7 @@ struct Catalogue {
     std::vector<const TaskRequirement*> all;
     ContractCatalogue::Names byName;
     std::map<const TaskRequirement*, std::string> executors;
+    std::map<const TaskRequirement*, EffectValues> effects;
 };
 
 Catalogue MakeCatalogue() {
@@ -105,6 +149,7 @@ Catalogue MakeCatalogue() {
         c.all.push_back(&task);
         c.byName[d.name] = &task;
         c.executors[&task] = d.executor;
+        c.effects[&task] = d.effect;
     }
     for (size_t i = 0; i < c.assets.size(); ++i)
         if (const std::string& prerequisite = c.book.contracts[i].prerequisite; !prerequisite.empty()) {
@@ -120,12 +165,33 @@ const Catalogue& TheCatalogue() {
 }
 } // namespace
 
+EffectObjects ReadObjects(const DataEntry& e) {
+    e.OnlyKeys({"wire", "fireWall", "oil", "fireTrail"});
+    EffectObjects o;
+    e["wire"].OnlyKeys({"slowdown"});
+    o.wireSlowdown = static_cast<float>(e["wire"]["slowdown"].Number(0, 1));
+    auto burn = [](const DataEntry& at, float& damage, float& rate) {
+        at.OnlyKeys({"damage", "attackRate"});
+        damage = static_cast<float>(at["damage"].Number(0, 10'000));
+        rate = static_cast<float>(at["attackRate"].Number(0, 60));
+    };
+    burn(e["fireWall"], o.fireWallDamage, o.fireWallRate);
+    burn(e["fireTrail"], o.fireTrailDamage, o.fireTrailRate);
+    const DataEntry oil = e["oil"];
+    oil.OnlyKeys({"slowdown", "spawnInterval", "lifetime"});
+    o.oilSlowdown = static_cast<float>(oil["slowdown"].Number(0, 100));
+    o.trailInterval = static_cast<float>(oil["spawnInterval"].Number(0.02, 10));
+    o.trailLifetime = static_cast<float>(oil["lifetime"].Number(0.1, 60));
+    return o;
+}
+
 ContractBook ReadContracts(const std::filesystem::path& root, const ItemNames& items) {
     const DataEntry file = DataFile::Open(root, "contracts.json").Root();
-    file.OnlyKeys({"buttons", "reward", "contracts"});
+    file.OnlyKeys({"buttons", "reward", "objects", "contracts"});
     ContractBook book;
     book.buttons = file["buttons"].Int(1, kMaxButtons);
     book.reward = file["reward"].Int(0, kMaxReward);
+    book.objects = ReadObjects(file["objects"]);
     const std::vector<DataEntry> entries = file["contracts"].List();
     for (const DataEntry& entry : entries) book.contracts.push_back(ReadContract(entry, items));
     CheckUnique(entries, book.contracts);
@@ -145,6 +211,16 @@ const std::string& ContractCatalogue::ExecutorOf(const TaskRequirement& task) {
     static const std::string none;
     auto it = TheCatalogue().executors.find(&task);
     return it == TheCatalogue().executors.end() ? none : it->second;
+}
+
+const EffectValues& ContractCatalogue::EffectOf(const TaskRequirement& task) {
+    static const EffectValues none;
+    auto it = TheCatalogue().effects.find(&task);
+    return it == TheCatalogue().effects.end() ? none : it->second;
+}
+
+const EffectObjects& ContractCatalogue::Objects() {
+    return TheCatalogue().book.objects;
 }
 
 int ContractCatalogue::Buttons() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/ContractExecutors.h"
 #include "content/ItemAssets.h"
 
 class TaskRequirement;
@@ -28,6 +29,24 @@ struct ContractDesign {
     bool repeated = false;
     // A name of ContractExecutors::All().
     std::string executor;
+    // The values of its effect, as the executor kind lists them.
+    EffectValues effect;
+};
+
+// The objects the effects place, as contracts.json tunes them ("objects").
+struct EffectObjects {
+    // Barbed wire: the speed factor inside.
+    float wireSlowdown = 0.5f;
+    // A fire wall: damage per hit and seconds between hits.
+    float fireWallDamage = 8;
+    float fireWallRate = 0.5f;
+    // The oil trail: speed taken off, seconds between pieces, a piece's life.
+    float oilSlowdown = 1.5f;
+    float trailInterval = 0.2f;
+    float trailLifetime = 3;
+    // The fire trail's burn.
+    float fireTrailDamage = 5;
+    float fireTrailRate = 0.5f;
 };
 
 // data/contracts.json: how many contract buttons a battle has, what each hand-in pays, and the
@@ -35,6 +54,7 @@ struct ContractDesign {
 struct ContractBook {
     int buttons = 1;
     int reward = 0;
+    EffectObjects objects;
     std::vector<ContractDesign> contracts;
 };
 
@@ -49,6 +69,9 @@ public:
     static const Names& ByName();
     // The executor kind the contract names; empty for a contract not of the catalogue.
     static const std::string& ExecutorOf(const TaskRequirement& task);
+    // The values of the contract's effect; empty for a contract not of the catalogue.
+    static const EffectValues& EffectOf(const TaskRequirement& task);
+    static const EffectObjects& Objects();
     static int Buttons();
     static int Reward();
 };

@@ -48,6 +48,10 @@ std::optional<DataEntry> DataEntry::Find(std::string_view key) const {
 }
 
 void DataEntry::OnlyKeys(std::initializer_list<std::string_view> known) const {
+    OnlyKeys(std::vector<std::string_view>(known));
+}
+
+void DataEntry::OnlyKeys(const std::vector<std::string_view>& known) const {
     if (!value_->is_object()) FailType("an object");
     for (const auto& [key, value] : value_->items())
         if (std::find(known.begin(), known.end(), key) == known.end()) {

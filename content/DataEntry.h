@@ -32,6 +32,7 @@ public:
     std::optional<DataEntry> Find(std::string_view key) const;
     // Refuses members not in `known`, so a misspelt member is not silently ignored.
     void OnlyKeys(std::initializer_list<std::string_view> known) const;
+    void OnlyKeys(const std::vector<std::string_view>& known) const;
 
     // A list with at least `minSize` entries.
     std::vector<DataEntry> List(size_t minSize = 1) const;

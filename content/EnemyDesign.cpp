@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/ContractCatalogue.h"
 #include "content/DataFile.h"
 
 namespace content {
@@ -134,7 +135,7 @@ std::vector<EnemyWave> EnemyDesign::WavesOf(const Base& base) const {
 }
 
 const EnemyDesign& EnemyDesign::Loaded() {
-    static const EnemyDesign design = ReadEnemyDesign(DataRoot(), ReadWorlds(DataRoot()));
+    static const EnemyDesign design = ReadEnemyDesign(DataRoot(), ReadWorlds(DataRoot(), ContractCatalogue::ByName()));
     return design;
 }
 

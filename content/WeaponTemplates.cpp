@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "content/EffectTemplates.h"
 #include "content/Primitives.h"
 #include "content/WeaponValues.h"
 #include "engine/anim/ParticleEffect.h"
@@ -143,7 +144,7 @@ Template::Build BulletGunRecipe(const BulletGunValues& v, const GunLook& look, c
             ends.push_back(end);
             flashes.push_back(MuzzleFlash(*end, look.shot));
         }
-        root.AddComponent<BulletWeapon>([&](BulletWeapon& w) {
+        auto* weapon = root.AddComponent<BulletWeapon>([&](BulletWeapon& w) {
             w._weaponType = look.type;
             w._collider = range;
             w._firerate = v.delay;
@@ -151,6 +152,7 @@ Template::Build BulletGunRecipe(const BulletGunValues& v, const GunLook& look, c
             w._guns = ends;
             w._fireEffects = flashes;
         });
+        EffectTemplates::AddGunBoosts(root, *weapon);
     };
 }
 
@@ -190,7 +192,7 @@ void FlameRecipe(GameObject& root, const FlameValues& v) {
     auto* trigger = volume->AddComponent<FlameTrigger>();
     volume->SetActive(false);
     ParticleEffect* stream = FlameStream(root, nozzle, v);
-    root.AddComponent<FlameTrow>([&](FlameTrow& f) {
+    auto* flamer = root.AddComponent<FlameTrow>([&](FlameTrow& f) {
         f._weaponType = WeaponType::Flame;
         f._collider = range;
         f._firerate = v.delay;
@@ -198,6 +200,7 @@ void FlameRecipe(GameObject& root, const FlameValues& v) {
         f._flameCollider = trigger;
         f._flameParticle = stream;
     });
+    EffectTemplates::AddGunBoosts(root, *flamer);
 }
 
 const GunLook kMinigun{"Minigun",

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "content/BattleTuning.h"
 #include "content/BattleValues.h"
-#include "content/BoardScene.h"
 #include "content/ChestDesign.h"
 #include "content/ContractCatalogue.h"
 #include "content/DataError.h"
@@ -18,7 +18,7 @@
 #include "content/ItemAssets.h"
 #include "content/MenuDesign.h"
 #include "content/ShopCatalogue.h"
-#include "content/StarterItems.h"
+#include "content/StartingItems.h"
 #include "content/TutorialDesign.h"
 #include "content/UpgradeTable.h"
 #include "content/WeaponValues.h"
@@ -41,8 +41,8 @@ const std::vector<Reader>& Readers() {
     static const std::vector<Reader> readers = {
         {"items.json", [](const auto& root) { (void)content::ReadItemChains(root); }},
         {"chests.json", [](const auto& root) { (void)content::ReadChestDesign(root, RealNames()); }},
-        {"starter.json",
-         [](const auto& root) { (void)content::ReadStarterItems(root, RealNames(), content::BoardScene::kSlots); }},
+        {"starter.json", [](const auto& root) { (void)content::ReadStartingItems(root, RealNames()); }},
+        {"convoy.json", [](const auto& root) { (void)content::ReadBattleTuning(root); }},
         {"contracts.json", [](const auto& root) { (void)content::ReadContracts(root, RealNames()); }},
         {"worlds.json", [](const auto& root) { (void)content::ReadWorlds(root); }},
         {"upgrades.json",

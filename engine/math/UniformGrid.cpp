@@ -10,8 +10,12 @@ namespace {
 constexpr int kMaxSide = 2048;
 } // namespace
 
-void UniformGrid::Reset(float minX, float minZ, float maxX, float maxZ, float cellSize) {
+void UniformGrid::Reset(float minX, float minZ, float maxX, float maxZ, float cellSize, size_t expectedItems) {
     cell_ = std::max(cellSize, 1e-3f);
+    if (expectedItems > 0) {
+        const float area = std::max(maxX - minX, 0.0f) * std::max(maxZ - minZ, 0.0f);
+        cell_ = std::max(cell_, std::sqrt(area / (2.0f * static_cast<float>(expectedItems))));
+    }
     const float span = std::max(maxX - minX, maxZ - minZ);
     if (span / cell_ > kMaxSide) cell_ = span / kMaxSide;
     inv_ = 1.0f / cell_;
@@ -20,20 +24,6 @@ void UniformGrid::Reset(float minX, float minZ, float maxX, float maxZ, float ce
     width_ = std::clamp(static_cast<int>(std::floor((maxX - minX) * inv_)) + 1, 1, kMaxSide + 1);
     height_ = std::clamp(static_cast<int>(std::floor((maxZ - minZ) * inv_)) + 1, 1, kMaxSide + 1);
     entries_.clear();
-}
-
-int UniformGrid::CellX(float x) const {
-    float f = (x - minX_) * inv_;
-    return f <= 0 ? 0 : std::min(static_cast<int>(f), width_ - 1);
-}
-
-int UniformGrid::CellZ(float z) const {
-    float f = (z - minZ_) * inv_;
-    return f <= 0 ? 0 : std::min(static_cast<int>(f), height_ - 1);
-}
-
-void UniformGrid::Add(uint32_t item, float minX, float minZ, float maxX, float maxZ) {
-    entries_.push_back({item, CellX(minX), CellZ(minZ), CellX(maxX), CellZ(maxZ)});
 }
 
 void UniformGrid::Build() {
@@ -48,11 +38,6 @@ void UniformGrid::Build() {
     for (const Entry& e : entries_)
         for (int z = e.z0; z <= e.z1; ++z)
             for (int x = e.x0; x <= e.x1; ++x) items_[fill_[static_cast<size_t>(z) * width_ + x]++] = e.item;
-}
-
-UniformGrid::Span UniformGrid::Items(int cx, int cz) const {
-    const size_t c = static_cast<size_t>(cz) * width_ + cx;
-    return {items_.data() + start_[c], items_.data() + start_[c + 1]};
 }
 
 } // namespace eng

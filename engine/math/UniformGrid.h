@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,21 +16,31 @@ public:
         const uint32_t* end;
     };
 
-    // Clears and sets the area and the cell size (at least a thousandth of a unit).
-    void Reset(float minX, float minZ, float maxX, float maxZ, float cellSize);
+    // Clears and sets the area and the cell size (at least a thousandth of a unit). Given how
+    // many items are coming, cells grow until there are no more cells than items: laying out
+    // the grid costs a little per cell, and a few items spread over a wide field would pay
+    // mostly for empty cells.
+    void Reset(float minX, float minZ, float maxX, float maxZ, float cellSize, size_t expectedItems = 0);
     // Queues an item over the cells its rectangle touches; Build lays out the queue.
-    void Add(uint32_t item, float minX, float minZ, float maxX, float maxZ);
+    void Add(uint32_t item, float minX, float minZ, float maxX, float maxZ) {
+        entries_.push_back({item, CellX(minX), CellZ(minZ), CellX(maxX), CellZ(maxZ)});
+    }
     void Build();
 
-    int CellX(float x) const;
-    int CellZ(float z) const;
+    // Inline: the crowd and the physics ask for cells thousands of times a step.
+    int CellX(float x) const { return Cell((x - minX_) * inv_, width_); }
+    int CellZ(float z) const { return Cell((z - minZ_) * inv_, height_); }
     int width() const { return width_; }
     int height() const { return height_; }
     float cellSize() const { return cell_; }
     // The items of one cell, in the order they were added.
-    Span Items(int cx, int cz) const;
+    Span Items(int cx, int cz) const {
+        const size_t c = static_cast<size_t>(cz) * width_ + cx;
+        return {items_.data() + start_[c], items_.data() + start_[c + 1]};
+    }
 
 private:
+    static int Cell(float f, int side) { return f <= 0 ? 0 : (f < side ? static_cast<int>(f) : side - 1); }
     struct Entry {
         uint32_t item;
         int x0, z0, x1, z1;

@@ -173,7 +173,7 @@ void FlowCrowd::Separate() {
         lo[0] = std::min(lo[0], p.x), hi[0] = std::max(hi[0], p.x);
         lo[1] = std::min(lo[1], p.z), hi[1] = std::max(hi[1], p.z);
     }
-    neighbours_.Reset(lo[0], lo[1], hi[0], hi[1], cell);
+    neighbours_.Reset(lo[0], lo[1], hi[0], hi[1], cell, n + blockers_.size());
     for (size_t k = 0; k < n + blockers_.size(); ++k) {
         Vec3 p = at(k);
         neighbours_.Add(static_cast<uint32_t>(k), p.x, p.z, p.x, p.z);

@@ -61,10 +61,6 @@ private:
     // own grid, not from Bullet. Negative when it is not one.
     float gridRadius_ = -1;
     float gridBreaking_ = 0; // how far off Bullet would keep a contact point of its shape
-    // The box Bullet's broadphase holds for such a ball, larger than the ball, so the broadphase
-    // hears of it only when the ball leaves it.
-    Vec3 looseLo_, looseHi_;
-    bool looseSet_ = false;
     Vec3 scaleInWorld_{1, 1, 1};
     // Where the Bullet object was last put or read, to see when game code moved the object.
     Vec3 lastPosition_;

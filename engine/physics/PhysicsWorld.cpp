@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/UniformGrid.h"
+#include "engine/physics/BallBroadphase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -53,25 +54,13 @@ bool Alive(ObjectId id) {
 } // namespace
 
 struct PhysicsWorld::Impl {
-    // Bullet's own layer test, and then pairs the grid looks after are left out of Bullet.
-    struct GridFilter final : btOverlapFilterCallback {
-        explicit GridFilter(const PhysicsWorld& w) : world(w) {}
-        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-            if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
-                !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
-                return false;
-            const Collider* a = ColliderOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
-            const Collider* b = ColliderOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-            return !a || !b || !world.GridPair(*a, *b);
-        }
-        const PhysicsWorld& world;
-    };
     struct Ball {
         Collider* collider;
         btTransform placement;
         float radius;
         float breaking; // how far off Bullet keeps a contact point of this shape
         int x0, z0;     // the grid cell of its rectangle's low corner
+        int layer;
     };
     // A contact point between two balls, as Bullet keeps it: its ends in each ball's own space
     // and the normal from b to a when it was made.
@@ -80,30 +69,12 @@ struct PhysicsWorld::Impl {
         btVector3 localA, localB, normal;
     };
 
-    // Bullet's world, but balls of the grid show Bullet a loose box that moves only when the ball
-    // leaves it: Bullet's tree is not rebuilt for every moving ball every step.
-    struct World final : btDiscreteDynamicsWorld {
-        World(PhysicsWorld& w, btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
-              btCollisionConfiguration* c)
-            : btDiscreteDynamicsWorld(d, b, s, c), owner(w) {}
-        void updateAabbs() override {
-            for (int i = 0; i < m_collisionObjects.size(); ++i) {
-                btCollisionObject* o = m_collisionObjects[i];
-                if (!owner.LooseAabb(*o)) updateSingleAabb(o);
-            }
-        }
-        PhysicsWorld& owner;
-    };
-
-    explicit Impl(PhysicsWorld& w) : filter(w), world(w, &dispatcher, &broadphase, &solver, &config) {
-        world.getPairCache()->setOverlapFilterCallback(&filter);
-    }
-    GridFilter filter;
+    Impl() : broadphase(&PhysicsWorld::InGrid), world(&dispatcher, &broadphase, &solver, &config) {}
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    BallBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    World world;
+    btDiscreteDynamicsWorld world;
     uint32_t nextSerial = 0;
     std::vector<ContactPoint> points; // contact points of this step's begins
     std::vector<ContactTracker::Event> events;
@@ -113,7 +84,7 @@ struct PhysicsWorld::Impl {
     UniformGrid grid;
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     matrix_.fill(kAllLayers);
     impl_->world.setGravity({0, -9.81f, 0});
 }
@@ -163,8 +134,9 @@ void PhysicsWorld::SetBallGrid(bool on) {
     RefreshAllFilters();
 }
 
-bool PhysicsWorld::GridPair(const Collider& a, const Collider& b) const {
-    return a.gridRadius_ >= 0 && b.gridRadius_ >= 0;
+bool PhysicsWorld::InGrid(const btCollisionObject* o) {
+    const Collider* c = o ? ColliderOf(o) : nullptr;
+    return c && c->gridRadius_ >= 0;
 }
 
 void PhysicsWorld::RefreshAllFilters() {
@@ -195,7 +167,6 @@ void PhysicsWorld::InsertObject(Collider& c) {
     c.dynamic_ = rb && !rb->isKinematic();
     // Set before Bullet sees the object: its pair filter reads it.
     c.gridRadius_ = ballGrid_ && !c.dynamic_ ? c.BallRadius(scale) : -1.0f;
-    c.looseSet_ = false;
     c.gridBreaking_ = c.shape_->getContactBreakingThreshold(gContactBreakingThreshold);
     const int group = static_cast<int>(1u << c.layerInWorld_);
     const int mask = static_cast<int>(matrix_[c.layerInWorld_]);
@@ -395,7 +366,8 @@ void PhysicsWorld::CollectGridContacts() {
     balls.clear();
     for (Collider* c : colliders_)
         if (c->gridRadius_ >= 0)
-            balls.push_back({c, c->object_->getWorldTransform(), c->gridRadius_, c->gridBreaking_, 0, 0});
+            balls.push_back(
+                {c, c->object_->getWorldTransform(), c->gridRadius_, c->gridBreaking_, 0, 0, c->layerInWorld_});
     if (balls.size() >= 2) FindBallPairs();
     auto& next = impl_->nextGridPoints;
     std::sort(next.begin(), next.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
@@ -422,35 +394,82 @@ void PhysicsWorld::FindBallPairs() {
         hi[1] = std::max(hi[1], c.z() + reach(b));
     }
     std::nth_element(radii.begin(), radii.begin() + radii.size() / 2, radii.end());
+    const std::array<uint32_t, 32> seeks = SoughtLayers();
+    uint32_t sought = 0;
+    for (uint32_t m : seeks) sought |= m;
+    if (FewSeekers(seeks)) return;
     UniformGrid& grid = impl_->grid;
-    grid.Reset(lo[0], lo[1], hi[0], hi[1], std::max(4 * radii[radii.size() / 2], 0.5f));
+    grid.Reset(lo[0], lo[1], hi[0], hi[1], std::max(4 * radii[radii.size() / 2], 0.5f), balls.size());
     for (uint32_t i = 0; i < balls.size(); ++i) {
         Impl::Ball& b = balls[i];
         const btVector3& c = b.placement.getOrigin();
         const float r = reach(b);
         b.x0 = grid.CellX(c.x() - r);
         b.z0 = grid.CellZ(c.z() - r);
-        grid.Add(i, c.x() - r, c.z() - r, c.x() + r, c.z() + r);
+        if ((sought >> b.layer) & 1u) grid.Add(i, c.x() - r, c.z() - r, c.x() + r, c.z() + r);
     }
     grid.Build();
 
-    // Each ball looks at the later balls in the cells it covers, so empty ground costs nothing.
+    // Each ball looks for the balls it seeks in the cells it covers, so empty ground costs
+    // nothing; a ball of the same layer is taken from the later side only.
     for (uint32_t i = 0; i < balls.size(); ++i) {
         const Impl::Ball& a = balls[i];
+        const uint32_t wanted = seeks[a.layer];
+        if (!wanted) continue;
         const btVector3& c = a.placement.getOrigin();
         const int x1 = grid.CellX(c.x() + reach(a)), z1 = grid.CellZ(c.z() + reach(a));
         for (int z = a.z0; z <= z1; ++z)
             for (int x = a.x0; x <= x1; ++x) {
                 const UniformGrid::Span s = grid.Items(x, z);
                 for (const uint32_t* j = s.begin; j != s.end; ++j) {
-                    if (*j <= i) continue;
                     const Impl::Ball& b = balls[*j];
+                    if (!((wanted >> b.layer) & 1u) || (b.layer == a.layer && *j <= i)) continue;
                     // A pair sharing several cells is looked at in the first of them only.
                     if (std::max(a.x0, b.x0) != x || std::max(a.z0, b.z0) != z) continue;
                     TouchBalls(i, *j);
                 }
             }
     }
+}
+
+bool PhysicsWorld::FewSeekers(const std::array<uint32_t, 32>& seeks) {
+    // A handful of gun ranges over a thousand walkers: each range looks at every walker, which
+    // costs less than laying the walkers out in a grid. Not when a layer seeks itself.
+    auto& balls = impl_->balls;
+    size_t seekers = 0;
+    for (const auto& b : balls) {
+        if ((seeks[b.layer] >> b.layer) & 1u) return false;
+        if (seeks[b.layer]) ++seekers;
+    }
+    constexpr size_t kMaxSeekers = 8;
+    if (seekers > kMaxSeekers) return false;
+    auto reach = [](const Impl::Ball& b) { return b.radius + b.breaking; };
+    for (uint32_t i = 0; i < balls.size(); ++i) {
+        const uint32_t wanted = seeks[balls[i].layer];
+        if (!wanted) continue;
+        const btVector3& c = balls[i].placement.getOrigin();
+        for (uint32_t j = 0; j < balls.size(); ++j) {
+            const Impl::Ball& b = balls[j];
+            if (!((wanted >> b.layer) & 1u)) continue;
+            const btVector3& d = b.placement.getOrigin();
+            const float r = reach(balls[i]) + reach(b);
+            if (std::fabs(c.x() - d.x()) <= r && std::fabs(c.z() - d.z()) <= r) TouchBalls(i, j);
+        }
+    }
+    return true;
+}
+
+std::array<uint32_t, 32> PhysicsWorld::SoughtLayers() const {
+    // Of two layers that meet, the one with fewer balls looks for the other; a layer that meets
+    // itself looks for its own. Thousands of walkers that meet only a few gun ranges then look
+    // for nothing, and walkers that meet no walker never look at each other.
+    std::array<uint32_t, 32> count{}, seeks{};
+    for (const auto& b : impl_->balls) ++count[b.layer];
+    for (int l = 0; l < 32; ++l)
+        for (int m = 0; m < 32 && count[l]; ++m)
+            if (count[m] && LayersCollide(l, m) && (l == m || count[l] < count[m] || (count[l] == count[m] && l < m)))
+                seeks[l] |= 1u << m;
+    return seeks;
 }
 
 void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
@@ -500,27 +519,6 @@ void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
         impl_->points.push_back({FromBt((onA + onB) * 0.5f), FromBt(point.normal), d1});
     }
     tracker_.Touch(p);
-}
-
-bool PhysicsWorld::LooseAabb(btCollisionObject& o) {
-    Collider* c = ColliderOf(&o);
-    if (!c || c->gridRadius_ < 0) return false;
-    // The tight box as Bullet makes it, widened by its contact threshold.
-    btVector3 lo, hi;
-    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    lo -= threshold;
-    hi += threshold;
-    const Vec3 l = FromBt(lo), h = FromBt(hi);
-    if (c->looseSet_ && l.x >= c->looseLo_.x && l.y >= c->looseLo_.y && l.z >= c->looseLo_.z && h.x <= c->looseHi_.x &&
-        h.y <= c->looseHi_.y && h.z <= c->looseHi_.z)
-        return true;
-    constexpr float kSlack = 0.5f;
-    c->looseLo_ = l - Vec3{kSlack, kSlack, kSlack};
-    c->looseHi_ = h + Vec3{kSlack, kSlack, kSlack};
-    c->looseSet_ = true;
-    impl_->broadphase.setAabb(o.getBroadphaseHandle(), Bt(c->looseLo_), Bt(c->looseHi_), &impl_->dispatcher);
-    return true;
 }
 
 void PhysicsWorld::ForgetGridPoints(uint32_t serial) {

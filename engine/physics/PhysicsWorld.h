@@ -83,12 +83,15 @@ private:
     void CollectContacts();
     void CollectGridContacts();
     void FindBallPairs();
+    // Per layer, the layers of balls its balls look for among this step's balls.
+    std::array<uint32_t, 32> SoughtLayers() const;
+    // Finds the pairs without a grid when only a few balls look for others; false if not so.
+    bool FewSeekers(const std::array<uint32_t, 32>& seeks);
     void TouchBalls(uint32_t first, uint32_t second);
     void ForgetGridPoints(uint32_t serial);
-    // Keeps a ball of the grid in a loose box in Bullet's broadphase; false for anything else.
-    bool LooseAabb(btCollisionObject& o);
-    // Whether Bullet leaves the pair of these two to the grid.
-    bool GridPair(const Collider& a, const Collider& b) const;
+    // Whether the object is a ball of the grid: kept out of Bullet's tree, its pairs with other
+    // balls found by the grid.
+    static bool InGrid(const btCollisionObject* o);
     void RefreshAllFilters();
 
     std::unique_ptr<Impl> impl_;

@@ -16,6 +16,7 @@ public:
     float FireRate() const override;
     // Sets the base delay (the factor is not taken out first).
     void FireRate(float value) override;
+    float BaseFireRate() const override { return _firerate; }
     // Sets the base delay.
     void SetFireRate(float newFireRate);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "game/Contracts/Objects/OilyStepsTrail.h"
 #include "game/Gameplay/CarManager.h"
 #include "game/Gameplay/DamageUpgradeManager.h"
 #include "game/Gameplay/PlayerHealth.h"
@@ -149,14 +150,24 @@ void Car::UpdateSpeed() {
 }
 
 void Car::ActivateOil() {
-    if (eng::GameObject* oil = _oil.Get())
-        oil->SetActive(true);
-    else
+    eng::GameObject* oil = _oil.Get();
+    if (!oil) {
         eng::Log::Error("Car: no trail emitter to show");
+        return;
+    }
+    if (!oil->GetComponent<OilyStepsTrail>()) eng::Log::Warning("Car: the trail emitter drops no trail");
+    oil->SetActive(true);
 }
 
 void Car::ActivateHellStep() {
     _hellStep = true;
+    eng::GameObject* oil = _oil.Get();
+    OilyStepsTrail* trail = oil ? oil->GetComponent<OilyStepsTrail>() : nullptr;
+    if (!trail) {
+        eng::Log::Warning("Car: no trail to set on fire");
+        return;
+    }
+    trail->SetFireTemplate();
 }
 
 void Car::CarDie() {

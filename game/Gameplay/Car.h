@@ -66,7 +66,7 @@ public:
     // A new base speed; the agent drives it times the battle's speed factor, as at every change.
     void SetSpeed(float speed);
     void ActivateOil();
-    // The trail burns instead of oiling; the trail on `_oil` reads it.
+    // The trail on `_oil` drops fire instead of oil from now on.
     void ActivateHellStep();
     bool IsHellStep() const { return _hellStep; }
 

@@ -12,6 +12,7 @@ public:
     // The base delay times the battle's fire-rate factor, read as each wait starts.
     float FireRate() const override;
     void FireRate(float value) override;
+    float BaseFireRate() const override { return _firerate; }
     // Shortens the base delay by `minusFireRate` seconds.
     void SetFireRate(float minusFireRate);
     // The flame is lit: its volume shown.

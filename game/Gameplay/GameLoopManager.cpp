@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/Analytics/Analytics.h"
+#include "game/Gameplay/GameRunState.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/ResultWindow.h"
@@ -50,7 +51,12 @@ void GameLoopManager::Win() {
         points->AddPoints(upgradePoints);
     else
         eng::Log::Error("Win: no upgrade points keeper; the level's points are not paid");
-    SaveManager::AdvanceLevel();
+    // A restarted win replays a level the save has already moved past: moving on again would
+    // skip a level the player has never played.
+    if (GameRunState::Get().IsReplayOfAWonLevel())
+        eng::Log::Info("Win: a replay of a level already won; the saved level stays");
+    else
+        SaveManager::AdvanceLevel();
 }
 
 void GameLoopManager::Lose() {
@@ -65,8 +71,8 @@ void GameLoopManager::Lose() {
 }
 
 void GameLoopManager::SendLevelProgress(bool won) const {
-    const GameSaveData& d = SaveManager::SaveData();
-    std::string name = GameSaveData::Ordinal(d.worldIndex) + "_" + GameSaveData::Ordinal(d.levelIndex) + "_" +
+    const GameRunState::LevelIndices played = GameRunState::Get().PlayedLevel();
+    std::string name = GameSaveData::Ordinal(played.world) + "_" + GameSaveData::Ordinal(played.level) + "_" +
                        (won ? "True" : "False");
     Verdane::Analytics::Analytics::Key("level_progress").Param(name, "None").Send();
 }
@@ -81,4 +87,7 @@ void GameLoopManager::DumpState(nlohmann::json& self) const {
     self["money"] = money;
     self["upgradePoints"] = upgradePoints;
     self["result"] = _result == Result::Won ? "won" : _result == Result::Lost ? "lost" : "none";
+    const GameRunState::LevelIndices played = GameRunState::Get().PlayedLevel();
+    self["level"] = {played.world, played.level};
+    self["replay"] = GameRunState::Get().IsReplayOfAWonLevel();
 }

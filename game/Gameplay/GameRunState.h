@@ -27,6 +27,20 @@ public:
     std::vector<const WorldConfig*> worlds;
     const WorldConfig* selectedWorld = nullptr;
     const LevelConfig* selectedLevel = nullptr;
+    // The indices of that world and level; -1 before the menu start.
+    int selectedWorldIndex = -1;
+    int selectedLevelIndex = -1;
+
+    struct LevelIndices {
+        int world = 0;
+        int level = 0;
+        bool operator==(const LevelIndices&) const = default;
+    };
+    // The level being played: the selection, or the saved level when nothing is selected. After a
+    // win the save has moved on while a restart replays the selection.
+    LevelIndices PlayedLevel() const;
+    // A level won and then restarted: the save already names a later one.
+    bool IsReplayOfAWonLevel() const;
 
     void DumpSections(nlohmann::json& root) const override;
 };

@@ -28,6 +28,8 @@ public:
     // The delay between shots in seconds, as the next wait will read it.
     virtual float FireRate() const = 0;
     virtual void FireRate(float value) = 0;
+    // The gun's own delay, before the battle's fire-rate factor.
+    virtual float BaseFireRate() const = 0;
     // Writes the delay through FireRate (the road-rage spell scales it and puts it back). Each
     // kind of gun has a SetFireRate of its own beside it, reached only through that kind.
     void SetFireRate(float value);

@@ -56,12 +56,15 @@ bool GameStartManager::SelectSavedLevel(const std::vector<const WorldConfig*>& w
     if (!IsValidIndex(worlds, w, l)) {
         // No world has a level: nothing can be selected or shown.
         run.selectedLevel = nullptr;
+        run.selectedWorldIndex = run.selectedLevelIndex = -1;
         eng::Log::Error("No world has a level to start; saved world index " + std::to_string(w) + ", level index " +
                         std::to_string(l) + " stay as they are");
         return false;
     }
     run.selectedWorld = worlds[static_cast<size_t>(w)];
     run.selectedLevel = run.selectedWorld->levelsLists[static_cast<size_t>(l)];
+    run.selectedWorldIndex = w;
+    run.selectedLevelIndex = l;
     return true;
 }
 

@@ -2,13 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/GameRunState.h"
+#include "game/Gameplay/GameSaveData.h"
 
 void LevelNumber::OnCreate() {
     if (!_levelNumber) {
         eng::Log::Error("LevelNumber: no label to show the level on");
         return;
     }
-    const GameSaveData& d = SaveManager::SaveData();
-    _levelNumber->text = "Level " + GameSaveData::Ordinal(d.worldIndex) + "-" + GameSaveData::Ordinal(d.levelIndex);
+    const GameRunState::LevelIndices played = GameRunState::Get().PlayedLevel();
+    _levelNumber->text = "Level " + GameSaveData::Ordinal(played.world) + "-" + GameSaveData::Ordinal(played.level);
 }

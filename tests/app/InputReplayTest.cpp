@@ -209,9 +209,9 @@ TEST_F(DocsFirstRun, IsPlayedFromTheTutorialThroughTheFirstLevelToTheFirstContra
     EXPECT_FALSE(won["battle"]["cars"].empty());
     EXPECT_TRUE(Has(won, "WinWindow"));
     EXPECT_EQ(won["saveRecord"]["levelIndex"], 1) << "the save moved on to the next level";
-    // On the way a ready contract was tapped: its gun stands on the base.
+    // On the way ready contracts were tapped: the level deals effects of every kind, and the
+    // recording hands in whichever came ready first (their taps are named in the file).
     EXPECT_GE(won["battle"]["contracts"]["handedIn"], 1);
-    EXPECT_EQ(won["battle"]["playerBase"]["guns"], nlohmann::json::array({"Minigun"}));
 
     nlohmann::json guide = StateAt(FrameAfter("# the first card's buy button") - 1);
     ASSERT_EQ(guide["scene"], "Menu");

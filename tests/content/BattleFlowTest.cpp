@@ -299,6 +299,24 @@ TEST_F(BattleFlow, MergingTheStartingCarAwayDealsNothing) {
     EXPECT_EQ(ItemAt(1), gun);
 }
 
+// A loop that runs over the enemy base is refused as it touches the base, though it ends where it
+// began: the refusal must tell the player to keep to open ground, not only to close the loop.
+TEST_F(BattleFlow, ALoopAcrossTheEnemyBaseIsRefusedWithItsCause) {
+    Start();
+    std::vector<eng::Vec3> loop;
+    for (float z : {2.f, 8.f, 14.f, 20.f, 26.f}) loop.push_back({0, 0, z});
+    for (float z : {20.f, 14.f, 8.f, 2.f, 0.f}) loop.push_back({4, 0, z});
+    battleplay::DrawOnGround(engine(), loop);
+    eng::GameObject* refused = engine().Find("WrongPathScreen");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(Battle()["path"]["result"], "wrong");
+    std::string shown;
+    for (const char* label : {"Title", "Hint"})
+        shown += refused->transform().Find(label)->gameObject().GetComponent<eng::Text>()->text + " ";
+    EXPECT_NE(shown.find("ground"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("NOT A LOOP"), std::string::npos) << shown;
+}
+
 TEST_F(BattleFlow, RedrawFromARefusedRouteDrawsAgain) {
     Start();
     // Open: from the base straight up the field.

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/CarTemplates.h"
 #include "content/Content.h"
 #include "content/EnemyDesign.h"
 #include "content/Worlds.h"
+#include "engine/anim/LineRenderer.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Template.h"
 #include "engine/scene3d/PrimitiveRenderer.h"
 #include "game/Gameplay/ResourceSpawner.h"
+#include "game/Gameplay/SaveManager.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
+#include "game/UI/GameStartManager.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FinishedTutorial.h"
@@ -84,5 +90,39 @@ TEST_F(BattleScene, FoodFliesFromWhereTheCameraShowsTheDrop) {
     EXPECT_NEAR(start.x, expected.x, 1.0f);
     EXPECT_NEAR(start.y, expected.y, 1.0f);
     EXPECT_GT(start.y, 960 * 0.45f) << "the drop is on the battlefield, above the board";
+}
+} // namespace
+
+namespace {
+double Luminance(eng::Color c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+// How far apart two colours read, from 1 (the same) to 21 (black on white).
+double Contrast(eng::Color a, eng::Color b) {
+    const double x = Luminance(a), y = Luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The ring at the base is where every route must begin: it has to stand out on the ground of
+// every world, the pale snow as much as the sand.
+TEST_F(BattleScene, TheStartRingReadsOnTheGroundOfEveryWorld) {
+    for (size_t w = 0; w < content::Worlds().size(); ++w) {
+        SCOPED_TRACE(content::Worlds()[w]->worldName);
+        SaveManager::SaveData().worldIndex = static_cast<int>(w);
+        SaveManager::SaveData().levelIndex = 0;
+        ASSERT_TRUE(GameStartManager::SelectSavedLevel(content::Worlds()));
+        engine().scenes().LoadNow("GameScene");
+        Frames(2);
+        eng::GameObject* ring = engine().Find("StartZone");
+        eng::GameObject* ground = engine().Find("Ground");
+        ASSERT_NE(ring, nullptr);
+        ASSERT_NE(ground, nullptr);
+        const eng::Color under = ground->GetComponent<eng::PrimitiveRenderer>()->color();
+        const eng::Color line = ring->GetComponent<eng::LineRenderer>()->color();
+        // The line is blended over the ground by its opacity.
+        const eng::Color seen = eng::Color::Lerp(under, line, line.a);
+        EXPECT_GE(Contrast(seen, under), 1.5);
+    }
 }
 } // namespace

@@ -21,6 +21,7 @@
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
 #include "game/Shop/PlayerMoney.h"
+#include "tests/content/ContractScene.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FinishedTutorial.h"
@@ -31,9 +32,7 @@ using content::ContractCatalogue;
 using ItemType = MergeItemData::ItemType;
 
 const TaskRequirement* Titled(const std::string& title) {
-    for (const TaskRequirement* task : ContractCatalogue::All())
-        if (task->taskName == title) return task;
-    return nullptr;
+    return ContractScene::Titled(title);
 }
 
 class ContractContent : public EngineFixture {};
@@ -53,8 +52,9 @@ TEST_F(ContractContent, TheFourGunDeploysCarryTheTitlesTheOfferLooksForAndDeploy
         ASSERT_NE(task, nullptr);
         EXPECT_LE(task->requiredItems.size(), 3u);
         eng::GameObject* on = eng::GameObject::Create("Executor");
-        auto* executor = dynamic_cast<DeployWeaponExecutor*>(
-            content::ContractExecutors::All().at(ContractCatalogue::ExecutorOf(*task)).add(*on, *task));
+        auto* executor = dynamic_cast<DeployWeaponExecutor*>(content::ContractExecutors::All()
+                                                                 .at(ContractCatalogue::ExecutorOf(*task))
+                                                                 .add(*on, *task, ContractCatalogue::EffectOf(*task)));
         ASSERT_NE(executor, nullptr);
         EXPECT_EQ(executor->Requirement(), task);
         ASSERT_NE(content::WeaponTemplates::For(executor->GunIndex()), nullptr);
@@ -71,30 +71,8 @@ TEST_F(ContractContent, EveryLevelDealsContractsOfTheCatalogue) {
                 EXPECT_NE(std::find(ContractCatalogue::All().begin(), ContractCatalogue::All().end(), task),
                           ContractCatalogue::All().end());
         }
-    EXPECT_EQ(content::Worlds()[0]->levelsLists[0]->allTasks, std::vector{Titled("Deploy Minigun")});
+    EXPECT_EQ(content::Worlds()[0]->levelsLists[0]->allTasks.front(), Titled("Deploy Minigun"));
 }
-
-// The first level played from the menu to its merge phase; the starting gun merged into the
-// starting car, which deals the level's contracts.
-class ContractScene : public EngineFixture {
-protected:
-    ContractScene() {
-        content::RegisterAll(engine());
-        finished_tutorial::Mark();
-        engine().scenes().LoadNow("Menu");
-        Frames(2);
-        battleplay::StartLevelWithLoop(engine());
-        Frames(60);
-        battleplay::DragSlot(engine(), 1, 0);
-        Frames(2);
-    }
-    void Put(ItemType type, int level) { ASSERT_TRUE(battleplay::PutItem(content::ItemTemplates::For(type, level))); }
-    void Tap(eng::Vec2 at) {
-        eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, at);
-        eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, at);
-        Frames(1);
-    }
-};
 
 TEST_F(ContractScene, EveryContractHasExactlyOneExecutorInTheBattle) {
     for (const TaskRequirement* task : ContractCatalogue::All()) {
@@ -106,8 +84,11 @@ TEST_F(ContractScene, EveryContractHasExactlyOneExecutorInTheBattle) {
 
 TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
     Frames(30);
+    // Deploys are dealt first: the first button holds the minigun, offered here whatever the pick.
     TaskAvailabilityController* button = engine().FindAll<TaskAvailabilityController>().front();
     const TaskRequirement* minigun = Titled("Deploy Minigun");
+    ASSERT_TRUE(button->TryForceSetTask(minigun));
+    Frames(30);
     ASSERT_EQ(button->CurrentTask(), minigun);
     EXPECT_FALSE(button->IsTappable());
     for (const auto& need : minigun->requiredItems)

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContractCatalogue.h"
 #include "content/DataError.h"
 #include "content/DataFile.h"
 #include "content/EnemyDesign.h"
@@ -30,7 +31,7 @@ protected:
         change(j);
         std::ofstream(root_ / "enemies.json") << j.dump(4);
         try {
-            content::ReadEnemyDesign(root_, content::ReadWorlds(root_));
+            content::ReadEnemyDesign(root_, content::ReadWorlds(root_, content::ContractCatalogue::ByName()));
         } catch (const content::DataError& e) {
             return e.what();
         }
@@ -44,7 +45,7 @@ private:
 TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndEachWorldMoreBasesAtItsEndAndANewUnit) {
     ASSERT_EQ(ReadWith([](J&) {}), "<no error>");
     const content::EnemyDesign& design = content::EnemyDesign::Loaded();
-    const auto worlds = content::ReadWorlds(content::DataRoot());
+    const auto worlds = content::ReadWorlds(content::DataRoot(), content::ContractCatalogue::ByName());
     ASSERT_EQ(design.worlds.size(), worlds.size());
     // How hard a level is, the bot's win rate tells (docs/balance.md); the file's shape says
     // that a world's last level has the most bases and each world sends a unit kind new to it.

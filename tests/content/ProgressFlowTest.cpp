@@ -134,6 +134,39 @@ TEST_F(ProgressFlow, RestartAfterALossPlaysTheSameLevelAgain) {
     EXPECT_EQ(AnalyticsLines().back()["params"], nlohmann::json({{"1_1_False", "None"}}));
 }
 
+// RESTART on the win window plays the level just won once more; the save has already moved on,
+// and winning the replay must neither skip the next level nor name the wrong one.
+TEST_F(ProgressFlow, RestartAfterAWinReplaysThatLevelAndTheNextOneStillWaits) {
+    EnterBattle();
+    UseALoop();
+    GameLoopManager::Instance()->Win();
+    ASSERT_EQ(SaveManager::SaveData().levelIndex, 1);
+    Tap("WinWindow", "RestartButton");
+    ASSERT_EQ(engine().scenes().current(), "GameScene");
+    EXPECT_NE(engine().Find("Level 1-1"), nullptr) << "the level just won, again";
+    UseALoop();
+    EXPECT_EQ(LabelText("LevelNumber"), "Level 1-1");
+    nlohmann::json dump;
+    engine().DumpState(dump);
+    bool reported = false;
+    for (const auto& o : dump["objects"])
+        if (o["name"] == "GameLoopManager") {
+            reported = true;
+            EXPECT_EQ(o["state"]["GameLoopManager"]["level"], nlohmann::json({0, 0}));
+            EXPECT_EQ(o["state"]["GameLoopManager"]["replay"], true);
+        }
+    EXPECT_TRUE(reported);
+    auto reward = content::RewardOf(content::Worlds()[0]->levelsLists[0]);
+    GameLoopManager::Instance()->Win();
+    EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), 2 * reward.money) << "a replay pays like any win";
+    EXPECT_EQ(SaveManager::SaveData().worldIndex, 0);
+    EXPECT_EQ(SaveManager::SaveData().levelIndex, 1) << "the second level has not been played yet";
+    EXPECT_EQ(AnalyticsLines().back()["params"], nlohmann::json({{"1_1_True", "None"}}));
+    Tap("WinWindow", "MenuButton");
+    EXPECT_EQ(LabelText("LevelText"), "AREA 2/" + std::to_string(content::Worlds()[0]->levelsLists.size()));
+    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), content::Worlds()[0]->levelsLists[1]);
+}
+
 namespace {
 // A player's progress, saved by an earlier run; then runs that open the battle directly, as
 // `convoy --scene GameScene` does, without passing through the menu.

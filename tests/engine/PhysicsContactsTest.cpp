@@ -213,16 +213,57 @@ public:
     }
 };
 
+// A fast shot: spent on what it hits, it flies again from where it started; one that left the
+// field comes back in at the far side.
+class Shot final : public Component {
+public:
+    Vec3 start, velocity;
+    void OnFirstFrame() override { Fire(start); }
+    void OnUpdate() override {
+        Vec3 p = transform().position();
+        if (std::fabs(p.x) > 13 || std::fabs(p.z) > 13) transform().SetPosition({-p.x * 0.9f, p.y, -p.z * 0.9f});
+    }
+    void OnCollisionBegin(const Collision&) override { Fire(start); }
+
+private:
+    void Fire(Vec3 from) {
+        transform().SetPosition(from);
+        GetComponent<Rigidbody>()->SetVelocity(velocity);
+    }
+};
+
+// What a ray along x at row `z` hits first, with triggers or without, and what a ball at the
+// middle of the row overlaps, names sorted.
+std::string Probe(float z) {
+    auto& world = PhysicsWorld::Get();
+    std::string line = "ray " + std::to_string(static_cast<int>(z));
+    for (TriggerQuery q : {TriggerQuery::Ignore, TriggerQuery::Collide}) {
+        auto hit = world.Raycast({{-14, 0.1f, z}, {1, 0, 0}}, PhysicsWorld::kUnlimited, PhysicsWorld::kAllLayers, q);
+        char at[64];
+        std::snprintf(at, sizeof at, " %.2f", hit ? hit->distance : -1.0f);
+        line += " " + (hit ? hit->gameObject->name() : std::string("none")) + at;
+    }
+    std::vector<std::string> names;
+    for (Collider* c : world.OverlapSphere({0, 0, z}, 3)) names.push_back(c->gameObject()->name());
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) line += " " + n;
+    return line;
+}
+
 // A battle in small: gun ranges of several sizes (one growing, one on a layer that meets no
 // walkers, one a box), walkers of several sizes, some on kinematic bodies, bumping into each
-// other; one walker switches off and on. Every line an object hears, by frame.
-std::vector<std::string> PlayBattle(bool grid) {
+// other, fast shots spent on them; one walker switches off and on; rays and ball queries
+// across the field each frame. Every line an object hears, by frame.
+std::vector<std::string> PlayBattle(bool grid, bool shots = false, bool walkersMeet = true) {
     Engine engine;
     auto& world = PhysicsWorld::Get();
     world.SetBallGrid(grid);
     const int player = Layers::NameToLayer("Player"), enemy = Layers::NameToLayer("Enemy");
     const int hidden = Layers::NameToLayer("Bullet");
     world.SetLayerCollision(hidden, enemy, false);
+    // As in the battle: neither walkers nor ranges meet their own kind.
+    for (auto [a, b] : {std::pair{enemy, enemy}, {player, player}, {hidden, hidden}, {hidden, player}})
+        if (!walkersMeet) world.SetLayerCollision(a, b, false);
     std::vector<GameObject*> all;
     const Vec3 ranges[] = {{-6, 0, -6}, {6, 0, -6}, {0, 0, 0}, {-6, 0, 6}, {6, 0, 6}, {0, 0.5f, 8}};
     for (int i = 0; i < 6; ++i) {
@@ -246,6 +287,19 @@ std::vector<std::string> PlayBattle(bool grid) {
         g->AddComponent<Pacer>()->velocity = {std::sin(i * 1.7f) * 4, 0, std::cos(i * 2.3f) * 4};
         all.push_back(g);
     }
+    for (int i = 0; i < (shots ? 6 : 0); ++i) {
+        GameObject* g =
+            Ball(("Shot" + std::to_string(i)).c_str(), {-12.0f + i * 4.5f, 0.1f, 12.0f - i * 3.7f}, 0.15f, false);
+        g->AddComponent<Rigidbody>([](Rigidbody& r) { r.SetUseGravity(false); });
+        // A shot and the box are a pair of Bullet's own in both ways, and the step Bullet lets go
+        // of such a pair after they part hangs on what else its cache holds: they do not meet.
+        g->SetLayer(Layers::NameToLayer("Shot"));
+        world.SetLayerCollision(g->layer(), box->layer(), false);
+        Shot* shot = g->AddComponent<Shot>();
+        shot->start = g->transform().position();
+        shot->velocity = {std::cos(i * 1.3f) * 30, 0, std::sin(i * 1.3f) * 30};
+        all.push_back(g);
+    }
     std::vector<std::string> heard;
     for (int frame = 0; frame < 400; ++frame) {
         if (frame == 150) all[2]->GetComponent<SphereCollider>()->SetRadius(6);
@@ -258,6 +312,12 @@ std::vector<std::string> PlayBattle(bool grid) {
                 heard.push_back(std::to_string(frame) + " " + g->name() + " " + line);
             for (const Collision& c : log.hits) {
                 const ContactPoint& q = c.GetContact(0);
+                if (shots) {
+                    // Which of Bullet's two contacts of a fast body (swept or found) comes first
+                    // depends on the age of the pair, not on what was hit.
+                    heard.push_back(std::to_string(frame) + " " + g->name() + " hit:" + c.gameObject->name());
+                    continue;
+                }
                 char at[96];
                 // Adding zero turns -0 into 0: which of the two a side gets is no difference.
                 std::snprintf(at, sizeof at, " at %.2f %.2f %.2f n %.2f %.2f %.2f", q.point.x + 0.0f, q.point.y + 0.0f,
@@ -267,6 +327,8 @@ std::vector<std::string> PlayBattle(bool grid) {
             log.lines.clear();
             log.hits.clear();
         }
+        if (!shots) continue;
+        for (float z : {-8.0f, -3.0f, 2.0f, 7.0f}) heard.push_back(std::to_string(frame) + " " + Probe(z));
     }
     return heard;
 }
@@ -284,6 +346,35 @@ TEST(BallGrid, HearsWhatBulletHearsOnTheSameBattle) {
     EXPECT_GT(Heard(bullet, " hit:Walker"), 10) << "walkers bump into each other";
     EXPECT_GT(Heard(bullet, "BoxRange begin:"), 0);
     EXPECT_EQ(Heard(bullet, "Range5 begin:Walker"), 0) << "its layer meets no walker";
+    for (size_t i = 0; i < std::min(grid.size(), bullet.size()); ++i) ASSERT_EQ(grid[i], bullet[i]) << "line " << i;
+    EXPECT_EQ(grid.size(), bullet.size());
+}
+
+// Walkers that pass through each other, as in the battle: only the few ranges look for them.
+TEST(BallGrid, HearsWhatBulletHearsWhenWalkersPassThroughEachOther) {
+    const std::vector<std::string> grid = PlayBattle(true, false, false), bullet = PlayBattle(false, false, false);
+    EXPECT_GT(Heard(bullet, " begin:Walker"), 40);
+    EXPECT_EQ(Heard(bullet, " hit:Walker"), 0);
+    EXPECT_EQ(grid, bullet);
+}
+
+// Fast bodies among the balls, rays and ball queries: the same lines each frame, in any order
+// within the frame (the two ways find the pairs in different orders).
+TEST(BallGrid, ShotsRaysAndQueriesMeetTheBallsAsInBullet) {
+    std::vector<std::string> grid = PlayBattle(true, true), bullet = PlayBattle(false, true);
+    EXPECT_GT(Heard(bullet, "hit:Shot"), 10) << "shots hit walkers";
+    EXPECT_GT(Heard(bullet, "Range2 begin:Shot"), 2) << "shots cross the ranges";
+    EXPECT_GT(Heard(bullet, " Walker"), 400) << "rays and queries find walkers";
+    auto byFrame = [](std::vector<std::string>& lines) {
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+        for (size_t i = 0, j = 0; i < lines.size(); i = j) {
+            for (j = i; j < lines.size() && std::stoi(lines[j]) == std::stoi(lines[i]);) ++j;
+            std::sort(lines.begin() + i, lines.begin() + j);
+        }
+    };
+    byFrame(grid);
+    byFrame(bullet);
     for (size_t i = 0; i < std::min(grid.size(), bullet.size()); ++i) ASSERT_EQ(grid[i], bullet[i]) << "line " << i;
     EXPECT_EQ(grid.size(), bullet.size());
 }

@@ -12,6 +12,7 @@
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
+#include "tests/support/FinishedTutorial.h"
 
 namespace battleplay {
 
@@ -91,6 +92,17 @@ void StartLevelWithLoop(eng::Engine& engine) {
     engine.StepFrames(3);
     DrawOnGround(engine, FieldLoop());
     TapNamed(engine, "UseRouteButton");
+}
+
+void PlayFirstLevelToItsContracts(eng::Engine& engine) {
+    // A returning player's run: the menu's gate lets it into the level.
+    finished_tutorial::Mark();
+    engine.scenes().LoadNow("Menu");
+    engine.StepFrames(2);
+    StartLevelWithLoop(engine);
+    engine.StepFrames(60);
+    DragSlot(engine, 1, 0);
+    engine.StepFrames(2);
 }
 
 } // namespace battleplay

@@ -33,6 +33,7 @@ class StillGun : public Weapon {
 public:
     float FireRate() const override { return 1; }
     void FireRate(float) override {}
+    float BaseFireRate() const override { return 1; }
 
 protected:
     void Shoot() override {}

@@ -1,0 +1,3 @@
+#include "game/Contracts/Base/BarbaraWarya.h"
+
+BarbaraWarya::BarbaraWarya() : PreparedObjectsExecutor("Wire") {}

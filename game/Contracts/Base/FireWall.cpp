@@ -1,0 +1,3 @@
+#include "game/Contracts/Base/FireWall.h"
+
+FireWall::FireWall() : PreparedObjectsExecutor("Wall") {}

@@ -1,0 +1,7 @@
+#include "game/Contracts/Cars/MegaBumper.h"
+
+#include "game/Gameplay/DamageUpgradeManager.h"
+
+void MegaBumper::Change(DamageUpgradeManager& modifiers) {
+    modifiers.SetNeedBumper();
+}

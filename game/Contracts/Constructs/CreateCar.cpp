@@ -1,0 +1,7 @@
+#include "game/Contracts/Constructs/CreateCar.h"
+
+#include "game/Gameplay/ResourceSpawner.h"
+
+void CreateCar::Spawn(ResourceSpawner& to, const TaskRequirement& task, eng::Vec3 at) {
+    to.SpawnCarByTask(task, at);
+}

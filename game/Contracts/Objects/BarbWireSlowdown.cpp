@@ -1,0 +1,3 @@
+#include "game/Contracts/Objects/BarbWireSlowdown.h"
+
+void BarbWireSlowdown::OnTriggerStay(eng::Collider&) {}

@@ -1,0 +1,32 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/Contracts/TaskExecutorBase.h"
+
+class Car;
+
+// For `_duration` seconds every car on the field drives `_plusSpeed` times its speed, glowing;
+// then each car still there gets back the speed it had. Speeds go through Car.SetSpeed, so the
+// battle's speed factor stays on top of them throughout. A hand-in while the change is in force
+// speeds up again; the first restore puts back the first speeds.
+class RushHour : public TaskExecutorBase {
+public:
+    // Template fields.
+    float _plusSpeed = 0;
+    float _duration = 0;
+
+    // The cars changed and their speeds from before, while a change is in force.
+    const std::vector<std::pair<eng::Ref<Car>, float>>& originalSpeeds() const { return _originalSpeeds; }
+
+protected:
+    void OnExecuted() override;
+
+private:
+    eng::Routine RestoreAfter(float seconds);
+    bool Remembers(const Car& car) const;
+
+    std::vector<std::pair<eng::Ref<Car>, float>> _originalSpeeds;
+};

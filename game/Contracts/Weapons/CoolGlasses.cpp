@@ -1,0 +1,7 @@
+#include "game/Contracts/Weapons/CoolGlasses.h"
+
+#include "game/Gameplay/DamageUpgradeManager.h"
+
+void CoolGlasses::Change(DamageUpgradeManager& modifiers) {
+    modifiers.SetPlusRadius(_plusRange);
+}

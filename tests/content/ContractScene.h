@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "content/ItemAssets.h"
+#include "engine/math/Vec2.h"
+#include "tests/support/EngineFixture.h"
+
+class TaskRequirement;
+
+// The first level played from the menu to its merge phase (START, a loop drawn, GO); the
+// starting gun merged into the starting car, which deals the level's contracts. With helpers for
+// its board.
+class ContractScene : public EngineFixture {
+public:
+    // The catalogue's contract of that title, or null.
+    static const TaskRequirement* Titled(const std::string& title);
+
+protected:
+    using ItemType = MergeItemData::ItemType;
+
+    ContractScene();
+    // Puts the item into the first free slot, as the spawners do.
+    void Put(ItemType type, int level);
+    void Tap(eng::Vec2 at);
+};
