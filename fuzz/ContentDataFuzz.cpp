@@ -10,6 +10,7 @@
 
 #include "content/BattleTuning.h"
 #include "content/BattleValues.h"
+#include "content/BoardScene.h"
 #include "content/ChestDesign.h"
 #include "content/ContractCatalogue.h"
 #include "content/DataError.h"
