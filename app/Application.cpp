@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplay.h"
 #include "app/InputScriptPlayer.h"
 #include "content/Content.h"
 #include "content/DataError.h"
@@ -52,6 +53,17 @@ bool WriteDump(const eng::Engine& engine, const std::string& path) {
     return written;
 }
 
+// What drives the pointer besides the window: a replayed script or the bot.
+struct Drivers {
+    InputScriptPlayer* input = nullptr;
+    Autoplay* bot = nullptr;
+    void BeforeFrame(int frame) const {
+        if (input) input->BeforeFrame(frame);
+        if (bot) bot->BeforeFrame(frame);
+    }
+    bool finished() const { return bot && bot->finished(); }
+};
+
 // True while the run has frames or seconds left to go.
 bool WithinBounds(const Options& o, int framesDone) {
     if (o.frames) return framesDone < *o.frames;
@@ -59,13 +71,14 @@ bool WithinBounds(const Options& o, int framesDone) {
     return true;
 }
 
-int RunHeadless(eng::Engine& engine, Options o, InputScriptPlayer* input, const std::string& scene) {
-    if (!o.frames && !o.seconds) o.frames = kDefaultHeadlessFrames;
+int RunHeadless(eng::Engine& engine, Options o, const Drivers& drivers, const std::string& scene) {
+    // The bot ends the run itself once its levels are played.
+    if (!o.frames && !o.seconds && !o.autoplay) o.frames = kDefaultHeadlessFrames;
     engine.scenes().LoadNow(scene);
     // Simulated time: the wall clock moves with the frames, not with the machine.
     eng::WallClock::SetSimulated(eng::WallClock::Now());
-    for (int frame = 0; WithinBounds(o, frame); ++frame) {
-        if (input) input->BeforeFrame(frame);
+    for (int frame = 0; WithinBounds(o, frame) && !drivers.finished(); ++frame) {
+        drivers.BeforeFrame(frame);
         engine.Step(kHeadlessStep);
     }
     return 0;
@@ -99,7 +112,7 @@ private:
     std::unique_ptr<eng::MixerAudioOutput> output_;
 };
 
-int RunWindow(eng::Engine& engine, const Options& o, InputScriptPlayer* input, const std::string& scene) {
+int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, const std::string& scene) {
     if (auto missing = eng::UiFonts::Missing()) {
         std::cerr << "convoy: " << *missing << "\n";
         return 1;
@@ -120,16 +133,17 @@ int RunWindow(eng::Engine& engine, const Options& o, InputScriptPlayer* input, c
     SoundDevice sound;
     engine.scenes().LoadNow(scene);
     window->TakeFrameDelta();
-    // A replayed file plays as it does headless: frames of a fixed length and a wall clock that
-    // moves with them, so the same file reaches the same board and the same end on any machine.
-    const bool replay = input != nullptr;
+    // A replayed file and the bot play as they do headless: frames of a fixed length and a wall
+    // clock that moves with them, so the same file or seed reaches the same board and the same end
+    // on any machine.
+    const bool replay = drivers.input || drivers.bot;
     if (replay) eng::WallClock::SetSimulated(eng::WallClock::Now());
     int status = 0;
     bool shot = false;
-    for (int frame = 0; WithinBounds(o, frame); ++frame) {
+    for (int frame = 0; WithinBounds(o, frame) && !drivers.finished(); ++frame) {
         if (!window->PumpEvents()) break;
         eng::Screen::SetSize(window->width(), window->height());
-        if (input) input->BeforeFrame(frame);
+        drivers.BeforeFrame(frame);
         const float delta = window->TakeFrameDelta();
         engine.Step(replay ? kHeadlessStep : delta);
         if (IsScreenshotFrame(o, frame + 1)) {
@@ -202,8 +216,17 @@ int Run(const Options& o) {
             return 2;
         }
         eng::Screen::SetSize(o.screenWidth, o.screenHeight);
-        InputScriptPlayer* player = input ? &*input : nullptr;
-        status = o.headless ? RunHeadless(engine, o, player, scene) : RunWindow(engine, o, player, scene);
+        std::optional<Autoplay> bot;
+        if (o.autoplay) {
+            bot.emplace(engine, o.levels.value_or(1));
+            if (!o.report.empty())
+                if (auto err = bot->OpenReport(o.report)) {
+                    std::cerr << "convoy: " << *err << "\n";
+                    return 1;
+                }
+        }
+        const Drivers drivers{input ? &*input : nullptr, bot ? &*bot : nullptr};
+        status = o.headless ? RunHeadless(engine, o, drivers, scene) : RunWindow(engine, o, drivers, scene);
         if (status == 0 && !o.dumpState.empty() && !WriteDump(engine, o.dumpState)) status = 1;
     }
     eng::Log::SetFile({});

@@ -95,6 +95,20 @@ const OptionSpec kOptions[] = {
      [](const std::string& v, Options& o) { return ReadText(v, o.screenshot, "a file"); }},
     {"--at-frame", "N", "Frame to take the screenshot after; the run then ends",
      [](const std::string& v, Options& o) { return ReadFrameCount(v, o.atFrame); }},
+    {"--autoplay", nullptr, "A bot plays through the pointer: START, the route, the board, the result",
+     [](const std::string&, Options& o) {
+         o.autoplay = true;
+         return std::string();
+     }},
+    {"--levels", "K", "With --autoplay: levels to play before the run ends (default 1)",
+     [](const std::string& v, Options& o) {
+         int n = 0;
+         if (!ParseWhole(v, n) || n < 1) return std::string("expected a whole number of levels, 1 or more");
+         o.levels = n;
+         return std::string();
+     }},
+    {"--report", "FILE", "With --autoplay: write a JSON line per level played",
+     [](const std::string& v, Options& o) { return ReadText(v, o.report, "a file"); }},
 };
 
 const OptionSpec* Find(const std::string& name) {
@@ -116,8 +130,8 @@ void PrintHelp() {
         std::snprintf(line, sizeof line, "  %-22s %s\n", left.c_str(), spec.help);
         std::cout << line;
     }
-    std::cout
-        << "\n--frames and --seconds exclude each other; --at-frame needs --screenshot, which needs the window.\n";
+    std::cout << "\n--frames and --seconds exclude each other; --at-frame needs --screenshot, which needs the window;\n"
+              << "--levels and --report need --autoplay.\n";
 }
 
 // One line on standard error, and the status of bad arguments.
@@ -165,6 +179,9 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     }
     if (out.frames && out.seconds) return Refuse("--frames and --seconds cannot be given together");
     if (out.atFrame && out.screenshot.empty()) return Refuse("--at-frame needs --screenshot");
+    if (!out.autoplay && (out.levels || !out.report.empty()))
+        return Refuse(std::string(out.levels ? "--levels" : "--report") + " needs --autoplay");
+    if (out.autoplay && !out.inputFile.empty()) return Refuse("--autoplay and --input cannot be given together");
     if (!out.screenshot.empty() && out.headless)
         return Refuse("--screenshot needs the window mode; drop --headless (no display? use xvfb-run -a or "
                       "SDL_VIDEODRIVER=offscreen)");

@@ -23,6 +23,11 @@ struct Options {
     int screenHeight = eng::Screen::kDefaultHeight;
     std::string screenshot;
     std::optional<int> atFrame;
+    // The bot plays `levels` levels through the pointer, then the run ends.
+    bool autoplay = false;
+    std::optional<int> levels;
+    // A JSON line per level the bot played.
+    std::string report;
 };
 
 } // namespace app

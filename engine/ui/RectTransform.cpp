@@ -168,7 +168,13 @@ Vec2 RectTransform::AnchorReference() const {
 
 Rect RectTransform::ParentRect() const {
     GameObject* parent = gameObject() ? gameObject()->parent() : nullptr;
-    RectTransform* rt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    RectTransform* rt = parentRectOwner_.Get() == parent ? parentRect_.Get() : nullptr;
+    if (!rt && parent) {
+        // Only a found one is kept: a parent that gains a rect transform later is searched again.
+        rt = parent->GetComponent<RectTransform>();
+        parentRect_ = rt;
+        parentRectOwner_ = parent;
+    }
     return rt ? rt->rect() : Rect{};
 }
 

@@ -80,6 +80,10 @@ private:
     mutable Vec2 lastLocal_{};
     mutable Vec2 lastReference_{};
     mutable Ref<GameObject> lastParent_;
+    // The parent's rect transform as last found, and the parent it was found on: a rect is asked
+    // for many times a frame, and each ask would otherwise search the parent's components.
+    mutable Ref<RectTransform> parentRect_;
+    mutable Ref<GameObject> parentRectOwner_;
     mutable bool placed_ = false;
 };
 

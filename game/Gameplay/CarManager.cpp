@@ -10,6 +10,7 @@
 #include "engine/core/WallClock.h"
 #include "game/Gameplay/Car.h"
 #include "game/Gameplay/EnemyBaseManager.h"
+#include "game/Gameplay/LevelTally.h"
 #include "game/Gameplay/PlayerBase.h"
 #include "game/Gameplay/PlayerHealth.h"
 #include "game/Gameplay/ScreenJson.h"
@@ -21,10 +22,12 @@ void CarManager::OnCreate() {
 
 void CarManager::SpawnCar(int carIndex, int weaponIndex) {
     eng::Log::Error("Car: " + std::to_string(carIndex) + " gun: " + std::to_string(weaponIndex));
+    ++LevelTally::Get().carsMade;
     if (PlayerBase* base = Base()) base->SpawnNewCarWithIndex(carIndex, weaponIndex);
 }
 
 void CarManager::SpawnCar(int carIndex, int weaponIndex, int secondWeaponIndex) {
+    ++LevelTally::Get().carsMade;
     if (PlayerBase* base = Base()) base->SpawnNewCarWithIndex(carIndex, weaponIndex, secondWeaponIndex);
 }
 

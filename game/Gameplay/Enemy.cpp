@@ -14,6 +14,7 @@
 #include "game/Gameplay/EnemyBumpAttack.h"
 #include "game/Gameplay/EnemyHealth.h"
 #include "game/Gameplay/EnemyWaveParam.h"
+#include "game/Gameplay/LevelTally.h"
 #include "game/Gameplay/PlayerHealth.h"
 #include "game/Gameplay/ResourceSpawner.h"
 
@@ -94,6 +95,7 @@ void Enemy::OnUpdate() {
 }
 
 void Enemy::Die() {
+    if (!_isDie) ++LevelTally::Get().enemiesKilled;
     _isDie = true;
     if (eng::NavMeshAgent* agent = _agent.Get()) agent->Stop();
     if (_dieParticle) _dieParticle->Instantiate(transform().position(), eng::Quat::Identity());

@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "game/Gameplay/LevelTally.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/UI/GameStartManager.h"
 
 void LevelLoader::OnFirstFrame() {
+    LevelTally::Get().Reset();
     const LevelConfig* level = GameStartManager::SelectedLevelConfig();
     if (!level) {
         eng::Log::Error("SelectedLevelConfig is null");

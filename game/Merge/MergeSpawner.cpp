@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Gameplay/LevelTally.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
@@ -67,7 +68,7 @@ void MergeSpawner::OnPointerClick(eng::PointerEventData&) {
         PlayFailedSpawnAnimation();
         return;
     }
-    --_clickCount;
+    if (--_clickCount == 0) ++LevelTally::Get().chestsOpened;
     OnClickUpdate.Raise();
     StartRoutine(SpawnMultipleObjects());
     UpdateVisual();

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/LevelTally.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeRule.h"
@@ -162,6 +163,7 @@ void MergeableObject::MergeWith(MergeableObject& target) {
 
 void MergeableObject::Merge(MergeableObject& target) {
     // The dragged item's chain decides what the two become; the item dropped on stays.
+    ++LevelTally::Get().merges;
     target.SetItemData(_itemData->nextLevelData);
     target.KillTweens();
     target.PunchScale();

@@ -5,6 +5,7 @@
 
 #include "content/CarTemplates.h"
 #include "content/Content.h"
+#include "content/EnemyDesign.h"
 #include "content/Worlds.h"
 #include "engine/anim/LineRenderer.h"
 #include "engine/camera/Camera.h"
@@ -31,7 +32,9 @@ int CountNamed(const eng::GameObject& root, const std::string& name) {
 }
 
 TEST_F(Battlefields, EveryLevelHasGroundCameraAndItsEnemyBases) {
-    for (const WorldConfig* world : content::Worlds()) {
+    const content::EnemyDesign& design = content::EnemyDesign::Loaded();
+    for (size_t w = 0; w < content::Worlds().size(); ++w) {
+        const WorldConfig* world = content::Worlds()[w];
         for (size_t l = 0; l < world->levelsLists.size(); ++l) {
             SCOPED_TRACE(world->worldName + " level " + std::to_string(l + 1));
             eng::GameObject* level = world->levelsLists[l]->levelTemplate->Instantiate(nullptr);
@@ -39,8 +42,9 @@ TEST_F(Battlefields, EveryLevelHasGroundCameraAndItsEnemyBases) {
             eng::Transform* ground = level->transform().Find("Ground");
             ASSERT_NE(ground, nullptr);
             EXPECT_EQ(ground->gameObject().layer(), eng::Layers::NameToLayer("Ground"));
-            EXPECT_EQ(CountNamed(*level, "EnemyBaseBuilding"), static_cast<int>(l) + 1)
-                << "later levels hold more bases";
+            const int bases = CountNamed(*level, "EnemyBaseBuilding");
+            EXPECT_EQ(bases, static_cast<int>(design.worlds[w][l].bases.size()));
+
             eng::Destroy(level);
             Frames(1);
         }

@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -40,33 +42,38 @@ private:
     fs::path root_;
 };
 
-TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndLaterLevelsAskMore) {
+TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndEachWorldMoreBasesAtItsEndAndANewUnit) {
     ASSERT_EQ(ReadWith([](J&) {}), "<no error>");
     const content::EnemyDesign& design = content::EnemyDesign::Loaded();
     const auto worlds = content::ReadWorlds(content::DataRoot(), content::ContractCatalogue::ByName());
     ASSERT_EQ(design.worlds.size(), worlds.size());
-    // The enemies' health by level of the world before.
-    std::vector<float> before;
+    // How hard a level is, the bot's win rate tells (docs/balance.md); the file's shape says
+    // that a world's last level has the most bases and each world sends a unit kind new to it.
+    // A unit kind is its look with its values.
+    using Kind = std::tuple<const eng::Template*, float, float>;
+    std::set<Kind> seen;
     for (size_t w = 0; w < worlds.size(); ++w) {
-        float last = 0;
-        std::vector<float> totals;
+        std::set<Kind> units;
         for (size_t l = 0; l < worlds[w].levels.size(); ++l) {
             const auto& bases = design.worlds[w][l].bases;
-            ASSERT_EQ(bases.size(), l + 1) << "one base more with every level of a world";
-            float total = 0;
-            for (const auto& base : bases) total += base.health;
-            EXPECT_GT(total, last) << "world " << w + 1 << " level " << l + 1 << " asks more than the one before";
-            if (l < before.size()) {
-                EXPECT_GT(total, before[l]) << "and more than in the world before";
+            ASSERT_FALSE(bases.empty());
+            EXPECT_LE(bases.size(), design.worlds[w].back().bases.size()) << "no level has more bases than the last";
+            for (const auto& base : bases) {
+                const std::vector<EnemyWave> waves = design.WavesOf(base);
+                ASSERT_FALSE(waves.empty());
+                EXPECT_GT(waves.back().DelayAfterSpawn, 0);
+                for (const EnemyWave& wave : waves)
+                    for (const auto& entry : wave.Params) {
+                        EXPECT_NE(entry.EnemyTemplate, nullptr);
+                        units.insert({entry.EnemyTemplate, entry.Health, entry.Speed});
+                    }
             }
-            last = total;
-            totals.push_back(total);
-            const std::vector<EnemyWave> waves = design.WavesOf(bases[0]);
-            ASSERT_FALSE(waves.empty());
-            EXPECT_GT(waves.back().DelayAfterSpawn, 0);
-            EXPECT_NE(waves[0].Params.at(0).EnemyTemplate, nullptr);
         }
-        before = totals;
+        EXPECT_GT(design.worlds[w].back().bases.size(), design.worlds[w].front().bases.size())
+            << "world " << w + 1 << " ends with more bases than it starts with";
+        bool somethingNew = false;
+        for (const Kind& unit : units) somethingNew |= seen.insert(unit).second;
+        EXPECT_TRUE(somethingNew) << "world " << w + 1 << " sends a unit kind no world before it did";
     }
 }
 
@@ -82,8 +89,8 @@ TEST_F(EnemyData, ValuesThatWouldBreakABattleAreRefusedWithTheirEntry) {
         {[](J& j) { j["plans"][1]["waves"] = J::array(); }, "plans[1].waves: [] has 0 entries"},
         {[](J& j) { j["worlds"][0]["levels"][0]["bases"][0]["loot"] = J::array(); },
          "worlds[0].levels[0].bases[0].loot: [] has 0 entries"},
-        {[](J& j) { j["worlds"][0]["levels"][1]["bases"][1]["loot"][1] = 0; },
-         "worlds[0].levels[1].bases[1].loot[1]: 0 is not a number above 0"},
+        {[](J& j) { j["worlds"][0]["levels"][4]["bases"][1]["loot"][1] = 0; },
+         "worlds[0].levels[4].bases[1].loot[1]: 0 is not a number above 0"},
         {[](J& j) { j["worlds"][1]["levels"][0]["bases"] = J::array(); },
          "worlds[1].levels[0].bases: [] has 0 entries"},
         {[](J& j) { j["worlds"][0]["levels"][0]["bases"][0]["health"] = 0; },

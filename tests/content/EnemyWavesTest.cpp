@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
+#include "content/EnemyDesign.h"
 #include "content/EnemyTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +48,15 @@ protected:
         finished_tutorial::Mark();
         SaveManager::MarkContractTutorialCompleted();
     }
+
+    // The first level of the first world with two enemy bases.
+    static int FirstLevelWithTwoBases() {
+        const auto& levels = content::EnemyDesign::Loaded().worlds.at(0);
+        for (size_t l = 0; l < levels.size(); ++l)
+            if (levels[l].bases.size() == 2) return static_cast<int>(l);
+        return -1;
+    }
+    const int kTwoBases = FirstLevelWithTwoBases();
 
     // The menu's START of the level `levelIndex` of the first world, tapped as a finger would,
     // and a loop drawn and used: the battle opens with its board and interface.
@@ -208,7 +218,7 @@ TEST_F(EnemyWaves, TheBaseFallingDuringADelayStopsTheWavesWhileItsUnitsWalkOnAnd
 }
 
 TEST_F(EnemyWaves, TwoBasesWinOnceAtTheSecondFall) {
-    EnterBattle(1);
+    EnterBattle(kTwoBases);
     ASSERT_EQ(Bases().size(), 2u);
     EXPECT_EQ(EnemyBaseManager::Instance()->BaseAliveCount(), 2);
     HealthOf(Base(0)).GetDamage(1e6f);
@@ -216,7 +226,10 @@ TEST_F(EnemyWaves, TwoBasesWinOnceAtTheSecondFall) {
     HealthOf(Base(1)).GetDamage(1e6f);
     HealthOf(Base(1)).GetDamage(1e6f);
     EXPECT_EQ(GameLoopManager::Instance()->result(), GameLoopManager::Result::Won);
-    EXPECT_EQ(SaveManager::SaveData().levelIndex, 2) << "the level advanced once";
+    // The level advanced once: to the next of the world, or to the next world after its last.
+    const bool last = kTwoBases + 1 == static_cast<int>(content::EnemyDesign::Loaded().worlds[0].size());
+    EXPECT_EQ(SaveManager::SaveData().worldIndex, last ? 1 : 0);
+    EXPECT_EQ(SaveManager::SaveData().levelIndex, last ? 0 : kTwoBases + 1);
 }
 
 TEST_F(EnemyWaves, AUnitWalksRoundAWallToTheBaseAndAttacksAtOnceThenEveryRateUntilItDies) {
@@ -340,7 +353,7 @@ TEST_F(EnemyWaves, HitsDropFoodByTheWavesChanceButSetUpAndAChanceOfNoneNever) {
 }
 
 TEST_F(EnemyWaves, DamageToABaseTurnsIntoChestsOnePerHitWithWhatWentOverKept) {
-    EnterBattle(1);
+    EnterBattle(kTwoBases);
     auto lootOf = [](EnemyBase& base) { return base.GetComponent<EnemyBaseResourceSpawner>(); };
     auto barOf = [](EnemyBase& base) {
         return base.gameObject()->transform().Find("LootBar")->gameObject().GetComponent<eng::WorldBar>();
@@ -412,7 +425,7 @@ TEST_F(EnemyWaves, ABaseBurnsFromHalfItsHealthAndItsBarInTheBattleInterfaceFollo
 }
 
 TEST_F(EnemyWaves, TheStateDumpShowsEachBaseAndTheUnits) {
-    EnterBattle(1);
+    EnterBattle(kTwoBases);
     EnemyBase& base = Base(1);
     base._startSpawnDelay = 0;
     base._enemyWaves = {{{Entry(3)}, 1000}};

@@ -83,22 +83,22 @@ TEST_F(ProgressFlow, WinningTheFirstLevelPaysItsRewardAndTheMenuMovesOn) {
     EXPECT_EQ(GameStartManager::SelectedLevelConfig(), content::Worlds()[0]->levelsLists[1]);
     EXPECT_EQ(engine().FindAll<PlayerMoney>().size(), 1u);
     EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), reward.money);
-    EXPECT_EQ(LabelText("LevelText"), "AREA 2/3");
+    EXPECT_EQ(LabelText("LevelText"), "AREA 2/5");
     EXPECT_EQ(LabelText("MoneyText"), std::to_string(reward.money));
     EXPECT_EQ(LabelText("UpgradePointsText"), std::to_string(reward.upgradePoints));
 }
 
-TEST_F(ProgressFlow, WinningTheThirdLevelOfTheFirstWorldIsReported) {
-    for (int level = 0; level < 3; ++level) {
+TEST_F(ProgressFlow, WinningTheLastLevelOfTheFirstWorldIsReported) {
+    for (int level = 0; level < 5; ++level) {
         EnterBattle();
         ASSERT_EQ(SaveManager::SaveData().levelIndex, level);
         GameLoopManager::Instance()->Win();
         BackToMenu();
     }
     auto lines = AnalyticsLines();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2]["event"], "level_progress");
-    EXPECT_EQ(lines[2]["params"], nlohmann::json({{"1_3_True", "None"}}));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4]["event"], "level_progress");
+    EXPECT_EQ(lines[4]["params"], nlohmann::json({{"1_5_True", "None"}}));
     EXPECT_EQ(GameStartManager::SelectedWorldConfig(), content::Worlds()[1]);
 }
 
@@ -163,7 +163,7 @@ TEST_F(ProgressFlow, RestartAfterAWinReplaysThatLevelAndTheNextOneStillWaits) {
     EXPECT_EQ(SaveManager::SaveData().levelIndex, 1) << "the second level has not been played yet";
     EXPECT_EQ(AnalyticsLines().back()["params"], nlohmann::json({{"1_1_True", "None"}}));
     Tap("WinWindow", "MenuButton");
-    EXPECT_EQ(LabelText("LevelText"), "AREA 2/3");
+    EXPECT_EQ(LabelText("LevelText"), "AREA 2/" + std::to_string(content::Worlds()[0]->levelsLists.size()));
     EXPECT_EQ(GameStartManager::SelectedLevelConfig(), content::Worlds()[0]->levelsLists[1]);
 }
 
@@ -176,7 +176,7 @@ protected:
         content::RegisterAll(engine());
         GameSaveData& d = SaveManager::SaveData();
         d.worldIndex = 1;
-        d.levelIndex = 2;
+        d.levelIndex = 4;
         d.playerMoney = 640;
         d.upgradePoints = 9;
         d.boughtTaskNames = {"Wire", "Bumper"};
@@ -210,12 +210,12 @@ TEST_F(BattleOpenedFirst, PlaysTheSavedLevelAndSavesItsResult) {
         eng::LogCapture log;
         OpenBattle();
         const LevelConfig* level = GameStartManager::SelectedLevelConfig();
-        ASSERT_EQ(level, content::Worlds()[1]->levelsLists[2]) << "the saved level, as START would choose it";
+        ASSERT_EQ(level, content::Worlds()[1]->levelsLists[4]) << "the saved level, as START would choose it";
         EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "SelectedLevelConfig is null"));
         // The saved level's battlefield is there to draw the route on.
         battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
         ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
-        EXPECT_EQ(LabelText("LevelNumber"), "Level 2-3");
+        EXPECT_EQ(LabelText("LevelNumber"), "Level 2-5");
         EXPECT_EQ(LabelText("MoneyText"), std::to_string(saved_.playerMoney));
         PlayerMoney::Instance()->AddMoneyInGame(15);
         if (won)

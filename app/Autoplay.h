@@ -1,0 +1,63 @@
+#pragma once
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app/BoardMove.h"
+#include "app/LevelReport.h"
+#include "app/PointerPlan.h"
+#include "app/RouteSketch.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+// The bot of `--autoplay`: it looks at the game only through the state dump and acts only
+// through pointer events in the input queue, as a person at the screen would. From the menu it
+// taps START; in the battle it draws a loop past the enemy bases and takes it, then works the
+// board; at the result it writes the level's report line and goes back to the menu for the next
+// level, until it has played the levels asked for.
+class Autoplay {
+public:
+    Autoplay(const eng::Engine& engine, int levels);
+    // Starts the report file (emptied); the reason when it cannot be written.
+    std::optional<std::string> OpenReport(const std::string& path);
+    // Call before each frame, as with an input script.
+    void BeforeFrame(int frame);
+    bool finished() const { return finished_; }
+    int levelsPlayed() const { return played_; }
+    // A level with no result after this much game time is given up and ends the run.
+    static constexpr double kLevelSecondsLimit = 900.0;
+
+private:
+    void Look(const nlohmann::json& dump, int frame);
+    void InMenu(const nlohmann::json& dump, int frame);
+    void InBattle(const nlohmann::json& dump, int frame);
+    void DrawRoute(const nlohmann::json& dump, int frame);
+    void OnBoard(const nlohmann::json& dump, int frame);
+    void InTutorial(const nlohmann::json& dump, int frame);
+    bool BuyGuidedContract(const nlohmann::json& dump, int frame);
+    void TapAt(const nlohmann::json& screen, int frame);
+    void EndLevel(const nlohmann::json& dump, int frame, const char* result);
+    bool TapObject(const nlohmann::json& dump, const std::string& name, int frame);
+    void WriteLine(const nlohmann::json& dump, const char* result);
+
+    const eng::Engine& engine_;
+    int levels_;
+    int played_ = 0;
+    bool finished_ = false;
+    int nextLook_ = 0;
+    PointerPlan plan_;
+    // The level under way, from the first look at its battle to its result.
+    std::optional<LevelReport> level_;
+    bool reported_ = false;
+    RouteSketch route_;
+    BoardMove board_;
+    std::ofstream report_;
+};
+
+} // namespace app
