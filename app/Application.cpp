@@ -25,7 +25,9 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/ShareFolder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiFonts.h"
 #include "engine/render/UiRenderPass.h"
 #include "engine/render/WorldRenderPass.h"
 
@@ -111,6 +113,10 @@ private:
 };
 
 int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, const std::string& scene) {
+    if (auto missing = eng::UiFonts::Missing()) {
+        std::cerr << "convoy: " << *missing << "\n";
+        return 1;
+    }
     std::unique_ptr<eng::Window> window;
     if (auto why = eng::Window::Open({"Merge Convoy", o.screenWidth, o.screenHeight}, window)) {
         std::cerr << "convoy: the window needs a display (" << *why << ").\n"
@@ -171,6 +177,15 @@ int Run(const Options& o) {
             return 2;
         }
         input.emplace(std::move(*script));
+    }
+    if (o.dataDir.empty() && eng::DataFolder::Default(eng::DataFolder::AppName()).empty()) {
+        std::cerr << "convoy: neither HOME nor XDG_DATA_HOME is set, so there is no folder for the save and the "
+                     "log: name one with --data-dir DIR\n";
+        return 1;
+    }
+    if (auto err = eng::ShareFolder::Check()) {
+        std::cerr << "convoy: " << *err << "\n";
+        return 1;
     }
     try {
         content::LoadData();

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -122,6 +123,8 @@ void PrintHelp() {
     char line[256];
     std::snprintf(line, sizeof line, "  %-22s %s\n", "-h, --help", "Print this help and exit");
     std::cout << line;
+    std::snprintf(line, sizeof line, "  %-22s %s\n", "--version", "Print the version and exit");
+    std::cout << line;
     for (const auto& spec : kOptions) {
         std::string left = std::string(spec.name) + (spec.valueName ? std::string(" ") + spec.valueName : "");
         std::snprintf(line, sizeof line, "  %-22s %s\n", left.c_str(), spec.help);
@@ -148,6 +151,10 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
             PrintHelp();
             return 0;
         }
+    if (std::ranges::find(args, "--version") != args.end()) {
+        std::cout << "convoy " << CONVOY_VERSION << "\n";
+        return 0;
+    }
     std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/Screen.h"
+
 namespace app {
 
 // What the command line asked for (docs/cli.md).
@@ -17,8 +19,8 @@ struct Options {
     std::string inputFile;
     // The screen the interface is laid out on: the window's size, or the virtual screen of a
     // headless run.
-    int screenWidth = 540;
-    int screenHeight = 960;
+    int screenWidth = eng::Screen::kDefaultWidth;
+    int screenHeight = eng::Screen::kDefaultHeight;
     std::string screenshot;
     std::optional<int> atFrame;
     // The bot plays `levels` levels through the pointer, then the run ends.

@@ -4,13 +4,14 @@ find_package(Threads REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 
-# Window, GL, text and sound: only engine/render and engine/platform link these.
+# Window, GL, text, fonts and sound: only engine/render and engine/platform link these.
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG)
 find_package(OpenGL REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 # Debian's Bullet CMake config names a library it does not ship: use pkg-config (float build).
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

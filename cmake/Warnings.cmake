@@ -1,2 +1,8 @@
+# Our own targets link this privately: a warning in our code fails the build. Third-party headers
+# come in through imported targets as system headers, so their warnings stay out.
+option(CONVOY_WERROR "Treat warnings in our own code as errors" ON)
 add_library(convoy_warnings INTERFACE)
-target_compile_options(convoy_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_options(convoy_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter $<$<BOOL:${CONVOY_WERROR}>:-Werror>
+  # GCC 12's optimiser reports overlapping copies inside std::string's own operator+ (a known
+  # false report at -O2 and above): shown, but it does not fail an optimised build.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)

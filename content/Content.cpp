@@ -28,6 +28,7 @@
 #include "content/WorldTestScene.h"
 #include "content/Worlds.h"
 #include "engine/core/Engine.h"
+#include "game/Gameplay/SceneNames.h"
 
 namespace content {
 
@@ -50,12 +51,12 @@ void LoadData() {
 void RegisterAll(eng::Engine& engine) {
     auto& scenes = engine.scenes();
     AddMixers(engine);
-    scenes.Register("Menu", [] {
+    scenes.Register(SceneNames::kMenu, [] {
         MenuLayout layout = BuildMenuLayout();
         AddMenuProgress(layout);
         AddMenuGuides(layout, AddMenuHub(layout));
     });
-    scenes.Register("GameScene", [] {
+    scenes.Register(SceneNames::kGameScene, [] {
         // The level loader comes before the board: its first frame copies the level in, and the
         // level's upgrade applier must reach the board before the board's first frame builds it.
         AddLevelLoader();

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/Gameplay/SceneNames.h"
 
 namespace eng {
 class Engine;
@@ -15,6 +16,6 @@ void LoadData();
 void RegisterAll(eng::Engine& engine);
 
 // The scene a run opens with when none is asked for.
-inline constexpr const char* kFirstScene = "Menu";
+inline constexpr const char* kFirstScene = SceneNames::kMenu;
 
 } // namespace content

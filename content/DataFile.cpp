@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/prefs/ShareFolder.h"
+
 namespace content {
 
 namespace {
@@ -14,8 +16,8 @@ std::filesystem::path& RootOverride() {
 
 std::filesystem::path DataRoot() {
     if (!RootOverride().empty()) return RootOverride();
-    // Beside the sources for now; the build names the folder.
-    return CONVOY_CONTENT_DATA_DIR;
+    // content/data/ as installed (or staged in the build) beside the executable.
+    return eng::ShareFolder::File("data");
 }
 
 void SetDataRoot(std::filesystem::path root) {

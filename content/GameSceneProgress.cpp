@@ -23,7 +23,6 @@ using eng::Vec2;
 
 constexpr eng::Color kPanel{0.08f, 0.12f, 0.22f, 0.92f};
 constexpr eng::Color kPlayerBlue{0.22f, 0.48f, 0.9f, 1};
-constexpr eng::Color kLoot{0.98f, 0.78f, 0.2f, 1};
 const kit::LabelStyle kCaption{56, false, eng::Color::White(), 3};
 
 eng::Button* MakeButton(const char* name, eng::GameObject* parent, Vec2 pos, const char* caption) {
@@ -36,7 +35,7 @@ eng::GameObject* ResultLine(const char* name, eng::GameObject* window, float y, 
     rt->Place({0.5f, 0.5f}, {0, y}, {600, 130});
     kit::Picture("Icon", rt->gameObject(), kit::kCentre, {-150, 0}, {110, 110}, emoji);
     number = kit::Label("Amount", rt->gameObject(), kit::kCentre, {80, 0}, {320, 120}, "",
-                        {72, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
+                        {72, false, kit::kAmountColor, 3, eng::TextAnchor::MiddleLeft});
     return rt->gameObject();
 }
 
@@ -62,8 +61,8 @@ Window MakeResultWindow(const char* name, eng::GameObject* canvas, const char* t
     eng::GameObject* body = panel->gameObject();
     kit::Label("Title", body, kit::kCentre, {0, 400}, {800, 160}, title, {110, true, eng::Color::White(), 3});
     eng::Text *pointRes = nullptr, *upgradeRes = nullptr;
-    eng::GameObject* pointLine = ResultLine("PointLine", body, 170, "\xF0\x9F\x92\xB0", pointRes);
-    eng::GameObject* upgradeLine = ResultLine("UpgradeLine", body, 10, "\xE2\xAD\x90", upgradeRes);
+    eng::GameObject* pointLine = ResultLine("PointLine", body, 170, kit::kMoneyPicture, pointRes);
+    eng::GameObject* upgradeLine = ResultLine("UpgradeLine", body, 10, kit::kUpgradePointPicture, upgradeRes);
     window->AddComponent<ResultWindow>([&](ResultWindow& r) {
         r._upgradeRes = upgradeRes;
         r._pointRes = pointRes;
@@ -88,9 +87,9 @@ void AddGameSceneProgress(eng::GameObject& gameUi) {
     eng::Text* level = kit::Label("LevelNumber", &gameUi, {0, 1}, {40, -24}, {460, 80}, "",
                                   {54, false, eng::Color::White(), 3, eng::TextAnchor::MiddleLeft});
     level->gameObject()->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = level; });
-    kit::Picture("MoneyIcon", &gameUi, {1, 1}, {-280, -24}, {80, 80}, "\xF0\x9F\x92\xB0");
+    kit::Picture("MoneyIcon", &gameUi, {1, 1}, {-280, -24}, {80, 80}, kit::kMoneyPicture);
     kit::Label("MoneyText", &gameUi, {1, 1}, {-30, -24}, {240, 80}, "",
-               {54, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
+               {54, false, kit::kAmountColor, 3, eng::TextAnchor::MiddleLeft});
 
     eng::GameObject* canvas = kit::Canvas("BattleCanvas", 10);
     AddEnemyBaseBars(*canvas);

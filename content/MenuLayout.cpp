@@ -75,7 +75,7 @@ MenuLayout BuildMenuLayout() {
     auto* frame = kit::Panel("WorldFrame", fight, kit::kCentre, {0, 180}, {700, 700}, kFrame, 72);
     menu.worldImage =
         kit::Panel("WorldImage", frame->gameObject(), kit::kCentre, {0, 0}, {520, 520}, Color::White(), 0);
-    menu.worldImage->sprite = "🏜️";
+    menu.worldImage->sprite = "🏜";
 
     auto* ribbon = kit::Panel("WorldRibbon", fight, kit::kCentre, {0, -250}, {820, 150}, kFrameRim, 40);
     menu.worldText =

@@ -15,13 +15,11 @@
 namespace content {
 
 namespace {
-constexpr eng::Color kLoot{0.98f, 0.78f, 0.2f, 1};
-
 // A balance in the menu's top corner: its picture and the number the keeper fills in.
 void Balance(eng::GameObject* canvas, const char* labelName, const char* emoji, float x) {
     kit::Picture(std::string(labelName) + "Icon", canvas, {0, 1}, {x, -24}, {80, 80}, emoji);
     kit::Label(labelName, canvas, {0, 1}, {x + 96, -24}, {260, 80}, "",
-               {52, false, kLoot, 3, eng::TextAnchor::MiddleLeft});
+               {52, false, kit::kAmountColor, 3, eng::TextAnchor::MiddleLeft});
 }
 } // namespace
 
@@ -37,8 +35,8 @@ void AddMenuProgress(const MenuLayout& layout) {
     else
         eng::Log::Error("Menu layout has no start control");
     if (eng::Canvas* canvas = layout.canvas.Get()) {
-        Balance(canvas->gameObject(), "MoneyText", "\xF0\x9F\x92\xB0", 90);
-        Balance(canvas->gameObject(), "UpgradePointsText", "\xE2\xAD\x90", 560);
+        Balance(canvas->gameObject(), "MoneyText", kit::kMoneyPicture, 90);
+        Balance(canvas->gameObject(), "UpgradePointsText", kit::kUpgradePointPicture, 560);
     }
 }
 

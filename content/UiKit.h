@@ -18,6 +18,11 @@ class Text;
 namespace content::kit {
 
 inline constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+// The pictures of the two balances, the same on every screen.
+inline constexpr const char* kMoneyPicture = "💰";
+inline constexpr const char* kUpgradePointPicture = "⭐";
+// The gold of every amount of money, points or reward a screen shows.
+inline constexpr eng::Color kAmountColor{0.98f, 0.78f, 0.2f, 1};
 
 // How a label looks. Labels never catch the pointer: taps go to what they sit on.
 struct LabelStyle {

@@ -8,9 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 build=build/fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCONVOY_BUILD_FUZZ=ON \
-  -DCONVOY_BUILD_TESTS=OFF -DCONVOY_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target convoy_fuzzers
+jobs=$(scripts/jobs)
+CC=clang CXX=clang++ scripts/quietly build/fuzz-configure.log cmake -S . -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Debug -DCONVOY_BUILD_FUZZ=ON -DCONVOY_BUILD_TESTS=OFF -DCONVOY_BUILD_BENCH=OFF
+cmake --build "$build" -j "$jobs" --target convoy_fuzzers
 
 targets=()
 for src in fuzz/*Fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done

@@ -11,7 +11,7 @@ or two equal items merged (but not those an offered contract asks for), until th
 lost; then MENU, and in the menu the first card the shop guide points at. Runs are deterministic
 for one seed, so the file replays the same run every time.
 
-    scripts/record-level.py build/debug/convoy docs/play-level.txt
+    scripts/record-level.py build/debug/app/convoy docs/play-level.txt
 """
 import argparse
 import json

@@ -4,11 +4,16 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libimgui-dev
-  libbullet-dev librecast-dev nlohmann-json3-dev libssl-dev openssl
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0 mesa-utils
+  build-essential cmake ninja-build pkg-config git clang-format
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libfontconfig-dev
+  libbullet-dev librecast-dev nlohmann-json3-dev libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the fuzz targets: clang's libFuzzer
+  clang libclang-rt-14-dev
+  # tests: the save checked against the openssl tool; the package made and unpacked (cpack, dpkg)
+  openssl dpkg-dev file
+  # windows without a display (offscreen GL, or xvfb-run) and the fonts the interface is drawn with
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   fonts-dejavu-core fonts-noto-color-emoji
 )
 

@@ -40,14 +40,14 @@ public:
 
     // State dumps: fields of this component under its type name in its object's entry, and
     // top-level sections (a board, balances) in the dump's root object.
-    virtual void DumpState(nlohmann::json& self) const {}
-    virtual void DumpSections(nlohmann::json& root) const {}
+    virtual void DumpState(nlohmann::json& /*self*/) const {}
+    virtual void DumpSections(nlohmann::json& /*root*/) const {}
 
     // Physics contacts, delivered after the physics step.
-    virtual void OnTriggerBegin(Collider& other) {}
-    virtual void OnTriggerStay(Collider& other) {}
-    virtual void OnTriggerEnd(Collider& other) {}
-    virtual void OnCollisionBegin(const Collision& collision) {}
+    virtual void OnTriggerBegin(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerEnd(Collider& /*other*/) {}
+    virtual void OnCollisionBegin(const Collision& /*collision*/) {}
 
 protected:
     Component() = default;

@@ -10,7 +10,7 @@ public:
     virtual ~EngineSystem() = default;
     virtual void OnInput() {}
     // After the components' fixed steps: step the simulation and deliver its contacts.
-    virtual void OnFixedStep(float dt) {}
+    virtual void OnFixedStep(float /*dt*/) {}
     // After the timed routines, before the late updates.
     virtual void OnAnimate() {}
     // After the late updates: draw what the scene holds.
@@ -18,7 +18,7 @@ public:
     // Before a scene is torn down, and when the engine shuts down.
     virtual void OnSceneUnload() {}
     // Adds the sections a service reports to the state dump (`--dump-state`).
-    virtual void DumpSections(nlohmann::json& root) const {}
+    virtual void DumpSections(nlohmann::json& /*root*/) const {}
 };
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/Screen.h"
 #include "engine/ui/Rect.h"
 
 namespace eng {
@@ -12,8 +13,8 @@ class Window {
 public:
     struct Options {
         std::string title = "Window";
-        int width = 540;
-        int height = 960;
+        int width = Screen::kDefaultWidth;
+        int height = Screen::kDefaultHeight;
     };
     // Opens the window; the reason when it cannot (no display, no GL 3.3).
     static std::optional<std::string> Open(const Options& options, std::unique_ptr<Window>& out);

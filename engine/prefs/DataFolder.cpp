@@ -30,7 +30,9 @@ struct DataFolder::Choice final : EngineSystem {
     }
 };
 
-std::string DataFolder::appName_ = "merge-convoy";
+std::string DataFolder::AppName() {
+    return CONVOY_APP_NAME;
+}
 
 namespace {
 // Like create_directories, but each folder it makes is private to the owner; folders that
@@ -62,13 +64,14 @@ void DataFolder::Set(const std::filesystem::path& folder) {
 
 std::filesystem::path DataFolder::Default(const std::string& appName) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / appName;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / appName;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / appName;
+    return {};
 }
 
 std::filesystem::path DataFolder::Path() {
     Choice& c = S();
-    if (c.folder.empty()) c.folder = Default(appName_);
+    if (c.folder.empty()) c.folder = Default(AppName());
     if (!c.ensured) {
         if (auto err = Ensure()) Log::Error(*err);
     }
@@ -77,7 +80,9 @@ std::filesystem::path DataFolder::Path() {
 
 std::optional<std::string> DataFolder::Ensure() {
     Choice& c = S();
-    if (c.folder.empty()) c.folder = Default(appName_);
+    if (c.folder.empty()) c.folder = Default(AppName());
+    // Never a folder relative to wherever the program happens to run.
+    if (c.folder.empty()) return std::string("No data folder: neither XDG_DATA_HOME nor HOME is set");
     if (auto err = MakeFolders(c.folder)) return err;
     // Creating a file is the only sure test that the folder can be written.
     std::filesystem::path probe;

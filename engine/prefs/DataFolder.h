@@ -9,11 +9,13 @@ namespace eng {
 // choice belongs to the running engine: a new engine uses the default until told another.
 class DataFolder {
 public:
+    // The program's folder name under the data home and under share/ (the build names it).
+    static std::string AppName();
+
     // Chooses the folder; an empty path means the default.
     static void Set(const std::filesystem::path& folder);
-    // The default: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>.
+    // The default: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>; empty when neither variable is set.
     static std::filesystem::path Default(const std::string& appName);
-    static void SetAppName(std::string name) { appName_ = std::move(name); }
     // The folder, created on first use.
     static std::filesystem::path Path();
     // The path of a file inside the folder.
@@ -31,7 +33,6 @@ private:
     // The engine service that holds the running engine's folder and its lock.
     struct Choice;
     static Choice& S();
-    static std::string appName_;
 };
 
 } // namespace eng

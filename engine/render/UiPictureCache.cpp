@@ -23,11 +23,11 @@ Uint32 FirstCodePoint(const std::string& s) {
 
 UiPictureCache::UiPictureCache() {
     if (TTF_Init() != 0) return;
-    emoji_ = TTF_OpenFont(UiFonts::kEmoji, UiFonts::kEmojiSize);
+    emoji_ = TTF_OpenFont(UiFonts::File(UiFonts::Face::Emoji).c_str(), UiFonts::kEmojiSize);
     if (!emoji_)
         Log::Warning(std::string("Pictures fall back to plain glyphs, the emoji font does not open: ") +
                      TTF_GetError());
-    fallback_ = TTF_OpenFont(UiFonts::kBold, 96);
+    fallback_ = TTF_OpenFont(UiFonts::File(UiFonts::Face::Bold).c_str(), 96);
 }
 
 UiPictureCache::~UiPictureCache() {

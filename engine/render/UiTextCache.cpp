@@ -34,7 +34,7 @@ TTF_Font* UiTextCache::Font(int pixels, bool bold, int outline) {
     auto key = std::make_tuple(pixels, bold, outline);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(bold ? UiFonts::kBold : UiFonts::kRegular, pixels);
+    TTF_Font* f = TTF_OpenFont(UiFonts::File(bold ? UiFonts::Face::Bold : UiFonts::Face::Regular).c_str(), pixels);
     if (!f && !warned_) {
         warned_ = true;
         Log::Error(std::string("Labels cannot be drawn, the font does not open: ") + TTF_GetError());

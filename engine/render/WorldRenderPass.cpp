@@ -12,6 +12,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/UiFonts.h"
 #include "engine/scene3d/ActiveSet.h"
 #include "engine/scene3d/PrimitiveRenderer.h"
 #include "engine/scene3d/WorldBar.h"
@@ -20,7 +21,6 @@
 namespace eng {
 
 namespace {
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kFloatsPerInstance = 20; // a 4 x 4 matrix and a colour
 
 const char* kLitVertex = R"(#version 330 core
@@ -136,7 +136,7 @@ WorldRenderPass::WorldRenderPass() : lit_(kLitVertex, kLitFragment), flat_(kFlat
     glBindVertexArray(0);
 
     if (TTF_Init() == 0) {
-        font_ = TTF_OpenFont(kFont, 48);
+        font_ = TTF_OpenFont(UiFonts::File(UiFonts::Face::Regular).c_str(), 48);
         if (!font_) Log::Warning(std::string("World labels have no font: ") + TTF_GetError());
     }
 }

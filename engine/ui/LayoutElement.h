@@ -10,11 +10,9 @@ class LayoutElement : public Component {
 public:
     bool ignoreLayout = false;
     float minWidth = -1;
-    float minHeight = -1;
     float preferredWidth = -1;
     float preferredHeight = -1;
     float flexibleWidth = -1;
-    float flexibleHeight = -1;
 };
 
 } // namespace eng

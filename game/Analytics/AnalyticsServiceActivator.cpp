@@ -22,7 +22,6 @@ void AnalyticsServiceActivator::Activate(std::string_view apiKey) {
     } else {
         config.apiKey = std::string(apiKey);
     }
-    config.handleFirstActivationAsUpdate = !IsFirstLaunch();
     AnalyticsServices::Analytics().Activate(config);
 }
 

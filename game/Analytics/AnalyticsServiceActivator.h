@@ -10,7 +10,6 @@ public:
     // With a given key; one that is not a GUID (8-4-4-4-12 hex digits) is refused with an
     // error and the service is activated without it, so events stay on this device.
     static void Activate(std::string_view apiKey);
-    static bool IsFirstLaunch() { return true; }
     static bool IsGuid(std::string_view text);
 };
 

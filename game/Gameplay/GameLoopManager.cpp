@@ -9,6 +9,7 @@
 #include "game/Analytics/Analytics.h"
 #include "game/Gameplay/GameRunState.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/SceneNames.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/ResultWindow.h"
 #include "game/Upgrades/UpgradePoints.h"
@@ -79,7 +80,7 @@ void GameLoopManager::SendLevelProgress(bool won) const {
 
 void GameLoopManager::LoadMenuScene() {
     _pointsOnLevel = 0;
-    eng::Engine::Get().scenes().Load("Menu");
+    eng::Engine::Get().scenes().Load(SceneNames::kMenu);
 }
 
 void GameLoopManager::DumpState(nlohmann::json& self) const {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/Gameplay/GameRunState.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/SceneNames.h"
 
 const std::vector<const WorldConfig*>& GameStartManager::Worlds() {
     return GameRunState::Get().worlds;
@@ -75,7 +76,7 @@ void GameStartManager::OnFirstFrame() {
 }
 
 void GameStartManager::LoadGameScene() {
-    eng::Engine::Get().scenes().Load("GameScene");
+    eng::Engine::Get().scenes().Load(SceneNames::kGameScene);
 }
 
 // A label the layout lacks is skipped: the rest still shows.

@@ -15,6 +15,7 @@
 #include "game/Gameplay/SaveManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunConvoy.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -163,8 +164,8 @@ TEST(AutoplayCommandLine, TheBotsOptionsAreCheckedBeforeTheRunStarts) {
         int status;
         std::string says;
     };
-    const std::string data =
-        "--data-dir '" + (std::filesystem::temp_directory_path() / "convoy-autoplay-cli").string() + "'";
+    TempDir dir;
+    const std::string data = "--data-dir '" + (dir / "data").string() + "'";
     for (const Case& c : std::vector<Case>{
              {"--levels 2", 2, "--levels needs --autoplay"},
              {"--report r.json", 2, "--report needs --autoplay"},

@@ -12,14 +12,7 @@
 
 #include "tests/support/FinishedTutorial.h"
 #include "tests/support/RunConvoy.h"
-
-namespace {
-std::filesystem::path TempPath(const std::string& name) {
-    auto p = std::filesystem::temp_directory_path() / ("convoy-cli-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(p);
-    return p;
-}
-} // namespace
+#include "tests/support/TempDir.h"
 
 TEST(CommandLine, HelpListsTheOptions) {
     auto run = RunConvoy("--help");
@@ -36,11 +29,10 @@ TEST(CommandLine, BadArgumentsExitTwoNamingTheProblem) {
     for (Case c : {Case{"--no-such-option", "--no-such-option"}, Case{"--headless --frames -3", "--frames"},
                    Case{"--headless --frames 5 --seconds 2", "--seconds"},
                    Case{"--headless --scene Nowhere --frames 1", "Nowhere"}}) {
-        auto dir = TempPath("bad");
-        auto run = RunConvoy(std::string(c.args) + " --data-dir " + dir.string());
+        TempDir dir;
+        auto run = RunConvoy(std::string(c.args) + " --data-dir " + dir.path().string());
         EXPECT_EQ(run.status, 2) << c.args << "\n" << run.output;
         EXPECT_NE(run.output.find(c.mentions), std::string::npos) << c.args << "\n" << run.output;
-        std::filesystem::remove_all(dir);
     }
 }
 
@@ -56,8 +48,9 @@ std::vector<std::string> ConvoyLines(const std::string& output) {
 // Each refused value ends the run at once with one short line that names it: 2 for a bad value,
 // 1 for a write that fails.
 TEST(CommandLine, BadValuesAreRefusedOnOneLineNamingThem) {
-    auto dir = TempPath("values");
-    auto folder = TempPath("a-folder");
+    TempDir temp;
+    auto dir = temp / "values";
+    auto folder = temp / "a-folder";
     std::filesystem::create_directories(folder);
     struct Case {
         std::string args;
@@ -85,13 +78,12 @@ TEST(CommandLine, BadValuesAreRefusedOnOneLineNamingThem) {
         EXPECT_NE(lines[0].find(c.mentions), std::string::npos) << lines[0];
         EXPECT_LT(lines[0].size(), 200u) << lines[0];
     }
-    std::filesystem::remove_all(dir);
-    std::filesystem::remove_all(folder);
 }
 
 // Two games on one folder would tear each other's files: the second one stops before touching any.
 TEST(CommandLine, ASecondGameOnTheSameFolderSaysItIsInUse) {
-    auto dir = TempPath("locked");
+    TempDir temp;
+    auto dir = temp / "locked";
     std::filesystem::create_directories(dir);
     int held = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(held, 0);
@@ -104,12 +96,12 @@ TEST(CommandLine, ASecondGameOnTheSameFolderSaysItIsInUse) {
     EXPECT_FALSE(std::filesystem::exists(dir / "convoy.log")) << "nothing in the folder is touched";
     ::close(held);
     EXPECT_EQ(RunConvoy("--headless --frames 1 --data-dir " + dir.string()).status, 0) << "free again";
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, HeadlessRunWritesStateDumpAndLog) {
-    auto dir = TempPath("data");
-    auto dump = TempPath("dump.json");
+    TempDir temp;
+    auto dir = temp / "data";
+    auto dump = temp / "dump.json";
     finished_tutorial::WriteSave(dir);
     auto run =
         RunConvoy("--headless --frames 120 --seed 3 --data-dir " + dir.string() + " --dump-state " + dump.string());
@@ -121,25 +113,46 @@ TEST(CommandLine, HeadlessRunWritesStateDumpAndLog) {
     EXPECT_NEAR(j["time"].get<double>(), 2.0, 1e-3);
     EXPECT_TRUE(j["objects"].is_array());
     EXPECT_TRUE(std::filesystem::exists(dir / "convoy.log"));
-    std::filesystem::remove_all(dir);
-    std::filesystem::remove(dump);
 }
 
 TEST(CommandLine, UnusableDataFolderIsAClearError) {
-    auto file = TempPath("plain-file");
+    TempDir temp;
+    auto file = temp / "plain-file";
     std::ofstream(file) << "x";
     auto run = RunConvoy("--headless --frames 1 --data-dir " + (file / "inside").string());
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("data folder"), std::string::npos) << run.output;
-    std::filesystem::remove(file);
+}
+
+// Without HOME and XDG_DATA_HOME the game does not make a data folder wherever it happens to run.
+TEST(CommandLine, NoHomeAsksForADataFolder) {
+    TempDir cwd;
+    auto run = RunConvoy("--headless --frames 1", "cd '" + cwd.path().string() + "' && env -u HOME -u XDG_DATA_HOME");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("--data-dir"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
+}
+
+TEST(CommandLine, MissingProgramFilesNameTheFolderAndTheVariable) {
+    TempDir temp;
+    auto run = RunConvoy("--headless --frames 1 --data-dir " + (temp / "data").string(),
+                         "env CONVOY_SHARE_DIR='" + (temp / "nowhere").string() + "'");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find((temp / "nowhere").string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("CONVOY_SHARE_DIR"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, VersionIsPrinted) {
+    auto run = RunConvoy("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, std::string("convoy ") + CONVOY_VERSION + "\n");
 }
 
 TEST(CommandLine, WindowModeWithoutDisplayNamesTheHeadlessForm) {
-    auto dir = TempPath("nodisplay");
-    auto run = RunConvoy("--frames 1 --data-dir " + dir.string() + " </dev/null",
+    TempDir dir;
+    auto run = RunConvoy("--frames 1 --data-dir " + dir.path().string() + " </dev/null",
                          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("needs a display"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
-    std::filesystem::remove_all(dir);
 }

@@ -3,23 +3,17 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "tests/support/FinishedTutorial.h"
 #include "tests/support/RunConvoy.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class InputReplayTest : public ::testing::Test {
 protected:
-    InputReplayTest() {
-        dir_ = std::filesystem::temp_directory_path() / ("convoy-replay-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-    }
-    ~InputReplayTest() override { std::filesystem::remove_all(dir_); }
-
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
     ConvoyRun Run(const std::string& extra) const {
@@ -99,7 +93,7 @@ protected:
     std::string screen_;
 
 private:
-    std::filesystem::path dir_;
+    TempDir dir_;
 };
 
 TEST_F(InputReplayTest, ALoopDrawnAndUsedOpensTheBoardAndTheGunDraggedOntoTheCarSendsItOut) {
@@ -150,12 +144,7 @@ namespace {
 // level's shop guide up to the first contract bought.
 class DocsFirstRun : public ::testing::Test {
 protected:
-    DocsFirstRun()
-        : base_(std::filesystem::temp_directory_path() / ("convoy-docs-run-" + std::to_string(std::random_device{}()))),
-          script_(std::filesystem::path(CONVOY_SOURCE_DIR) / "docs" / "play-level.txt") {
-        std::filesystem::create_directories(base_);
-    }
-    ~DocsFirstRun() override { std::filesystem::remove_all(base_); }
+    DocsFirstRun() : script_(std::filesystem::path(CONVOY_SOURCE_DIR) / "docs" / "play-level.txt") {}
     // The state after `frames` frames of the script, from a fresh data folder.
     nlohmann::json StateAt(int frames) {
         std::filesystem::remove_all(base_ / "data");
@@ -186,12 +175,13 @@ protected:
     }
 
 private:
-    std::filesystem::path base_, script_;
+    TempDir base_;
+    std::filesystem::path script_;
 };
 
 TEST_F(DocsFirstRun, IsPlayedFromTheTutorialThroughTheFirstLevelToTheFirstContract) {
     // A change to the battle's rules or numbers may need another recording of the file:
-    // scripts/record-level.py build/debug/convoy docs/play-level.txt
+    // scripts/record-level.py build/debug/app/convoy docs/play-level.txt
     nlohmann::json tutorial = StateAt(5);
     EXPECT_EQ(tutorial["scene"], "Tutorial") << "a fresh data folder opens the tutorial";
 
@@ -227,9 +217,7 @@ TEST_F(DocsFirstRun, IsPlayedFromTheTutorialThroughTheFirstLevelToTheFirstContra
 // Two runs with the same seed and the same input must end in the same state, down to the bytes
 // of the dump: the update order and the one random generator are deterministic.
 TEST(Determinism, SameSeedAndInputGiveTheSameState) {
-    auto base =
-        std::filesystem::temp_directory_path() / ("convoy-determinism-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(base);
+    TempDir base;
     // The docs' example: START, a loop drawn and used, the gun merged into the car.
     std::filesystem::copy_file(std::filesystem::path(CONVOY_SOURCE_DIR) / "docs" / "play-level.txt", base / "taps.txt");
     std::string dumps[2];
@@ -244,6 +232,5 @@ TEST(Determinism, SameSeedAndInputGiveTheSameState) {
     }
     EXPECT_FALSE(dumps[0].empty());
     EXPECT_EQ(dumps[0], dumps[1]);
-    std::filesystem::remove_all(base);
 }
 } // namespace

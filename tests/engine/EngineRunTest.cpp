@@ -1,8 +1,6 @@
 // Everything a run keeps belongs to its engine: two engines made one after the other share
 // nothing, with no reset by hand in between.
-#include <filesystem>
 #include <memory>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +23,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 struct Sleeper : eng::Component {
@@ -52,23 +51,11 @@ struct Leftovers {
 
 class TwoEngines : public ::testing::Test {
 protected:
-    TwoEngines() {
-        std::random_device rd;
-        for (auto* dir : {&first_, &second_}) {
-            *dir = std::filesystem::temp_directory_path() / ("convoy-run-" + std::to_string(rd()));
-            std::filesystem::create_directories(*dir);
-        }
-    }
-    ~TwoEngines() override {
-        std::filesystem::remove_all(first_);
-        std::filesystem::remove_all(second_);
-    }
-
     // A run that touches every piece of state a run keeps.
     void PlayFirstRun(Leftovers& left) {
         eng::Engine engine;
         left.freshDraws = FirstDraws();
-        eng::DataFolder::Set(first_);
+        eng::DataFolder::Set(first_.path());
         eng::Prefs::SetString("volume", "loud");
         eng::Layers::NameToLayer("Ground");
         eng::Screen::SetSize(1280, 720);
@@ -101,7 +88,7 @@ protected:
         ASSERT_EQ(left.focusCalls, 1);
     }
 
-    std::filesystem::path first_, second_;
+    TempDir first_, second_;
     float value_ = 0;
 };
 } // namespace
@@ -135,7 +122,7 @@ TEST_F(TwoEngines, TheSecondRunStartsWithNothingOfTheFirst) {
     EXPECT_FALSE(eng::EventSystem::current().hasWorldPicker());
     EXPECT_TRUE(eng::ActiveSet<eng::PrimitiveRenderer>::All().empty());
 
-    eng::DataFolder::Set(second_);
+    eng::DataFolder::Set(second_.path());
     EXPECT_FALSE(eng::Prefs::HasKey("volume")) << "preferences are read from this run's folder";
 
     engine.Step(1.0f / 60);

@@ -14,6 +14,8 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 using eng::Prefs;
 
@@ -162,13 +164,13 @@ TEST(DataFolderTest, UnwritableFolderIsAClearError) {
     eng::Engine engine;
     if (geteuid() == 0) {
         // root writes everywhere: a regular file standing where the folder should be still fails
-        auto f = std::filesystem::temp_directory_path() / "convoy-not-a-folder";
+        TempDir dir;
+        auto f = dir / "not-a-folder";
         std::ofstream(f) << "x";
         eng::DataFolder::Set(f / "sub");
         auto err = eng::DataFolder::Ensure();
         ASSERT_TRUE(err.has_value());
-        EXPECT_NE(err->find("convoy-not-a-folder"), std::string::npos);
-        std::filesystem::remove(f);
+        EXPECT_NE(err->find("not-a-folder"), std::string::npos);
     } else {
         eng::DataFolder::Set("/proc/convoy");
         EXPECT_TRUE(eng::DataFolder::Ensure().has_value());
@@ -177,9 +179,8 @@ TEST(DataFolderTest, UnwritableFolderIsAClearError) {
 
 TEST(DataFolderTest, AMissingFolderIsMadePrivateAndThePlantedProbeLinkIsNotFollowed) {
     eng::Engine engine;
-    auto base = std::filesystem::temp_directory_path() / ("convoy-folder-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(base);
-    std::filesystem::create_directories(base);
+    TempDir dir;
+    const auto& base = dir.path();
     auto victim = base / "victim.txt";
     std::ofstream(victim) << "precious";
     auto folder = base / "a" / "merge-convoy";
@@ -194,12 +195,12 @@ TEST(DataFolderTest, AMissingFolderIsMadePrivateAndThePlantedProbeLinkIsNotFollo
     ASSERT_EQ(eng::DataFolder::Ensure(), std::nullopt);
     std::ifstream in(victim);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
-    std::filesystem::remove_all(base);
 }
 
 TEST(DataFolderTest, TheLockIsHeldUntilLetGoOrTheRunEnds) {
     auto engine = std::make_unique<eng::Engine>();
-    auto folder = std::filesystem::temp_directory_path() / ("convoy-lock-" + std::to_string(::getpid()));
+    TempDir dir;
+    auto folder = dir / "merge-convoy";
     eng::DataFolder::Set(folder);
     ASSERT_EQ(eng::DataFolder::Lock(), std::nullopt);
     // Another open of the folder stands for another game: flock locks belong to the open file.
@@ -217,14 +218,25 @@ TEST(DataFolderTest, TheLockIsHeldUntilLetGoOrTheRunEnds) {
     other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "the end of the run lets go";
     ::close(other);
-    std::filesystem::remove_all(folder);
 }
 
-TEST(DataFolderTest, DefaultFollowsXdgDataHome) {
-    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
-    EXPECT_EQ(eng::DataFolder::Default("merge-convoy"), std::filesystem::path("/tmp/xdg-test/merge-convoy"));
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", "/home/someone", 1);
+TEST(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
+    ScopedEnv home("HOME", "/home/someone");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/tmp/xdg-test");
+        EXPECT_EQ(eng::DataFolder::Default("merge-convoy"), std::filesystem::path("/tmp/xdg-test/merge-convoy"));
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
     EXPECT_EQ(eng::DataFolder::Default("merge-convoy"),
               std::filesystem::path("/home/someone/.local/share/merge-convoy"));
+}
+
+// Without either variable there is no folder, never one relative to wherever the program runs.
+TEST(DataFolderTest, NoHomeAndNoXdgDataHomeIsRefused) {
+    ScopedEnv home("HOME", std::nullopt), xdg("XDG_DATA_HOME", std::nullopt);
+    EXPECT_TRUE(eng::DataFolder::Default("merge-convoy").empty());
+    eng::Engine engine;
+    auto err = eng::DataFolder::Ensure();
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->find("HOME"), std::string::npos) << *err;
 }

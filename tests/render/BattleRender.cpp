@@ -1,20 +1,16 @@
 #include "tests/render/BattleRender.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/FinishedTutorial.h"
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/TapOn.h"
 
 void BattleRender::SetUp() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-        dlopen(lib, RTLD_NOW | RTLD_NODELETE); // see WorldRenderTest
-    if (auto why = eng::Window::Open({"Battle", 540, 960}, window_)) GTEST_SKIP() << "no GL here: " << *why;
+    if (auto why = offscreen_gl::Open(540, 960, window_)) GTEST_SKIP() << "no GL here: " << *why;
     world_ = std::make_unique<eng::WorldRenderPass>();
     ui_ = std::make_unique<eng::UiRenderPass>();
     renderer_ = std::make_unique<eng::Renderer>(*window_);

@@ -8,7 +8,9 @@
 #include <iterator>
 #include <vector>
 
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/RunConvoy.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -16,23 +18,14 @@ namespace {
 
 class DiskAudio : public ::testing::Test {
 protected:
-    DiskAudio() : dir_(fs::temp_directory_path() / ("convoy-audio-" + std::to_string(::getpid()))) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~DiskAudio() override { fs::remove_all(dir_); }
-
     // The 16-bit samples the device was fed during a second of the menu.
     std::vector<int16_t> RunMenu(const std::string& name, const std::string& prefs) {
         const fs::path data = dir_ / name;
         fs::create_directories(data);
         if (!prefs.empty()) std::ofstream(data / "prefs.json") << prefs;
         const fs::path raw = dir_ / (name + ".raw");
-        // The GL driver keeps a few allocations to the end of a window run: not ours to report.
-        ConvoyRun run =
-            RunConvoy("--data-dir '" + data.string() + "' --seconds 1", "",
-                      "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" +
-                          raw.string() + "'");
+        ConvoyRun run = RunConvoy("--data-dir '" + data.string() + "' --seconds 1", offscreen_gl::ProcessPrefix(),
+                                  "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw.string() + "'");
         if (run.output.find("needs a display") != std::string::npos) skipped_ = true;
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("Sound is off"), std::string::npos) << run.output;
@@ -49,7 +42,7 @@ protected:
         return peak;
     }
 
-    fs::path dir_;
+    TempDir dir_{"convoy-audio"};
     bool skipped_ = false;
 };
 

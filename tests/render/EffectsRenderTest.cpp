@@ -1,5 +1,3 @@
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/OffscreenGl.h"
 
 #include "content/Content.h"
 #include "content/ContractCatalogue.h"
@@ -51,11 +50,8 @@ protected:
 // The first level with every effect of the catalogue on the field: the defences round the base,
 // then the cars' trails and the spells, each drawn where the battle camera shows it.
 TEST_F(EffectsDrawn, TheContractEffectsAreSeenOnTheBattlefield) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-        dlopen(lib, RTLD_NOW | RTLD_NODELETE); // see WorldRenderTest
     std::unique_ptr<Window> window;
-    if (auto why = Window::Open({"Effects", 540, 960}, window)) GTEST_SKIP() << "no GL here: " << *why;
+    if (auto why = offscreen_gl::Open(540, 960, window)) GTEST_SKIP() << "no GL here: " << *why;
     {
         WorldRenderPass world;
         UiRenderPass ui;

@@ -5,12 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/OffscreenGl.h"
+#include "tests/support/RunConvoy.h"
+#include "tests/support/TempDir.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
@@ -25,13 +28,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/FinishedTutorial.h"
-
-// Mesa keeps driver memory to the end of a process with a GL context and unloads the code that
-// made it, so it cannot be suppressed by name: leak checks are off in GL test processes only
-// (the sanitizers' other checks stay on). The executable run by a test gets the same setting.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
 
 namespace {
 struct Rgb {
@@ -61,19 +57,13 @@ bool Near(Rgb c, Rgb want, int tolerance = 12) {
            std::abs(c.b - want.b) <= tolerance;
 }
 
-void UseOffscreenVideoWithoutADisplay() {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-}
-
 const Rgb kClear{135, 189, 219}; // the window's clear colour
 } // namespace
 
 class UiRenderTest : public UiFixture {
 protected:
     void SetUp() override {
-        UseOffscreenVideoWithoutADisplay();
-        if (auto why = eng::Window::Open({"UiRenderTest", 540, 960}, window_))
-            GTEST_SKIP() << "no GL context: " << *why;
+        if (auto why = offscreen_gl::Open(540, 960, window_)) GTEST_SKIP() << "no GL context: " << *why;
         renderer_ = std::make_unique<eng::Renderer>(*window_);
         pass_ = std::make_unique<eng::UiRenderPass>();
         renderer_->AddPass(pass_.get());
@@ -181,22 +171,23 @@ struct WindowRun {
 };
 
 std::optional<WindowRun> RunWindow(const std::string& args) {
-    auto dir = std::filesystem::temp_directory_path() / ("convoy-shot-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    TempDir dir;
     auto png = dir / "shot.png", state = dir / "state.json";
     finished_tutorial::WriteSave(dir / "data");
-    std::string cmd = std::string(CONVOY_BINARY) + " --data-dir " + (dir / "data").string() + " --screenshot " +
-                      png.string() + " --dump-state " + state.string() + " " + args + " >/dev/null 2>&1";
-    std::optional<WindowRun> run;
-    int w = 0, h = 0, n = 0;
-    unsigned char* data = std::system(cmd.c_str()) == 0 ? stbi_load(png.c_str(), &w, &h, &n, 4) : nullptr;
-    if (data) {
-        run = WindowRun{{std::vector<unsigned char>(data, data + static_cast<size_t>(w) * h * 4), w, h},
-                        nlohmann::json::parse(std::ifstream(state), nullptr, false)};
-        stbi_image_free(data);
+    auto run = RunConvoy("--data-dir '" + (dir / "data").string() + "' --screenshot '" + png.string() +
+                             "' --dump-state '" + state.string() + "' " + args,
+                         offscreen_gl::ProcessPrefix());
+    if (run.status != 0) {
+        ADD_FAILURE() << run.output;
+        return std::nullopt;
     }
-    std::filesystem::remove_all(dir);
-    return run;
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(png.c_str(), &w, &h, &n, 4);
+    if (!data) return std::nullopt;
+    WindowRun shot{{std::vector<unsigned char>(data, data + static_cast<size_t>(w) * h * 4), w, h},
+                   nlohmann::json::parse(std::ifstream(state), nullptr, false)};
+    stbi_image_free(data);
+    return shot;
 }
 
 // The dumped screen position of an object, as whole pixels.
@@ -209,11 +200,8 @@ std::pair<int, int> DumpedPosition(const nlohmann::json& dump, const std::string
 }
 
 bool SkipWithoutGl() {
-    UseOffscreenVideoWithoutADisplay();
     std::unique_ptr<eng::Window> probe;
-    if (eng::Window::Open({"probe", 64, 64}, probe)) return true;
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
-    return false;
+    return offscreen_gl::Open(64, 64, probe).has_value();
 }
 } // namespace
 

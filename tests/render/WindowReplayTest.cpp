@@ -5,9 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/RunConvoy.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -16,10 +17,9 @@ namespace {
 nlohmann::json Play(const fs::path& base, const std::string& name, const std::string& mode) {
     const fs::path script = fs::path(CONVOY_SOURCE_DIR) / "docs" / "play-level.txt";
     const fs::path dump = base / (name + ".json");
-    // The GL driver keeps a few allocations to the end of a window run: not ours to report.
     ConvoyRun run = RunConvoy(mode + " --seed 1 --frames 900 --input '" + script.string() + "' --data-dir '" +
                                   (base / name).string() + "' --dump-state '" + dump.string() + "'",
-                              "", "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+                              offscreen_gl::ProcessPrefix());
     if (run.output.find("needs a display") != std::string::npos) return nullptr;
     EXPECT_EQ(run.status, 0) << run.output;
     std::ifstream in(dump);
@@ -27,12 +27,9 @@ nlohmann::json Play(const fs::path& base, const std::string& name, const std::st
 }
 
 TEST(WindowReplay, ReachesTheSameBoardAndBattleAsHeadless) {
-    const fs::path base =
-        fs::temp_directory_path() / ("convoy-window-replay-" + std::to_string(std::random_device{}()));
-    fs::create_directories(base);
-    const nlohmann::json headless = Play(base, "headless", "--headless");
-    const nlohmann::json window = Play(base, "window", "");
-    fs::remove_all(base);
+    TempDir base;
+    const nlohmann::json headless = Play(base.path(), "headless", "--headless");
+    const nlohmann::json window = Play(base.path(), "window", "");
     if (window.is_null()) GTEST_SKIP() << "no GL window here";
     ASSERT_TRUE(headless.is_object());
     ASSERT_TRUE(window.is_object());

@@ -1,9 +1,7 @@
-#include <dlfcn.h>
-
-#include <cstdlib>
 #include <memory>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/OffscreenGl.h"
 
 #include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleEffect.h"
@@ -20,21 +18,11 @@
 using namespace eng;
 
 namespace {
-// SDL unloads the GL driver when the window closes, and the leak checker then reports the
-// driver's own allocations as lost from an unknown module. Kept loaded, they stay reachable.
-void KeepGlDriversLoaded() {
-    for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "libGL.so.1", "libGLX_mesa.so.0",
-                            "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-}
-
 // A small battlefield in an offscreen window: needs no display.
 class WorldRender : public EngineFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        KeepGlDriversLoaded();
-        if (auto why = Window::Open({"World", 540, 960}, window)) GTEST_SKIP() << "no GL here: " << *why;
+        if (auto why = offscreen_gl::Open(540, 960, window)) GTEST_SKIP() << "no GL here: " << *why;
         pass = std::make_unique<WorldRenderPass>();
         renderer = std::make_unique<Renderer>(*window);
         renderer->AddPass(pass.get());

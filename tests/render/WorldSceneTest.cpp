@@ -1,9 +1,8 @@
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <memory>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/OffscreenGl.h"
 
 #include "content/Content.h"
 #include "engine/camera/Camera.h"
@@ -19,11 +18,8 @@ using namespace eng;
 // The "WorldTest" battlefield run for a few seconds, then drawn: units have walked round the wall
 // towards the base, the camera has blended to the play view, and the picture shows both sides.
 TEST_F(EngineFixture, WorldTestSceneRunsAndDraws) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-        dlopen(lib, RTLD_NOW | RTLD_NODELETE); // see WorldRenderTest
     std::unique_ptr<Window> window;
-    if (auto why = Window::Open({"World", 540, 960}, window)) GTEST_SKIP() << "no GL here: " << *why;
+    if (auto why = offscreen_gl::Open(540, 960, window)) GTEST_SKIP() << "no GL here: " << *why;
     {
         WorldRenderPass pass;
         Renderer renderer(*window);

@@ -32,8 +32,8 @@ void DragSlot(eng::Engine& engine, int from, int to);
 bool PutItem(const eng::Template& item);
 // From the menu: START, the loop drawn, then GO. Leaves the battle in its merge phase.
 void StartLevelWithLoop(eng::Engine& engine);
-// The tutorial marked done, the menu loaded, the level started with the loop, and the starting gun merged into the starting
-// car, which deals the level's contracts.
+// The tutorial marked done, the menu loaded, the level started with the loop, and the starting gun merged into the
+// starting car, which deals the level's contracts.
 void PlayFirstLevelToItsContracts(eng::Engine& engine);
 
 } // namespace battleplay

@@ -1,21 +1,10 @@
 #include "tests/support/EngineFixture.h"
 
-#include <random>
-
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/DataFolder.h"
 
 namespace {
-std::filesystem::path MakeTempDir() {
-    std::random_device rd;
-    auto base = std::filesystem::temp_directory_path();
-    for (;;) {
-        auto p = base / ("convoy-test-" + std::to_string(rd()));
-        if (std::filesystem::create_directory(p)) return p;
-    }
-}
-
 // Tests read what the game logs through LogCapture; the lines would only clutter the output.
 class QuietLog : public ::testing::Environment {
     void SetUp() override { eng::Log::SetEchoToStderr(false); }
@@ -24,14 +13,12 @@ class QuietLog : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kQuietLog = ::testing::AddGlobalTestEnvironment(new QuietLog);
 } // namespace
 
-EngineFixture::EngineFixture() : dataDir_(MakeTempDir()) {
+EngineFixture::EngineFixture() {
     StartRun(1'000'000.0);
 }
 
 EngineFixture::~EngineFixture() {
     engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
 }
 
 void EngineFixture::Restart() {
@@ -42,6 +29,6 @@ void EngineFixture::Restart() {
 
 void EngineFixture::StartRun(double wallClock) {
     engine_ = std::make_unique<eng::Engine>();
-    eng::DataFolder::Set(dataDir_);
+    eng::DataFolder::Set(dataDir_.path());
     eng::WallClock::SetSimulated(wallClock);
 }
