@@ -13,7 +13,7 @@ namespace app {
 namespace {
 // Each option's reader takes the text of its value and returns why it is refused (empty when
 // taken). A flag's reader gets an empty text.
-struct OptionSpec {
+struct Option {
     const char* name;
     const char* valueName; // nullptr for a flag
     const char* help;
@@ -57,7 +57,7 @@ std::string ReadScreen(const std::string& v, Options& o) {
     return {};
 }
 
-const OptionSpec kOptions[] = {
+const Option kOptions[] = {
     {"--data-dir", "DIR", "Folder for the save, preferences, log and events",
      [](const std::string& v, Options& o) { return ReadText(v, o.dataDir, "a folder"); }},
     {"--headless", nullptr, "No window and no sound; fixed 1/60 s steps as fast as possible",
@@ -111,9 +111,9 @@ const OptionSpec kOptions[] = {
      [](const std::string& v, Options& o) { return ReadText(v, o.report, "a file"); }},
 };
 
-const OptionSpec* Find(const std::string& name) {
-    for (const auto& spec : kOptions)
-        if (name == spec.name) return &spec;
+const Option* Find(const std::string& name) {
+    for (const auto& option : kOptions)
+        if (name == option.name) return &option;
     return nullptr;
 }
 
@@ -125,9 +125,9 @@ void PrintHelp() {
     std::cout << line;
     std::snprintf(line, sizeof line, "  %-22s %s\n", "--version", "Print the version and exit");
     std::cout << line;
-    for (const auto& spec : kOptions) {
-        std::string left = std::string(spec.name) + (spec.valueName ? std::string(" ") + spec.valueName : "");
-        std::snprintf(line, sizeof line, "  %-22s %s\n", left.c_str(), spec.help);
+    for (const auto& option : kOptions) {
+        std::string left = std::string(option.name) + (option.valueName ? std::string(" ") + option.valueName : "");
+        std::snprintf(line, sizeof line, "  %-22s %s\n", left.c_str(), option.help);
         std::cout << line;
     }
     std::cout << "\n--frames and --seconds exclude each other; --at-frame needs --screenshot, which needs the window;\n"
@@ -160,21 +160,21 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
         const std::string& arg = args[i];
         auto eq = arg.find('=');
         std::string name = arg.substr(0, eq);
-        const OptionSpec* spec = arg.starts_with("--") ? Find(name) : nullptr;
-        if (!spec)
+        const Option* option = arg.starts_with("--") ? Find(name) : nullptr;
+        if (!option)
             return Refuse(arg.starts_with("-") ? "unknown option " + Shown(name) : "unexpected argument " + Shown(arg));
         if (!given.insert(name).second) return Refuse(name + " is given twice");
         std::string value;
-        if (!spec->valueName) {
+        if (!option->valueName) {
             if (eq != std::string::npos) return Refuse(name + " takes no value");
         } else if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
         } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
             value = args[++i];
         } else {
-            return Refuse(name + " needs a value " + spec->valueName);
+            return Refuse(name + " needs a value " + option->valueName);
         }
-        if (std::string why = spec->read(value, out); !why.empty())
+        if (std::string why = option->read(value, out); !why.empty())
             return Refuse(name + " " + Shown(value) + ": " + why);
     }
     if (out.frames && out.seconds) return Refuse("--frames and --seconds cannot be given together");
