@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "content/TutorialDesign.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
 #include "tests/content/MenuScene.h"
 
 namespace {
@@ -65,6 +71,26 @@ TEST_F(TutorialScene, AFreshPlayerIsLedFromTheChestThroughAMergeToTheFirstLevel)
     NewRun();
     StartMenu();
     EXPECT_EQ(engine().scenes().current(), "Menu") << "the next run opens the menu";
+}
+
+// The hint beside the chest must leave the chest itself in sight, at the top of its pulse too.
+TEST_F(TutorialScene, TheTapHintStandsUnderTheChestWithoutCoveringIt) {
+    StartMenu();
+    Frames(30);
+    ASSERT_EQ(engine().scenes().current(), "Tutorial");
+    eng::GameObject* popup = engine().Find("ChestPopup");
+    ASSERT_NE(popup, nullptr);
+    auto* pill = popup->GetComponent<eng::RectTransform>();
+    const int slot = content::TutorialDesign::Loaded().chest.slot;
+    MergeableObject* item = GridManager::Instance()->Slots()[slot]->CurrentObject();
+    ASSERT_NE(item, nullptr);
+    auto* chest = item->GetComponent<eng::RectTransform>();
+    popup->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
+    const eng::Rect hint = pill->ScreenRect(), foot = chest->ScreenRect();
+    EXPECT_LT(hint.max().y, foot.min().y) << "the pill's top stays below the chest's foot";
+    EXPECT_GT(hint.max().y, foot.min().y - foot.height / 2) << "and close enough to point at it";
+    EXPECT_LT(hint.min().x, foot.center().x);
+    EXPECT_GT(hint.max().x, foot.center().x);
 }
 
 } // namespace
