@@ -104,6 +104,7 @@ TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
     EXPECT_EQ(root["battle"]["playerBase"]["guns"], nlohmann::json::array({content::WeaponTemplates::All()[0]->name()}))
         << "the minigun stands on the base";
     EXPECT_EQ(root["battle"]["contracts"]["handedIn"], 1);
+    EXPECT_EQ(root["battle"]["tally"]["contractsHandedIn"], 1) << "the level's tally counts it too";
     EXPECT_EQ(root["battle"]["contracts"]["buttons"].size(), static_cast<size_t>(ContractCatalogue::Buttons()));
     for (const auto& slot : root["board"]["slots"]) {
         if (!slot["item"].is_null()) {
