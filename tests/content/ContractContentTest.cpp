@@ -17,6 +17,8 @@
 #include "game/Contracts/Base/DeployWeaponExecutor.h"
 #include "game/Contracts/TaskAvailabilityController.h"
 #include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/SaveManager.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
@@ -111,6 +113,27 @@ TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
             EXPECT_NE(slot["item"]["type"], "Ammo") << "the contract's ammo left the board";
         }
     }
+}
+
+// A reward still flying to the balance when the level ends lands after the result has saved the
+// level's money; it is kept in the save as well, not only on the screen until the next save.
+TEST_F(ContractScene, ARewardLandingAfterTheWinIsSavedWithTheBalance) {
+    Frames(30);
+    TaskAvailabilityController* button = engine().FindAll<TaskAvailabilityController>().front();
+    const TaskRequirement* minigun = Titled("Deploy Minigun");
+    ASSERT_TRUE(button->TryForceSetTask(minigun));
+    Frames(30);
+    for (const auto& need : minigun->requiredItems)
+        for (int i = 0; i < need.count; ++i) Put(need.item->type, need.item->level);
+    ASSERT_TRUE(button->IsTappable());
+    eng::Canvas::ForceUpdateCanvases();
+    Tap(button->GetComponent<eng::RectTransform>()->ScreenRect().center());
+    GameLoopManager::Instance()->Win();
+    const int atTheWin = PlayerMoney::Instance()->CurrentMoney();
+    Frames(90);
+    ASSERT_EQ(PlayerMoney::Instance()->CurrentMoney(), atTheWin + ContractCatalogue::Reward()) << "paid after the win";
+    SaveManager::Load();
+    EXPECT_EQ(SaveManager::SaveData().playerMoney, PlayerMoney::Instance()->CurrentMoney());
 }
 
 } // namespace
