@@ -85,20 +85,16 @@ TEST_F(ContractScene, EveryContractHasExactlyOneExecutorInTheBattle) {
 }
 
 TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
-    Frames(30);
     // Deploys are dealt first: the first button holds the minigun, offered here whatever the pick.
-    TaskAvailabilityController* button = engine().FindAll<TaskAvailabilityController>().front();
     const TaskRequirement* minigun = Titled("Deploy Minigun");
-    ASSERT_TRUE(button->TryForceSetTask(minigun));
-    Frames(30);
+    TaskAvailabilityController* button = OfferOnFirstButton(*minigun);
+    ASSERT_NE(button, nullptr);
     ASSERT_EQ(button->CurrentTask(), minigun);
     EXPECT_FALSE(button->IsTappable());
-    for (const auto& need : minigun->requiredItems)
-        for (int i = 0; i < need.count; ++i) Put(need.item->type, need.item->level);
+    PutItemsOf(*minigun);
     ASSERT_TRUE(button->IsTappable());
     const int before = PlayerMoney::Instance()->CurrentMoney();
-    eng::Canvas::ForceUpdateCanvases();
-    Tap(button->GetComponent<eng::RectTransform>()->ScreenRect().center());
+    TapButton(*button);
     Frames(90);
     EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), before + ContractCatalogue::Reward());
     nlohmann::json root;
@@ -118,16 +114,12 @@ TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
 // A reward still flying to the balance when the level ends lands after the result has saved the
 // level's money; it is kept in the save as well, not only on the screen until the next save.
 TEST_F(ContractScene, ARewardLandingAfterTheWinIsSavedWithTheBalance) {
-    Frames(30);
-    TaskAvailabilityController* button = engine().FindAll<TaskAvailabilityController>().front();
     const TaskRequirement* minigun = Titled("Deploy Minigun");
-    ASSERT_TRUE(button->TryForceSetTask(minigun));
-    Frames(30);
-    for (const auto& need : minigun->requiredItems)
-        for (int i = 0; i < need.count; ++i) Put(need.item->type, need.item->level);
+    TaskAvailabilityController* button = OfferOnFirstButton(*minigun);
+    ASSERT_NE(button, nullptr);
+    PutItemsOf(*minigun);
     ASSERT_TRUE(button->IsTappable());
-    eng::Canvas::ForceUpdateCanvases();
-    Tap(button->GetComponent<eng::RectTransform>()->ScreenRect().center());
+    TapButton(*button);
     GameLoopManager::Instance()->Win();
     const int atTheWin = PlayerMoney::Instance()->CurrentMoney();
     Frames(90);
