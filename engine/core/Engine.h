@@ -142,7 +142,7 @@ std::vector<T*> Engine::FindAll() const {
     std::vector<T*> out;
     for (Component* c : components_)
         if (c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (T* t = ComponentType::Cast<T>(c)) out.push_back(t);
     return out;
 }
 
@@ -163,7 +163,7 @@ template <class T>
 T* Engine::FindFirst() const {
     for (Component* c : components_)
         if (c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (T* t = ComponentType::Cast<T>(c)) return t;
     return nullptr;
 }
 
