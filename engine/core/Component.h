@@ -61,6 +61,8 @@ protected:
     virtual void OnFixedStep() {}
     virtual void OnDeactivate() {}
     virtual void OnDestroyed() {}
+    // The object's transform was given another parent.
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class GameObject;

@@ -39,7 +39,10 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
-    RefreshActive();
+    Ref<GameObject> self(this);
+    // Index loop: a hook may add components to this object while we walk it.
+    for (size_t i = 0; i < components_.size() && self; ++i) components_[i]->OnTransformParentChanged();
+    if (self) RefreshActive();
 }
 
 void GameObject::RefreshActive() {
