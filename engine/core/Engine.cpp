@@ -330,11 +330,11 @@ void Engine::DumpState(nlohmann::json& out, DumpDetail detail) const {
     out["scene"] = scenes_.current();
     out["frame"] = Time::frameCount();
     out["time"] = Time::time();
-    nlohmann::json objects = nlohmann::json::array();
+    nlohmann::json objects(nlohmann::json::value_t::array);
+    objects.get_ref<nlohmann::json::array_t&>().reserve(objects_.size());
     for (auto& o : objects_) {
         if (!o->activeInHierarchy()) continue;
-        Vec3 p = o->transform().position();
-        nlohmann::json entry = {{"name", o->name()}, {"position", {p.x, p.y, p.z}}};
+        nlohmann::json entry = NameAndPosition(*o);
         if (detail == DumpDetail::Full)
             DumpObjectDetail(*o, entry, out);
         else
@@ -344,6 +344,23 @@ void Engine::DumpState(nlohmann::json& out, DumpDetail detail) const {
     }
     out["objects"] = std::move(objects);
     for (const auto& service : services_) service->DumpSections(out);
+}
+
+nlohmann::json Engine::NameAndPosition(const GameObject& o) {
+    // Built member by member: a looking bot writes a couple of hundred of these each time, and
+    // initialiser lists copy every value twice.
+    const Vec3 p = o.transform().position();
+    nlohmann::json position(nlohmann::json::value_t::array);
+    auto& xyz = position.get_ref<nlohmann::json::array_t&>();
+    xyz.reserve(3);
+    xyz.emplace_back(p.x);
+    xyz.emplace_back(p.y);
+    xyz.emplace_back(p.z);
+    nlohmann::json entry(nlohmann::json::value_t::object);
+    auto& fields = entry.get_ref<nlohmann::json::object_t&>();
+    fields.emplace("name", o.name());
+    fields.emplace("position", std::move(position));
+    return entry;
 }
 
 void Engine::DumpObjectDetail(const GameObject& o, nlohmann::json& entry, nlohmann::json& out) {

@@ -103,6 +103,7 @@ private:
     void DestroyComponentNow(Component* component);
     void SweepDead();
     void UnloadSceneObjects();
+    static nlohmann::json NameAndPosition(const GameObject& o);
     // An object's tag, layer, component names and component states, into its dump entry.
     static void DumpObjectDetail(const GameObject& o, nlohmann::json& entry, nlohmann::json& out);
 

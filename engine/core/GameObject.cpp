@@ -21,10 +21,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return raw;
 }
 
-GameObject* GameObject::parent() const {
-    return transform_.parent_ ? &transform_.parent_->gameObject() : nullptr;
-}
-
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;

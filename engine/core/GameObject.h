@@ -32,7 +32,7 @@ public:
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
-    GameObject* parent() const;
+    GameObject* parent() const { return transform_.parent() ? &transform_.parent()->gameObject() : nullptr; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
