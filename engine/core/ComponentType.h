@@ -39,7 +39,7 @@ private:
 
     static int NextId();
     static Answer Known(int wanted, int made) {
-        if (wanted >= static_cast<int>(answers_.size())) return kUnknown;
+        if (made < 0 || wanted >= static_cast<int>(answers_.size())) return kUnknown;
         const std::vector<Answer>& row = answers_[wanted];
         return made < static_cast<int>(row.size()) ? row[made] : kUnknown;
     }
