@@ -17,6 +17,8 @@ constexpr float kEscapeSpeed = 2;
 // part of its radius: crowds settle over a few steps instead of jittering.
 constexpr float kRelax = 0.5f;
 constexpr float kMaxPush = 0.5f;
+// The neighbour grid may hold this many cells per agent before its cells grow.
+constexpr size_t kCellsPerAgent = 16;
 
 float Weight(const FlowCrowd::Agent& a) {
     return 1 + 3 * (99 - Mathf::Clamp(a.priority, 0, 99)) / 99.0f;
@@ -118,7 +120,8 @@ void FlowCrowd::Step(float dt) {
         KeepOnGround(a, from_[i]);
         if (a.field >= 0 && !a.arrived) {
             const Vec3 g = fields_[a.field]->goal();
-            if (std::hypot(a.position.x - g.x, a.position.z - g.z) <= std::max(a.stoppingDistance, kArrival)) {
+            const float dx = a.position.x - g.x, dz = a.position.z - g.z, stop = std::max(a.stoppingDistance, kArrival);
+            if (dx * dx + dz * dz <= stop * stop) {
                 // A hard stop, so the agent stands at its stopping distance rather than coasting in.
                 a.arrived = true;
                 a.velocity = {};
@@ -146,8 +149,8 @@ void FlowCrowd::Walk(Agent& a, float dt) {
         const FlowField& f = *fields_[a.field];
         float speed = a.speed;
         // Slowing over the last two radii, so the agent comes to the goal instead of circling it.
-        const float left = std::hypot(f.goal().x - p.x, f.goal().z - p.z);
-        if (left < 2 * a.radius) speed *= std::max(left / (2 * a.radius), 0.1f);
+        const float gx = f.goal().x - p.x, gz = f.goal().z - p.z, left2 = gx * gx + gz * gz;
+        if (left2 < 4 * a.radius * a.radius) speed *= std::max(std::sqrt(left2) / (2 * a.radius), 0.1f);
         desired = f.Direction(grid_, p.x, p.z) * speed;
     }
     Vec2 dv = desired - a.velocity;
@@ -161,61 +164,92 @@ void FlowCrowd::Walk(Agent& a, float dt) {
 void FlowCrowd::Separate() {
     const size_t n = agents_.size();
     push_.assign(n, Vec2{});
+    // The agents' places side by side, so the scan below reads a few packed arrays.
+    near_.resize(n);
     float maxRadius = 0;
-    for (const Agent& a : agents_) maxRadius = std::max(maxRadius, a.radius);
-    for (const Blocker& b : blockers_) maxRadius = std::max(maxRadius, b.radius);
-    const float cell = std::max(2 * maxRadius, 0.25f);
-    auto at = [&](size_t k) { return k < n ? agents_[k].position : blockers_[k - n].position; };
-    // Over where the agents stand, not the whole ground: a small crowd on a wide field is cheap.
-    float lo[2] = {at(0).x, at(0).z}, hi[2] = {lo[0], lo[1]};
-    for (size_t k = 1; k < n + blockers_.size(); ++k) {
-        const Vec3 p = at(k);
-        lo[0] = std::min(lo[0], p.x), hi[0] = std::max(hi[0], p.x);
-        lo[1] = std::min(lo[1], p.z), hi[1] = std::max(hi[1], p.z);
-    }
-    neighbours_.Reset(lo[0], lo[1], hi[0], hi[1], cell, n + blockers_.size());
-    for (size_t k = 0; k < n + blockers_.size(); ++k) {
-        Vec3 p = at(k);
-        neighbours_.Add(static_cast<uint32_t>(k), p.x, p.z, p.x, p.z);
-    }
-    neighbours_.Build();
-    // Each pair once, from the agent that came first; a blocker only ever pushes.
+    float lo[2] = {agents_[0].position.x, agents_[0].position.z}, hi[2] = {lo[0], lo[1]};
     for (size_t i = 0; i < n; ++i) {
         const Agent& a = agents_[i];
-        const float wa = Weight(a);
-        const int cx = neighbours_.CellX(a.position.x), cz = neighbours_.CellZ(a.position.z);
-        for (int z = std::max(cz - 1, 0); z <= std::min(cz + 1, neighbours_.height() - 1); ++z)
-            for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, neighbours_.width() - 1); ++x) {
-                auto span = neighbours_.Items(x, z);
-                for (const uint32_t* it = span.begin; it != span.end; ++it) {
-                    const size_t j = *it;
-                    if (j <= i) continue;
-                    const bool blocker = j >= n;
-                    if (a.stopped && (blocker || agents_[j].stopped)) continue;
-                    const Vec3 q = at(j);
-                    const float r = a.radius + (blocker ? blockers_[j - n].radius : agents_[j].radius);
-                    const float dx = a.position.x - q.x, dz = a.position.z - q.z, d2 = dx * dx + dz * dz;
-                    if (d2 >= r * r) continue;
-                    const float d = std::sqrt(d2);
-                    const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(static_cast<int>(i), static_cast<int>(j));
-                    const float overlap = r - d;
-                    if (blocker) {
-                        push_[i] += dir * overlap;
-                        continue;
-                    }
-                    const Agent& b = agents_[j];
-                    const float wb = Weight(b);
-                    if (!a.stopped) push_[i] += dir * (overlap * (b.stopped ? 1.0f : wb / (wa + wb)));
-                    if (!b.stopped) push_[j] -= dir * (overlap * (a.stopped ? 1.0f : wa / (wa + wb)));
-                }
-            }
+        near_[i] = {a.position.x, a.position.z, a.radius, Weight(a), a.stopped};
+        maxRadius = std::max(maxRadius, a.radius);
+        lo[0] = std::min(lo[0], a.position.x), hi[0] = std::max(hi[0], a.position.x);
+        lo[1] = std::min(lo[1], a.position.z), hi[1] = std::max(hi[1], a.position.z);
     }
+    for (const Blocker& b : blockers_) maxRadius = std::max(maxRadius, b.radius);
+    // Cells as wide as the farthest two agents can overlap, so a neighbour is always in the
+    // cells next to one's own; over where the agents stand, not the whole ground. A sparse
+    // crowd on a wide field may have many more cells than agents: an empty cell costs a count,
+    // a crowded wide cell costs a look at every agent in it.
+    const float cell = std::max(2 * maxRadius, 0.25f);
+    neighbours_.Reset(lo[0], lo[1], hi[0], hi[1], cell, kCellsPerAgent * n);
+    cellOf_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Near& a = near_[i];
+        cellOf_[i] = {neighbours_.CellX(a.x), neighbours_.CellZ(a.z)};
+        neighbours_.Add(static_cast<uint32_t>(i), a.x, a.z, a.x, a.z);
+    }
+    neighbours_.Build();
+    // Each pair once: an agent looks in its own cell at those after it and in the four cells on
+    // one side of it, whose agents never look back at it.
+    const int w = neighbours_.width(), h = neighbours_.height();
+    for (size_t i = 0; i < n; ++i) {
+        const auto [cx, cz] = cellOf_[i];
+        auto own = neighbours_.Items(cx, cz);
+        for (const uint32_t* it = own.begin; it != own.end; ++it)
+            if (*it > i) Push(static_cast<uint32_t>(i), *it);
+        static constexpr int kAhead[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        for (const auto& d : kAhead) {
+            const int x = cx + d[0], z = cz + d[1];
+            if (x < 0 || x >= w || z >= h) continue;
+            auto span = neighbours_.Items(x, z);
+            for (const uint32_t* it = span.begin; it != span.end; ++it)
+                if (*it > i)
+                    Push(static_cast<uint32_t>(i), *it);
+                else
+                    Push(*it, static_cast<uint32_t>(i));
+        }
+    }
+    for (const Blocker& b : blockers_) PushFrom(b);
     for (size_t i = 0; i < n; ++i) {
         Vec2& push = push_[i];
         push *= kRelax;
         const float len = push.Length(), cap = agents_[i].radius * kMaxPush;
         if (len > cap) push *= cap / len;
     }
+}
+
+void FlowCrowd::Push(uint32_t i, uint32_t j) {
+    // An agent that matters more pushes harder and gives way less; a stopped one gives no way.
+    const Near& a = near_[i];
+    const Near& b = near_[j];
+    if (a.stopped && b.stopped) return;
+    const float r = a.radius + b.radius;
+    const float dx = a.x - b.x, dz = a.z - b.z, d2 = dx * dx + dz * dz;
+    if (d2 >= r * r) return;
+    const float d = std::sqrt(d2);
+    const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(static_cast<int>(i), static_cast<int>(j));
+    const float overlap = r - d;
+    if (!a.stopped) push_[i] += dir * (overlap * (b.stopped ? 1.0f : b.weight / (a.weight + b.weight)));
+    if (!b.stopped) push_[j] -= dir * (overlap * (a.stopped ? 1.0f : a.weight / (a.weight + b.weight)));
+}
+
+void FlowCrowd::PushFrom(const Blocker& b) {
+    // A blocker only ever pushes, and never a stopped agent.
+    const int cx = neighbours_.CellX(b.position.x), cz = neighbours_.CellZ(b.position.z);
+    for (int z = std::max(cz - 1, 0); z <= std::min(cz + 1, neighbours_.height() - 1); ++z)
+        for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, neighbours_.width() - 1); ++x) {
+            auto span = neighbours_.Items(x, z);
+            for (const uint32_t* it = span.begin; it != span.end; ++it) {
+                const Near& a = near_[*it];
+                if (a.stopped) continue;
+                const float r = a.radius + b.radius;
+                const float dx = a.x - b.position.x, dz = a.z - b.position.z, d2 = dx * dx + dz * dz;
+                if (d2 >= r * r) continue;
+                const float d = std::sqrt(d2);
+                const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(static_cast<int>(*it), 0);
+                push_[*it] += dir * (r - d);
+            }
+        }
 }
 
 void FlowCrowd::KeepOnGround(Agent& a, Vec3 from) {

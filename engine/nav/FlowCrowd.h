@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math/UniformGrid.h"
@@ -70,6 +72,9 @@ public:
 private:
     void Walk(Agent& a, float dt);
     void Separate();
+    // Pushes agents i < j out of each other when they overlap.
+    void Push(uint32_t i, uint32_t j);
+    void PushFrom(const Blocker& b);
     void KeepOnGround(Agent& a, Vec3 from);
     bool Open(float x, float z) const { return grid_.walkable(grid_.CellAt(x, z)); }
 
@@ -79,6 +84,13 @@ private:
     std::vector<Blocker> blockers_;
     std::vector<Vec3> from_;
     std::vector<Vec2> push_;
+    // What separation reads of each agent, packed.
+    struct Near {
+        float x, z, radius, weight;
+        bool stopped;
+    };
+    std::vector<Near> near_;
+    std::vector<std::pair<int, int>> cellOf_;
     UniformGrid neighbours_;
 };
 
