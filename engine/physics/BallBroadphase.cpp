@@ -7,19 +7,15 @@
 
 namespace eng {
 
-struct BallBroadphase::Ball final : btDbvtProxy {
-    Ball(const btVector3& lo, const btVector3& hi, void* user, int group, int mask)
-        : btDbvtProxy(lo, hi, user, group, mask) {
-        node.volume = btDbvtVolume::FromMM(lo, hi);
-        node.parent = nullptr;
-        node.childs[0] = node.childs[1] = nullptr;
-        node.data = this;
-        leaf = &node;
-        stage = 0;
-    }
-    btDbvtNode node;
-    size_t index = 0; // in balls_
-};
+BallBroadphase::Ball::Ball(const btVector3& lo, const btVector3& hi, void* user, int group, int mask)
+    : btDbvtProxy(lo, hi, user, group, mask) {
+    node.volume = btDbvtVolume::FromMM(lo, hi);
+    node.parent = nullptr;
+    node.childs[0] = node.childs[1] = nullptr;
+    node.data = this;
+    leaf = &node;
+    stage = 0;
+}
 
 namespace {
 // Ball proxies number from here up, far past any the tree hands out, so the pair cache's
@@ -179,21 +175,6 @@ void BallBroadphase::BuildGrid() {
         grid_.Add(i, b.m_aabbMin.x(), b.m_aabbMin.z(), b.m_aabbMax.x(), b.m_aabbMax.z());
     }
     grid_.Build();
-}
-
-template <class F>
-void BallBroadphase::ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f) {
-    if (balls_.empty()) return;
-    if (stale_) BuildGrid();
-    const int x0 = grid_.CellX(lo.x()), z0 = grid_.CellZ(lo.z());
-    const int x1 = grid_.CellX(hi.x()), z1 = grid_.CellZ(hi.z());
-    for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x) {
-            const UniformGrid::Span s = grid_.Items(x, z);
-            for (const uint32_t* i = s.begin; i != s.end; ++i)
-                // A ball in several of these cells is looked at in the first of them only.
-                if (std::max(x0, cellX0_[*i]) == x && std::max(z0, cellZ0_[*i]) == z) f(*balls_[*i]);
-        }
 }
 
 } // namespace eng

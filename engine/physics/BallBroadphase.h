@@ -1,6 +1,7 @@
 #pragma once
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,17 +43,22 @@ public:
 
     int ballCount() const { return static_cast<int>(balls_.size()); }
 
-private:
     // A ball's proxy looks like one of the tree's to the tree's own pair clean-up, which reads
     // the box of a pair's two leaves: its leaf is a node of no tree holding the ball's box.
-    struct Ball;
+    struct Ball final : btDbvtProxy {
+        Ball(const btVector3& lo, const btVector3& hi, void* user, int group, int mask);
+        btDbvtNode node;
+        size_t index = 0; // in balls_
+    };
+    // Calls `f` once on each ball whose cells meet the box's (a coarse test: boxes may not meet).
+    // The physics world finds the balls' pairs with each other through the same grid.
+    template <class F>
+    void ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f);
 
+private:
     bool IsBall(const btBroadphaseProxy* p) const;
     // Lays the balls' boxes out in the grid; queries do it first when a ball changed since.
     void BuildGrid();
-    // Calls `f` once on each ball whose cells meet the box's (a coarse test: boxes may not meet).
-    template <class F>
-    void ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f);
 
     Predicate isGridBall_;
     btDbvtBroadphase tree_;
@@ -64,5 +70,20 @@ private:
     bool stale_ = true;                // a ball came, went or moved since the grid was laid out
     std::vector<int> cellX0_, cellZ0_; // per ball, the low corner of its cells in the grid
 };
+
+template <class F>
+void BallBroadphase::ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f) {
+    if (balls_.empty()) return;
+    if (stale_) BuildGrid();
+    const int x0 = grid_.CellX(lo.x()), z0 = grid_.CellZ(lo.z());
+    const int x1 = grid_.CellX(hi.x()), z1 = grid_.CellZ(hi.z());
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) {
+            const UniformGrid::Span s = grid_.Items(x, z);
+            for (const uint32_t* i = s.begin; i != s.end; ++i)
+                // A ball in several of these cells is looked at in the first of them only.
+                if (std::max(x0, cellX0_[*i]) == x && std::max(z0, cellZ0_[*i]) == z) f(*balls_[*i]);
+        }
+}
 
 } // namespace eng
