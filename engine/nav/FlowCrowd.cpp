@@ -17,8 +17,6 @@ constexpr float kEscapeSpeed = 2;
 // part of its radius: crowds settle over a few steps instead of jittering.
 constexpr float kRelax = 0.5f;
 constexpr float kMaxPush = 0.5f;
-// The neighbour grid may hold this many cells per agent before its cells grow.
-constexpr size_t kCellsPerAgent = 16;
 
 float Weight(const FlowCrowd::Agent& a) {
     return 1 + 3 * (99 - Mathf::Clamp(a.priority, 0, 99)) / 99.0f;
@@ -33,6 +31,7 @@ Vec2 Apart(int i, int j) {
 
 void FlowCrowd::SetGround(const dtNavMesh& mesh, float cellSize) {
     grid_.Build(mesh, cellSize);
+    cellsFor_ = 0; // laid over the new ground at the next step
     fields_.clear();
     for (Agent& a : agents_) {
         a.field = -1;
@@ -88,6 +87,9 @@ int FlowCrowd::Add(const Agent& a) {
 }
 
 void FlowCrowd::Remove(int index) {
+    // The last agent takes the index: both leave their cells and the next step puts it back.
+    cells_.Take(static_cast<uint32_t>(index));
+    cells_.Take(static_cast<uint32_t>(agents_.size() - 1));
     agents_[index] = agents_.back();
     agents_.pop_back();
 }
@@ -103,9 +105,12 @@ float FlowCrowd::RemainingDistance(int index) const {
 void FlowCrowd::Step(float dt) {
     if (dt <= 0 || agents_.empty() || !grid_.built()) return;
     from_.resize(agents_.size());
+    fromCell_.resize(agents_.size());
     for (size_t i = 0; i < agents_.size(); ++i) {
-        from_[i] = agents_[i].position;
-        Walk(agents_[i], dt);
+        const Vec3 p = agents_[i].position;
+        from_[i] = p;
+        fromCell_[i] = grid_.CellAt(p.x, p.z);
+        Walk(agents_[i], dt, grid_.walkable(fromCell_[i]));
     }
     Separate();
     for (size_t i = 0; i < agents_.size(); ++i) {
@@ -113,11 +118,12 @@ void FlowCrowd::Step(float dt) {
         if (a.stopped) continue;
         // One finding its way back onto the walkable cells is not pushed about meanwhile: the
         // crowd could press it deeper into what it is leaving.
-        if (Open(from_[i].x, from_[i].z)) {
+        const bool open = grid_.walkable(fromCell_[i]);
+        if (open) {
             a.position.x += push_[i].x;
             a.position.z += push_[i].y;
         }
-        KeepOnGround(a, from_[i]);
+        KeepOnGround(a, from_[i], fromCell_[i], open);
         if (a.field >= 0 && !a.arrived) {
             const Vec3 g = fields_[a.field]->goal();
             const float dx = a.position.x - g.x, dz = a.position.z - g.z, stop = std::max(a.stoppingDistance, kArrival);
@@ -130,14 +136,14 @@ void FlowCrowd::Step(float dt) {
     }
 }
 
-void FlowCrowd::Walk(Agent& a, float dt) {
+void FlowCrowd::Walk(Agent& a, float dt, bool open) {
     if (a.stopped) {
         a.velocity = {};
         return;
     }
     const Vec3 p = a.position;
     Vec2 desired;
-    if (!Open(p.x, p.z)) {
+    if (!open) {
         // Off the walkable cells (a wall came down here): back to the nearest walkable one.
         if (!grid_.walkable(a.escape)) a.escape = grid_.NearestWalkable(p.x, p.z, kEscapeRange);
         if (a.escape >= 0) {
@@ -167,46 +173,40 @@ void FlowCrowd::Separate() {
     // The agents' places side by side, so the scan below reads a few packed arrays.
     near_.resize(n);
     float maxRadius = 0;
-    float lo[2] = {agents_[0].position.x, agents_[0].position.z}, hi[2] = {lo[0], lo[1]};
     for (size_t i = 0; i < n; ++i) {
         const Agent& a = agents_[i];
         near_[i] = {a.position.x, a.position.z, a.radius, Weight(a), a.stopped};
         maxRadius = std::max(maxRadius, a.radius);
-        lo[0] = std::min(lo[0], a.position.x), hi[0] = std::max(hi[0], a.position.x);
-        lo[1] = std::min(lo[1], a.position.z), hi[1] = std::max(hi[1], a.position.z);
     }
     for (const Blocker& b : blockers_) maxRadius = std::max(maxRadius, b.radius);
     // Cells as wide as the farthest two agents can overlap, so a neighbour is always in the
-    // cells next to one's own; over where the agents stand, not the whole ground. A sparse
-    // crowd on a wide field may have many more cells than agents: an empty cell costs a count,
-    // a crowded wide cell costs a look at every agent in it.
+    // cells next to one's own, over the whole ground; agents stay in their cells' lists from
+    // step to step.
     const float cell = std::max(2 * maxRadius, 0.25f);
-    neighbours_.Reset(lo[0], lo[1], hi[0], hi[1], cell, kCellsPerAgent * n);
-    cellOf_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const Near& a = near_[i];
-        cellOf_[i] = {neighbours_.CellX(a.x), neighbours_.CellZ(a.z)};
-        neighbours_.Add(static_cast<uint32_t>(i), a.x, a.z, a.x, a.z);
+    if (cell != cellsFor_) {
+        const float side = grid_.cellSize();
+        cells_.Reset(grid_.minX(), grid_.minZ(), grid_.minX() + grid_.width() * side,
+                     grid_.minZ() + grid_.height() * side, cell);
+        cellsFor_ = cell;
     }
-    neighbours_.Build();
+    for (size_t i = 0; i < n; ++i) cells_.Place(static_cast<uint32_t>(i), near_[i].x, near_[i].z);
     // Each pair once: an agent looks in its own cell at those after it and in the four cells on
     // one side of it, whose agents never look back at it.
-    const int w = neighbours_.width(), h = neighbours_.height();
-    for (size_t i = 0; i < n; ++i) {
-        const auto [cx, cz] = cellOf_[i];
-        auto own = neighbours_.Items(cx, cz);
-        for (const uint32_t* it = own.begin; it != own.end; ++it)
-            if (*it > i) Push(static_cast<uint32_t>(i), *it);
+    const int w = cells_.width(), h = cells_.height();
+    for (uint32_t i = 0; i < n; ++i) {
+        const int32_t c = cells_.cellOf(i);
+        const int cx = c % w, cz = c / w;
+        for (int32_t j = cells_.first(cx, cz); j != CellLists::kNone; j = cells_.next(j))
+            if (static_cast<uint32_t>(j) > i) Push(i, j);
         static constexpr int kAhead[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
         for (const auto& d : kAhead) {
             const int x = cx + d[0], z = cz + d[1];
             if (x < 0 || x >= w || z >= h) continue;
-            auto span = neighbours_.Items(x, z);
-            for (const uint32_t* it = span.begin; it != span.end; ++it)
-                if (*it > i)
-                    Push(static_cast<uint32_t>(i), *it);
+            for (int32_t j = cells_.first(x, z); j != CellLists::kNone; j = cells_.next(j))
+                if (static_cast<uint32_t>(j) > i)
+                    Push(i, j);
                 else
-                    Push(*it, static_cast<uint32_t>(i));
+                    Push(j, i);
         }
     }
     for (const Blocker& b : blockers_) PushFrom(b);
@@ -235,29 +235,32 @@ void FlowCrowd::Push(uint32_t i, uint32_t j) {
 
 void FlowCrowd::PushFrom(const Blocker& b) {
     // A blocker only ever pushes, and never a stopped agent.
-    const int cx = neighbours_.CellX(b.position.x), cz = neighbours_.CellZ(b.position.z);
-    for (int z = std::max(cz - 1, 0); z <= std::min(cz + 1, neighbours_.height() - 1); ++z)
-        for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, neighbours_.width() - 1); ++x) {
-            auto span = neighbours_.Items(x, z);
-            for (const uint32_t* it = span.begin; it != span.end; ++it) {
-                const Near& a = near_[*it];
+    const int cx = cells_.CellX(b.position.x), cz = cells_.CellZ(b.position.z);
+    for (int z = std::max(cz - 1, 0); z <= std::min(cz + 1, cells_.height() - 1); ++z)
+        for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, cells_.width() - 1); ++x)
+            for (int32_t j = cells_.first(x, z); j != CellLists::kNone; j = cells_.next(j)) {
+                const Near& a = near_[j];
                 if (a.stopped) continue;
                 const float r = a.radius + b.radius;
                 const float dx = a.x - b.position.x, dz = a.z - b.position.z, d2 = dx * dx + dz * dz;
                 if (d2 >= r * r) continue;
                 const float d = std::sqrt(d2);
-                const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(static_cast<int>(*it), 0);
-                push_[*it] += dir * (r - d);
+                const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(j, 0);
+                push_[j] += dir * (r - d);
             }
-        }
 }
 
-void FlowCrowd::KeepOnGround(Agent& a, Vec3 from) {
+void FlowCrowd::KeepOnGround(Agent& a, Vec3 from, int c0, bool open) {
     Vec3& p = a.position;
-    if (Open(from.x, from.z)) {
+    const int c1 = grid_.CellAt(p.x, p.z);
+    if (c1 == c0) {
+        // Most steps end in the cell they began in.
+        if (open) p.y = grid_.groundY(c1);
+        return;
+    }
+    if (open) {
         // From walkable cells only into walkable ones, sliding along the edge; a diagonal step
         // needs one of the two cells beside it open, so no corner is cut.
-        const int c0 = grid_.CellAt(from.x, from.z), c1 = grid_.CellAt(p.x, p.z);
         const int w = grid_.width();
         const bool diagonal = c1 >= 0 && c0 % w != c1 % w && c0 / w != c1 / w;
         const bool straightOk = Open(p.x, p.z) && (!diagonal || Open(p.x, from.z) || Open(from.x, p.z));

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/math/UniformGrid.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/nav/CellLists.h"
 #include "engine/nav/FlowField.h"
 #include "engine/nav/FlowGrid.h"
 
@@ -70,12 +70,14 @@ public:
     void Step(float dt);
 
 private:
-    void Walk(Agent& a, float dt);
+    // `open`: the agent stands on a walkable cell.
+    void Walk(Agent& a, float dt, bool open);
     void Separate();
     // Pushes agents i < j out of each other when they overlap.
     void Push(uint32_t i, uint32_t j);
     void PushFrom(const Blocker& b);
-    void KeepOnGround(Agent& a, Vec3 from);
+    // `from` lies in cell `fromCell`, walkable when `open`.
+    void KeepOnGround(Agent& a, Vec3 from, int fromCell, bool open);
     bool Open(float x, float z) const { return grid_.walkable(grid_.CellAt(x, z)); }
 
     FlowGrid grid_;
@@ -83,6 +85,7 @@ private:
     std::vector<Agent> agents_;
     std::vector<Blocker> blockers_;
     std::vector<Vec3> from_;
+    std::vector<int> fromCell_;
     std::vector<Vec2> push_;
     // What separation reads of each agent, packed.
     struct Near {
@@ -90,8 +93,8 @@ private:
         bool stopped;
     };
     std::vector<Near> near_;
-    std::vector<std::pair<int, int>> cellOf_;
-    UniformGrid neighbours_;
+    CellLists cells_;
+    float cellsFor_ = 0; // the cell size the lists were laid out for
 };
 
 } // namespace eng

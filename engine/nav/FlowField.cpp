@@ -163,9 +163,10 @@ Vec2 FlowField::Direction(const FlowGrid& grid, float x, float z) const {
     const int own = grid.CellAt(x, z);
     if (!Reaches(own)) return {};
     // Bilinear over the four centres around the point, leaving out cells that lead nowhere.
-    const float h = grid.cellSize();
-    const float fx = (x - grid.minX()) / h - 0.5f, fz = (z - grid.minZ()) / h - 0.5f;
-    const int x0 = static_cast<int>(std::floor(fx)), z0 = static_cast<int>(std::floor(fz));
+    // The point lies on the grid, so fx and fz are above -1: flooring is a shift and a cut.
+    const float fx = (x - grid.minX()) * grid.inverseCellSize() - 0.5f;
+    const float fz = (z - grid.minZ()) * grid.inverseCellSize() - 0.5f;
+    const int x0 = static_cast<int>(fx + 1) - 1, z0 = static_cast<int>(fz + 1) - 1;
     const float tx = fx - x0, tz = fz - z0;
     Vec2 sum;
     for (int k = 0; k < 4; ++k) {

@@ -28,6 +28,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     float cellSize() const { return cell_; }
+    float inverseCellSize() const { return inv_; }
     // The cell under a ground point, -1 off the grid. Inline: every agent asks several times a step.
     int CellAt(float x, float z) const {
         const float fx = (x - minX_) * inv_, fz = (z - minZ_) * inv_;
