@@ -194,6 +194,7 @@ void PhysicsWorld::InsertObject(Collider& c) {
     c.layerInWorld_ = Clamp(c.gameObject()->layer());
     c.lastPosition_ = t.position();
     c.lastRotation_ = t.rotation();
+    c.offsetInWorld_ = c.lastRotation_ * (c.center_ * scale);
     btTransform placement(Bt(c.lastRotation_), Bt(t.TransformPoint(c.center_)));
 
     Rigidbody* rb = c.attachedRigidbody();
@@ -292,8 +293,20 @@ void PhysicsWorld::SyncToBullet() {
             continue;
         }
         if (pos == c.lastPosition_ && rot == c.lastRotation_) continue;
-        // A dynamic body moves itself; it is put back only when game code moved its object.
-        btTransform placement(Bt(rot), Bt(c.center_ == Vec3{} ? pos : t.TransformPoint(c.center_)));
+        // A dynamic body moves itself; it is put back only when game code moved its object. One
+        // that did not turn (a walker walking straight on) keeps its basis and its shape's offset.
+        const bool turned = rot != c.lastRotation_ || c.dynamic_;
+        Vec3 origin = pos;
+        if (c.center_ != Vec3{}) {
+            if (t.parent()) {
+                origin = t.TransformPoint(c.center_);
+            } else {
+                if (turned) c.offsetInWorld_ = rot * (c.center_ * c.scaleInWorld_);
+                origin = c.offsetInWorld_ + pos;
+            }
+        }
+        const btTransform placement = turned ? btTransform(Bt(rot), Bt(origin))
+                                             : btTransform(c.object_->getWorldTransform().getBasis(), Bt(origin));
         c.object_->setWorldTransform(placement);
         if (Loose(c)) impl_->MoveLoose(*c.object_);
         if (c.body_) {
