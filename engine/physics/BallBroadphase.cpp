@@ -157,22 +157,27 @@ void BallBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
 void BallBroadphase::BuildGrid() {
     stale_ = false;
     if (balls_.empty()) return;
-    btVector3 lo = balls_[0]->m_aabbMin, hi = balls_[0]->m_aabbMax;
+    const size_t n = balls_.size();
+    float lo[2] = {balls_[0]->m_aabbMin.x(), balls_[0]->m_aabbMin.z()}, hi[2] = {lo[0], lo[1]};
     float extent = 0;
-    for (const auto& b : balls_) {
-        lo.setMin(b->m_aabbMin);
-        hi.setMax(b->m_aabbMax);
-        extent += std::max(b->m_aabbMax.x() - b->m_aabbMin.x(), b->m_aabbMax.z() - b->m_aabbMin.z());
+    boxes_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Ball& b = *balls_[i];
+        const Box box{b.m_aabbMin.x(), b.m_aabbMin.z(), b.m_aabbMax.x(), b.m_aabbMax.z()};
+        boxes_[i] = box;
+        lo[0] = std::min(lo[0], box.x0), lo[1] = std::min(lo[1], box.z0);
+        hi[0] = std::max(hi[0], box.x1), hi[1] = std::max(hi[1], box.z1);
+        extent += std::max(box.x1 - box.x0, box.z1 - box.z0);
     }
     // Cells about two balls wide, as the balls' own grid.
-    grid_.Reset(lo.x(), lo.z(), hi.x(), hi.z(), std::max(2 * extent / balls_.size(), 0.5f), balls_.size());
-    cellX0_.resize(balls_.size());
-    cellZ0_.resize(balls_.size());
-    for (uint32_t i = 0; i < balls_.size(); ++i) {
-        const Ball& b = *balls_[i];
-        cellX0_[i] = grid_.CellX(b.m_aabbMin.x());
-        cellZ0_[i] = grid_.CellZ(b.m_aabbMin.z());
-        grid_.Add(i, b.m_aabbMin.x(), b.m_aabbMin.z(), b.m_aabbMax.x(), b.m_aabbMax.z());
+    grid_.Reset(lo[0], lo[1], hi[0], hi[1], std::max(2 * extent / n, 0.5f), n);
+    cellX0_.resize(n);
+    cellZ0_.resize(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        const Box& b = boxes_[i];
+        cellX0_[i] = grid_.CellX(b.x0);
+        cellZ0_[i] = grid_.CellZ(b.z0);
+        grid_.Add(i, b.x0, b.z0, b.x1, b.z1);
     }
     grid_.Build();
 }

@@ -69,6 +69,10 @@ private:
     UniformGrid grid_;
     bool stale_ = true;                // a ball came, went or moved since the grid was laid out
     std::vector<int> cellX0_, cellZ0_; // per ball, the low corner of its cells in the grid
+    struct Box {
+        float x0, z0, x1, z1;
+    };
+    std::vector<Box> boxes_; // per ball, over the ground, read once to lay out the grid
 };
 
 template <class F>
