@@ -371,11 +371,12 @@ void PhysicsWorld::OnFixedStep(float dt) {
     tracker_.Finish(events);
 
     using Phase = ContactTracker::Phase;
+    const uint64_t forgets = tracker_.forgets();
     for (const auto& e : events) {
         const auto& p = e.pair;
         // A callback may have taken either collider out (its end was told then) or destroyed it.
         if (!Alive(p.idA) || !Alive(p.idB)) continue;
-        if (e.phase != Phase::End && !tracker_.IsTouching(p.key)) continue;
+        if (e.phase != Phase::End && tracker_.forgets() != forgets && !tracker_.IsTouching(p.key)) continue;
         if (p.trigger) {
             const bool ending = e.phase == Phase::End;
             auto tell = [&](Collider* self, Collider* other) {
