@@ -81,6 +81,13 @@ void BallBroadphase::ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f)
     if (stale_) BuildGrid();
     const int x0 = grid_.CellX(lo.x()), z0 = grid_.CellZ(lo.z());
     const int x1 = grid_.CellX(hi.x()), z1 = grid_.CellZ(hi.z());
+    // A box over most of the grid (the ground) looks at every ball once, not cell by cell.
+    if (static_cast<size_t>(x1 - x0 + 1) * static_cast<size_t>(z1 - z0 + 1) > balls_.size()) {
+        for (size_t i = 0; i < balls_.size(); ++i)
+            if (boxes_[i].x1 >= lo.x() && boxes_[i].x0 <= hi.x() && boxes_[i].z1 >= lo.z() && boxes_[i].z0 <= hi.z())
+                f(*balls_[i]);
+        return;
+    }
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
             const UniformGrid::Span s = grid_.Items(x, z);

@@ -97,7 +97,16 @@ struct PhysicsWorld::Impl {
     }
     // The box Bullet gives an object: its shape's, grown by the contact threshold.
     static void BoxOf(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
-        o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+        const btCollisionShape* shape = o.getCollisionShape();
+        if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            // A ball's box as btSphereShape::getAabb makes it, without the call.
+            const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+            const btVector3 extent(r, r, r);
+            lo = o.getWorldTransform().getOrigin() - extent;
+            hi = o.getWorldTransform().getOrigin() + extent;
+        } else {
+            shape->getAabb(o.getWorldTransform(), lo, hi);
+        }
         const btVector3 grow(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
         lo -= grow;
         hi += grow;
