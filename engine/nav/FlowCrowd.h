@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/CellLists.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-#include "engine/nav/CellLists.h"
 #include "engine/nav/FlowField.h"
 #include "engine/nav/FlowGrid.h"
 

@@ -3,6 +3,7 @@
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace eng {
@@ -52,7 +53,8 @@ btBroadphaseProxy* BallBroadphase::createProxy(const btVector3& lo, const btVect
     ballGroups_ |= group;
     ballMasks_ |= mask;
     balls_.push_back(std::move(ball));
-    stale_ = true;
+    boxes_.push_back({lo.x(), lo.z(), hi.x(), hi.z()});
+    Refile(balls_.size() - 1);
     return balls_.back().get();
 }
 
@@ -67,12 +69,18 @@ void BallBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispat
         return;
     }
     getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, dispatcher);
-    const size_t i = static_cast<Ball*>(proxy)->index;
+    const size_t i = static_cast<Ball*>(proxy)->index, last = balls_.size() - 1;
     if (i >= balls_.size() || balls_[i].get() != proxy) return;
+    // The last ball takes the index: both leave their cells, and the moved one is filed again.
+    narrow_.Take(static_cast<uint32_t>(i));
+    narrow_.Take(static_cast<uint32_t>(last));
+    if (balls_[i]->wide || balls_[last]->wide) wideStale_ = true;
     std::swap(balls_[i], balls_.back());
     balls_[i]->index = i;
     balls_.pop_back();
-    stale_ = true;
+    boxes_[i] = boxes_.back();
+    boxes_.pop_back();
+    if (i < balls_.size()) Refile(i);
 }
 
 void BallBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& lo, const btVector3& hi,
@@ -86,7 +94,8 @@ void BallBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& lo, cons
     b->m_aabbMin = lo;
     b->m_aabbMax = hi;
     b->node.volume = btDbvtVolume::FromMM(lo, hi);
-    stale_ = true;
+    boxes_[b->index] = {lo.x(), lo.z(), hi.x(), hi.z()};
+    Refile(b->index);
 }
 
 void BallBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& lo, btVector3& hi) const {
@@ -154,32 +163,63 @@ void BallBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     }
 }
 
-void BallBroadphase::BuildGrid() {
-    stale_ = false;
-    if (balls_.empty()) return;
+void BallBroadphase::Refile(size_t i) {
+    if (!laidOut_) return;
+    const Box& b = boxes_[i];
+    // Narrow enough that a query looking one cell back finds it whatever the rounding.
+    const float cell = 0.9f * narrow_.cellSize();
+    if (b.x0 < bounds_[0] || b.z0 < bounds_[1] || b.x0 > bounds_[2] || b.z0 > bounds_[3]) {
+        laidOut_ = false; // wandered off the cells: laid out afresh at the next query
+        return;
+    }
+    const bool wide = b.x1 - b.x0 > cell || b.z1 - b.z0 > cell;
+    Ball& ball = *balls_[i];
+    if (wide || ball.wide) wideStale_ = true;
+    if (wide && !ball.wide) narrow_.Take(static_cast<uint32_t>(i));
+    ball.wide = wide;
+    if (!wide) narrow_.Place(static_cast<uint32_t>(i), b.x0, b.z0);
+}
+
+void BallBroadphase::LayOut() {
     const size_t n = balls_.size();
-    float lo[2] = {balls_[0]->m_aabbMin.x(), balls_[0]->m_aabbMin.z()}, hi[2] = {lo[0], lo[1]};
+    float lo[2] = {boxes_[0].x0, boxes_[0].z0}, hi[2] = {lo[0], lo[1]};
     float extent = 0;
-    boxes_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const Ball& b = *balls_[i];
-        const Box box{b.m_aabbMin.x(), b.m_aabbMin.z(), b.m_aabbMax.x(), b.m_aabbMax.z()};
-        boxes_[i] = box;
-        lo[0] = std::min(lo[0], box.x0), lo[1] = std::min(lo[1], box.z0);
-        hi[0] = std::max(hi[0], box.x1), hi[1] = std::max(hi[1], box.z1);
-        extent += std::max(box.x1 - box.x0, box.z1 - box.z0);
+    for (const Box& b : boxes_) {
+        lo[0] = std::min(lo[0], b.x0), lo[1] = std::min(lo[1], b.z0);
+        hi[0] = std::max(hi[0], b.x0), hi[1] = std::max(hi[1], b.z0);
+        extent += std::max(b.x1 - b.x0, b.z1 - b.z0);
     }
-    // Cells about two balls wide, as the balls' own grid.
-    grid_.Reset(lo[0], lo[1], hi[0], hi[1], std::max(2 * extent / n, 0.5f), n);
-    cellX0_.resize(n);
-    cellZ0_.resize(n);
-    for (uint32_t i = 0; i < n; ++i) {
+    // Cells about two balls wide, no more of them than two per ball; room around the balls so
+    // they can walk a while before the cells are laid out again.
+    const float spanX = hi[0] - lo[0], spanZ = hi[1] - lo[1];
+    float cell = std::max(2 * extent / n, 0.5f);
+    cell = std::max(cell, std::sqrt(spanX * spanZ / (2.0f * n)));
+    const float roomX = 0.25f * spanX + cell, roomZ = 0.25f * spanZ + cell;
+    bounds_[0] = lo[0] - roomX, bounds_[1] = lo[1] - roomZ, bounds_[2] = hi[0] + roomX, bounds_[3] = hi[1] + roomZ;
+    narrow_.Reset(bounds_[0], bounds_[1], bounds_[2], bounds_[3], cell);
+    laidOut_ = true;
+    laidFor_ = n;
+    wideStale_ = true;
+    for (auto& b : balls_) b->wide = false;
+    for (size_t i = 0; i < n; ++i) Refile(i);
+}
+
+void BallBroadphase::LayOutWide() {
+    wideStale_ = false;
+    wideCount_ = 0;
+    for (const auto& b : balls_) wideCount_ += b->wide;
+    if (wideCount_ == 0) return;
+    wide_.Reset(bounds_[0], bounds_[1], bounds_[2], bounds_[3], narrow_.cellSize(), wideCount_);
+    cellX0_.resize(balls_.size());
+    cellZ0_.resize(balls_.size());
+    for (uint32_t i = 0; i < balls_.size(); ++i) {
+        if (!balls_[i]->wide) continue;
         const Box& b = boxes_[i];
-        cellX0_[i] = grid_.CellX(b.x0);
-        cellZ0_[i] = grid_.CellZ(b.z0);
-        grid_.Add(i, b.x0, b.z0, b.x1, b.z1);
+        cellX0_[i] = wide_.CellX(b.x0);
+        cellZ0_[i] = wide_.CellZ(b.z0);
+        wide_.Add(i, b.x0, b.z0, b.x1, b.z1);
     }
-    grid_.Build();
+    wide_.Build();
 }
 
 } // namespace eng

@@ -1,4 +1,4 @@
-#include "engine/nav/CellLists.h"
+#include "engine/math/CellLists.h"
 
 #include <algorithm>
 #include <cmath>
