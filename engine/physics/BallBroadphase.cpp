@@ -54,6 +54,7 @@ btBroadphaseProxy* BallBroadphase::createProxy(const btVector3& lo, const btVect
     ballMasks_ |= mask;
     balls_.push_back(std::move(ball));
     boxes_.push_back({lo.x(), lo.z(), hi.x(), hi.z()});
+    tags_.push_back(0);
     Refile(balls_.size() - 1);
     return balls_.back().get();
 }
@@ -80,6 +81,8 @@ void BallBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispat
     balls_.pop_back();
     boxes_[i] = boxes_.back();
     boxes_.pop_back();
+    tags_[i] = tags_.back();
+    tags_.pop_back();
     if (i < balls_.size()) Refile(i);
 }
 

@@ -55,9 +55,17 @@ public:
         bool wide = false; // wider than a cell: in the grid of wide balls
     };
     // Calls `f` once on each ball whose cells meet the box's (a coarse test: boxes may not meet).
-    // The physics world finds the balls' pairs with each other through the same cells.
     template <class F>
-    void ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f);
+    void ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f) {
+        ForTagsIn(lo, hi, [&](size_t i) { f(*balls_[i]); });
+    }
+    // The physics world finds the balls' pairs with each other through the same cells: it tags
+    // each ball with its own number for it, and hears the tags of the balls near a box.
+    void SetTag(btBroadphaseProxy* ball, uint32_t tag) { tags_[static_cast<Ball*>(ball)->index] = tag; }
+    template <class F>
+    void ForTagsNear(const btVector3& lo, const btVector3& hi, F&& f) {
+        ForTagsIn(lo, hi, [&](size_t i) { f(tags_[i]); });
+    }
 
 private:
     struct Box {
@@ -71,6 +79,9 @@ private:
     // Files ball i under its box after the box or the ball's index changed.
     void Refile(size_t i);
     void LayOutWide();
+    // Calls `f` with the index of each ball in the cells that meet the box, once.
+    template <class F>
+    void ForTagsIn(const btVector3& lo, const btVector3& hi, F&& f);
     void Ready() {
         if (!laidOut_ || balls_.size() > 2 * laidFor_ || 2 * balls_.size() < laidFor_) LayOut();
         if (wideStale_) LayOutWide();
@@ -80,6 +91,7 @@ private:
     btDbvtBroadphase tree_;
     std::vector<std::unique_ptr<Ball>> balls_;
     std::vector<Box> boxes_;                 // per ball, over the ground
+    std::vector<uint32_t> tags_;             // per ball, the physics world's number for it
     std::vector<btBroadphaseProxy*> others_; // the tree's proxies
     int nextUid_;
     int ballGroups_ = 0, ballMasks_ = 0; // every ball's filter bits, or-ed
@@ -94,7 +106,7 @@ private:
 };
 
 template <class F>
-void BallBroadphase::ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f) {
+void BallBroadphase::ForTagsIn(const btVector3& lo, const btVector3& hi, F&& f) {
     if (balls_.empty()) return;
     Ready();
     // A narrow ball meets the box only if its low corner lies at most a cell before the box.
@@ -104,12 +116,12 @@ void BallBroadphase::ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f)
     if (static_cast<size_t>(x1 - x0 + 1) * static_cast<size_t>(z1 - z0 + 1) > balls_.size()) {
         for (size_t i = 0; i < balls_.size(); ++i)
             if (boxes_[i].x1 >= lo.x() && boxes_[i].x0 <= hi.x() && boxes_[i].z1 >= lo.z() && boxes_[i].z0 <= hi.z())
-                f(*balls_[i]);
+                f(i);
         return;
     }
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x)
-            for (int32_t i = narrow_.first(x, z); i != CellLists::kNone; i = narrow_.next(i)) f(*balls_[i]);
+            for (int32_t i = narrow_.first(x, z); i != CellLists::kNone; i = narrow_.next(i)) f(static_cast<size_t>(i));
     if (wideCount_ == 0) return;
     const int wx0 = wide_.CellX(lo.x()), wz0 = wide_.CellZ(lo.z());
     const int wx1 = wide_.CellX(hi.x()), wz1 = wide_.CellZ(hi.z());
@@ -118,7 +130,7 @@ void BallBroadphase::ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f)
             const UniformGrid::Span s = wide_.Items(x, z);
             for (const uint32_t* i = s.begin; i != s.end; ++i)
                 // A ball in several of these cells is looked at in the first of them only.
-                if (std::max(wx0, cellX0_[*i]) == x && std::max(wz0, cellZ0_[*i]) == z) f(*balls_[*i]);
+                if (std::max(wx0, cellX0_[*i]) == x && std::max(wz0, cellZ0_[*i]) == z) f(static_cast<size_t>(*i));
         }
 }
 

@@ -61,7 +61,6 @@ private:
     // own grid, not from Bullet. Negative when it is not one.
     float gridRadius_ = -1;
     float gridBreaking_ = 0; // how far off Bullet would keep a contact point of its shape
-    uint32_t gridIndex_ = 0; // in the physics step's list of balls
     Vec3 scaleInWorld_{1, 1, 1};
     // Where the Bullet object was last put or read, to see when game code moved the object.
     Vec3 lastPosition_;

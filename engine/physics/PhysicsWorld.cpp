@@ -424,16 +424,17 @@ void PhysicsWorld::OnFixedStep(float dt) {
 void PhysicsWorld::CollectGridContacts() {
     auto& balls = impl_->balls;
     balls.clear();
-    // How far a ball's reach passes its box in the broadphase's grid: the balls' pairs are looked
-    // for in that grid, so a query grows by it.
+    // How far a ball's reach passes its box in the broadphase's cells: the balls' pairs are
+    // looked for in those cells, so a query grows by it.
     float slack = 0;
     for (Collider* c : colliders_) {
         if (c->gridRadius_ < 0) continue;
         const btTransform& at = c->object_->getWorldTransform();
-        c->gridIndex_ = static_cast<uint32_t>(balls.size());
+        btBroadphaseProxy* p = c->object_->getBroadphaseHandle();
+        if (!p) continue;
+        impl_->broadphase.SetTag(p, static_cast<uint32_t>(balls.size()));
         balls.push_back({c, at, c->gridRadius_, c->gridBreaking_, c->layerInWorld_});
-        const btBroadphaseProxy* p = c->object_->getBroadphaseHandle();
-        if (p) slack = std::max(slack, c->gridRadius_ + c->gridBreaking_ - (p->m_aabbMax.x() - at.getOrigin().x()));
+        slack = std::max(slack, c->gridRadius_ + c->gridBreaking_ - (p->m_aabbMax.x() - at.getOrigin().x()));
     }
     if (balls.size() >= 2) FindBallPairs(slack);
     auto& next = impl_->nextGridPoints;
@@ -446,7 +447,7 @@ void PhysicsWorld::FindBallPairs(float slack) {
     auto& balls = impl_->balls;
     const std::array<uint32_t, 32> seeks = SoughtLayers();
     auto reach = [](const Impl::Ball& b) { return b.radius + b.breaking; };
-    // Each ball that seeks looks for the balls it seeks around it, in the grid the broadphase
+    // Each ball that seeks looks for the balls it seeks around it, in the cells the broadphase
     // keeps of every ball; a ball of the same layer is taken from the later side only.
     for (uint32_t i = 0; i < balls.size(); ++i) {
         const Impl::Ball& a = balls[i];
@@ -455,10 +456,8 @@ void PhysicsWorld::FindBallPairs(float slack) {
         const btVector3& c = a.placement.getOrigin();
         const float r = reach(a) + slack;
         const btVector3 extent(r, r, r);
-        impl_->broadphase.ForBallsIn(c - extent, c + extent, [&](BallBroadphase::Ball& proxy) {
-            const Collider* other = ColliderOf(static_cast<const btCollisionObject*>(proxy.m_clientObject));
-            const uint32_t j = other->gridIndex_;
-            if (j >= balls.size() || balls[j].collider != other) return;
+        impl_->broadphase.ForTagsNear(c - extent, c + extent, [&](uint32_t j) {
+            if (j >= balls.size()) return;
             const Impl::Ball& b = balls[j];
             if (!((wanted >> b.layer) & 1u) || (b.layer == a.layer && j <= i)) return;
             const btVector3& d = b.placement.getOrigin();
