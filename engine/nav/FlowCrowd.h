@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/math/CellLists.h"
@@ -14,12 +13,12 @@ class dtNavMesh;
 
 namespace eng {
 
-// Agents that share goals, walking down one flow field per goal and kept apart through a
-// uniform grid: each step every agent speeds up towards its field's direction, moves, is pushed
-// out of the others it overlaps (an agent that matters more pushes harder and gives way less;
-// a stopped one gives no way at all), is kept on walkable cells, and stops once within its
-// stopping distance of the goal. It knows nothing of scene objects, so the benchmark runs it
-// bare; the order of agents is the order they came, so a run repeats exactly.
+// Agents that share goals, walking down one flow field per goal and kept apart through cells
+// over the ground that list the agents in them from step to step: each step every agent speeds up towards its field's
+// direction, moves, is pushed out of the others it overlaps (an agent that matters more pushes harder and gives way
+// less; a stopped one gives no way at all), is kept on walkable cells, and stops once within its stopping distance of
+// the goal. It knows nothing of scene objects, so the benchmark runs it bare; the order of agents is the order they
+// came, so a run repeats exactly.
 class FlowCrowd {
 public:
     struct Agent {
