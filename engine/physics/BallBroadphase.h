@@ -17,8 +17,8 @@ namespace eng {
 // pairs with everything else (bullets, walls, capsules) are found each step through cells over
 // the ground and put into the same pair cache, and rays and box queries look at them directly.
 // The tree then holds the few other objects. A ball no wider than a cell stays in the list of
-// the cell under its box's low corner from step to step, so a walker moving costs a stored box
-// and now and then a move to the next cell's list; the few wider balls (gun ranges) are laid out
+// the cell under its box's low corner from step to step, so a small ball moving costs a stored box
+// and now and then a move to the next cell's list; the few wider balls (wide trigger areas) are laid out
 // in a grid of their own whenever one of them changes.
 class BallBroadphase final : public btBroadphaseInterface {
 public:
