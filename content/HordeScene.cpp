@@ -96,8 +96,9 @@ protected:
         if (!agent) return;
         // Far from the base the walk along the field need not be asked about.
         const Vec3 p = transform().position();
-        const float reach = agent->stoppingDistance() + 0.5f;
-        if (std::hypot(p.x - kBase.x, p.z - kBase.z) > reach + 12) return;
+        const float reach = agent->stoppingDistance() + 0.5f, near = reach + 12;
+        const float dx = p.x - kBase.x, dz = p.z - kBase.z;
+        if (dx * dx + dz * dz > near * near) return;
         if (agent->pathPending() || agent->remainingDistance() > reach) return;
         if (HordeMeter* m = meter.Get()) ++m->reached;
         Restart();

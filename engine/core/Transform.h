@@ -25,10 +25,11 @@ public:
     void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
     void SetLocalScale(Vec3 s) { localScale_ = s; }
 
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossyScale() const;
-    void SetPosition(Vec3 p);
+    // Inline: the physics and the crowd read and write thousands of places a step.
+    Vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+    Quat rotation() const { return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_; }
+    Vec3 lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+    void SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
     void SetRotation(Quat q);
     void SetPositionAndRotation(Vec3 p, Quat q);
 

@@ -29,15 +29,27 @@ void UniformGrid::Reset(float minX, float minZ, float maxX, float maxZ, float ce
 void UniformGrid::Build() {
     const size_t cells = static_cast<size_t>(width_) * height_;
     start_.assign(cells + 1, 0);
-    for (const Entry& e : entries_)
+    // Most items are points or small balls in one cell: those skip the loops over rectangles.
+    auto single = [](const Entry& e) { return e.x0 == e.x1 && e.z0 == e.z1; };
+    for (const Entry& e : entries_) {
+        if (single(e)) {
+            ++start_[static_cast<size_t>(e.z0) * width_ + e.x0 + 1];
+            continue;
+        }
         for (int z = e.z0; z <= e.z1; ++z)
             for (int x = e.x0; x <= e.x1; ++x) ++start_[static_cast<size_t>(z) * width_ + x + 1];
+    }
     for (size_t i = 1; i <= cells; ++i) start_[i] += start_[i - 1];
     items_.resize(start_[cells]);
     fill_.assign(start_.begin(), start_.end() - 1);
-    for (const Entry& e : entries_)
+    for (const Entry& e : entries_) {
+        if (single(e)) {
+            items_[fill_[static_cast<size_t>(e.z0) * width_ + e.x0]++] = e.item;
+            continue;
+        }
         for (int z = e.z0; z <= e.z1; ++z)
             for (int x = e.x0; x <= e.x1; ++x) items_[fill_[static_cast<size_t>(z) * width_ + x]++] = e.item;
+    }
 }
 
 } // namespace eng

@@ -31,6 +31,7 @@ Vec2 Apart(int i, int j) {
 
 void FlowCrowd::SetGround(const dtNavMesh& mesh, float cellSize) {
     grid_.Build(mesh, cellSize);
+    cellsFor_ = 0; // laid over the new ground at the next step
     fields_.clear();
     for (Agent& a : agents_) {
         a.field = -1;
@@ -86,6 +87,9 @@ int FlowCrowd::Add(const Agent& a) {
 }
 
 void FlowCrowd::Remove(int index) {
+    // The last agent takes the index: both leave their cells and the next step puts it back.
+    cells_.Take(static_cast<uint32_t>(index));
+    cells_.Take(static_cast<uint32_t>(agents_.size() - 1));
     agents_[index] = agents_.back();
     agents_.pop_back();
 }
@@ -101,9 +105,12 @@ float FlowCrowd::RemainingDistance(int index) const {
 void FlowCrowd::Step(float dt) {
     if (dt <= 0 || agents_.empty() || !grid_.built()) return;
     from_.resize(agents_.size());
+    fromCell_.resize(agents_.size());
     for (size_t i = 0; i < agents_.size(); ++i) {
-        from_[i] = agents_[i].position;
-        Walk(agents_[i], dt);
+        const Vec3 p = agents_[i].position;
+        from_[i] = p;
+        fromCell_[i] = grid_.CellAt(p.x, p.z);
+        Walk(agents_[i], dt, grid_.walkable(fromCell_[i]));
     }
     Separate();
     for (size_t i = 0; i < agents_.size(); ++i) {
@@ -111,14 +118,16 @@ void FlowCrowd::Step(float dt) {
         if (a.stopped) continue;
         // One finding its way back onto the walkable cells is not pushed about meanwhile: the
         // crowd could press it deeper into what it is leaving.
-        if (Open(from_[i].x, from_[i].z)) {
+        const bool open = grid_.walkable(fromCell_[i]);
+        if (open) {
             a.position.x += push_[i].x;
             a.position.z += push_[i].y;
         }
-        KeepOnGround(a, from_[i]);
+        KeepOnGround(a, from_[i], fromCell_[i], open);
         if (a.field >= 0 && !a.arrived) {
             const Vec3 g = fields_[a.field]->goal();
-            if (std::hypot(a.position.x - g.x, a.position.z - g.z) <= std::max(a.stoppingDistance, kArrival)) {
+            const float dx = a.position.x - g.x, dz = a.position.z - g.z, stop = std::max(a.stoppingDistance, kArrival);
+            if (dx * dx + dz * dz <= stop * stop) {
                 // A hard stop, so the agent stands at its stopping distance rather than coasting in.
                 a.arrived = true;
                 a.velocity = {};
@@ -127,14 +136,14 @@ void FlowCrowd::Step(float dt) {
     }
 }
 
-void FlowCrowd::Walk(Agent& a, float dt) {
+void FlowCrowd::Walk(Agent& a, float dt, bool open) {
     if (a.stopped) {
         a.velocity = {};
         return;
     }
     const Vec3 p = a.position;
     Vec2 desired;
-    if (!Open(p.x, p.z)) {
+    if (!open) {
         // Off the walkable cells (a wall came down here): back to the nearest walkable one.
         if (!grid_.walkable(a.escape)) a.escape = grid_.NearestWalkable(p.x, p.z, kEscapeRange);
         if (a.escape >= 0) {
@@ -146,8 +155,8 @@ void FlowCrowd::Walk(Agent& a, float dt) {
         const FlowField& f = *fields_[a.field];
         float speed = a.speed;
         // Slowing over the last two radii, so the agent comes to the goal instead of circling it.
-        const float left = std::hypot(f.goal().x - p.x, f.goal().z - p.z);
-        if (left < 2 * a.radius) speed *= std::max(left / (2 * a.radius), 0.1f);
+        const float gx = f.goal().x - p.x, gz = f.goal().z - p.z, left2 = gx * gx + gz * gz;
+        if (left2 < 4 * a.radius * a.radius) speed *= std::max(std::sqrt(left2) / (2 * a.radius), 0.1f);
         desired = f.Direction(grid_, p.x, p.z) * speed;
     }
     Vec2 dv = desired - a.velocity;
@@ -161,55 +170,46 @@ void FlowCrowd::Walk(Agent& a, float dt) {
 void FlowCrowd::Separate() {
     const size_t n = agents_.size();
     push_.assign(n, Vec2{});
+    // The agents' places side by side, so the scan below reads a few packed arrays.
+    near_.resize(n);
     float maxRadius = 0;
-    for (const Agent& a : agents_) maxRadius = std::max(maxRadius, a.radius);
-    for (const Blocker& b : blockers_) maxRadius = std::max(maxRadius, b.radius);
-    const float cell = std::max(2 * maxRadius, 0.25f);
-    auto at = [&](size_t k) { return k < n ? agents_[k].position : blockers_[k - n].position; };
-    // Over where the agents stand, not the whole ground: a small crowd on a wide field is cheap.
-    float lo[2] = {at(0).x, at(0).z}, hi[2] = {lo[0], lo[1]};
-    for (size_t k = 1; k < n + blockers_.size(); ++k) {
-        const Vec3 p = at(k);
-        lo[0] = std::min(lo[0], p.x), hi[0] = std::max(hi[0], p.x);
-        lo[1] = std::min(lo[1], p.z), hi[1] = std::max(hi[1], p.z);
-    }
-    neighbours_.Reset(lo[0], lo[1], hi[0], hi[1], cell, n + blockers_.size());
-    for (size_t k = 0; k < n + blockers_.size(); ++k) {
-        Vec3 p = at(k);
-        neighbours_.Add(static_cast<uint32_t>(k), p.x, p.z, p.x, p.z);
-    }
-    neighbours_.Build();
-    // Each pair once, from the agent that came first; a blocker only ever pushes.
     for (size_t i = 0; i < n; ++i) {
         const Agent& a = agents_[i];
-        const float wa = Weight(a);
-        const int cx = neighbours_.CellX(a.position.x), cz = neighbours_.CellZ(a.position.z);
-        for (int z = std::max(cz - 1, 0); z <= std::min(cz + 1, neighbours_.height() - 1); ++z)
-            for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, neighbours_.width() - 1); ++x) {
-                auto span = neighbours_.Items(x, z);
-                for (const uint32_t* it = span.begin; it != span.end; ++it) {
-                    const size_t j = *it;
-                    if (j <= i) continue;
-                    const bool blocker = j >= n;
-                    if (a.stopped && (blocker || agents_[j].stopped)) continue;
-                    const Vec3 q = at(j);
-                    const float r = a.radius + (blocker ? blockers_[j - n].radius : agents_[j].radius);
-                    const float dx = a.position.x - q.x, dz = a.position.z - q.z, d2 = dx * dx + dz * dz;
-                    if (d2 >= r * r) continue;
-                    const float d = std::sqrt(d2);
-                    const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(static_cast<int>(i), static_cast<int>(j));
-                    const float overlap = r - d;
-                    if (blocker) {
-                        push_[i] += dir * overlap;
-                        continue;
-                    }
-                    const Agent& b = agents_[j];
-                    const float wb = Weight(b);
-                    if (!a.stopped) push_[i] += dir * (overlap * (b.stopped ? 1.0f : wb / (wa + wb)));
-                    if (!b.stopped) push_[j] -= dir * (overlap * (a.stopped ? 1.0f : wa / (wa + wb)));
-                }
-            }
+        near_[i] = {a.position.x, a.position.z, a.radius, Weight(a), a.stopped};
+        maxRadius = std::max(maxRadius, a.radius);
     }
+    for (const Blocker& b : blockers_) maxRadius = std::max(maxRadius, b.radius);
+    // Cells as wide as the farthest two agents can overlap, so a neighbour is always in the
+    // cells next to one's own, over the whole ground; agents stay in their cells' lists from
+    // step to step.
+    const float cell = std::max(2 * maxRadius, 0.25f);
+    if (cell != cellsFor_) {
+        const float side = grid_.cellSize();
+        cells_.Reset(grid_.minX(), grid_.minZ(), grid_.minX() + grid_.width() * side,
+                     grid_.minZ() + grid_.height() * side, cell);
+        cellsFor_ = cell;
+    }
+    for (size_t i = 0; i < n; ++i) cells_.Place(static_cast<uint32_t>(i), near_[i].x, near_[i].z);
+    // Each pair once: an agent looks in its own cell at those after it and in the four cells on
+    // one side of it, whose agents never look back at it.
+    const int w = cells_.width(), h = cells_.height();
+    for (uint32_t i = 0; i < n; ++i) {
+        const int32_t c = cells_.cellOf(i);
+        const int cx = c % w, cz = c / w;
+        for (int32_t j = cells_.first(cx, cz); j != CellLists::kNone; j = cells_.next(j))
+            if (static_cast<uint32_t>(j) > i) Push(i, j);
+        static constexpr int kAhead[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        for (const auto& d : kAhead) {
+            const int x = cx + d[0], z = cz + d[1];
+            if (x < 0 || x >= w || z >= h) continue;
+            for (int32_t j = cells_.first(x, z); j != CellLists::kNone; j = cells_.next(j))
+                if (static_cast<uint32_t>(j) > i)
+                    Push(i, j);
+                else
+                    Push(j, i);
+        }
+    }
+    for (const Blocker& b : blockers_) PushFrom(b);
     for (size_t i = 0; i < n; ++i) {
         Vec2& push = push_[i];
         push *= kRelax;
@@ -218,12 +218,49 @@ void FlowCrowd::Separate() {
     }
 }
 
-void FlowCrowd::KeepOnGround(Agent& a, Vec3 from) {
+void FlowCrowd::Push(uint32_t i, uint32_t j) {
+    // An agent that matters more pushes harder and gives way less; a stopped one gives no way.
+    const Near& a = near_[i];
+    const Near& b = near_[j];
+    if (a.stopped && b.stopped) return;
+    const float r = a.radius + b.radius;
+    const float dx = a.x - b.x, dz = a.z - b.z, d2 = dx * dx + dz * dz;
+    if (d2 >= r * r) return;
+    const float d = std::sqrt(d2);
+    const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(static_cast<int>(i), static_cast<int>(j));
+    const float overlap = r - d;
+    if (!a.stopped) push_[i] += dir * (overlap * (b.stopped ? 1.0f : b.weight / (a.weight + b.weight)));
+    if (!b.stopped) push_[j] -= dir * (overlap * (a.stopped ? 1.0f : a.weight / (a.weight + b.weight)));
+}
+
+void FlowCrowd::PushFrom(const Blocker& b) {
+    // A blocker only ever pushes, and never a stopped agent.
+    const int cx = cells_.CellX(b.position.x), cz = cells_.CellZ(b.position.z);
+    for (int z = std::max(cz - 1, 0); z <= std::min(cz + 1, cells_.height() - 1); ++z)
+        for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, cells_.width() - 1); ++x)
+            for (int32_t j = cells_.first(x, z); j != CellLists::kNone; j = cells_.next(j)) {
+                const Near& a = near_[j];
+                if (a.stopped) continue;
+                const float r = a.radius + b.radius;
+                const float dx = a.x - b.position.x, dz = a.z - b.position.z, d2 = dx * dx + dz * dz;
+                if (d2 >= r * r) continue;
+                const float d = std::sqrt(d2);
+                const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(j, 0);
+                push_[j] += dir * (r - d);
+            }
+}
+
+void FlowCrowd::KeepOnGround(Agent& a, Vec3 from, int c0, bool open) {
     Vec3& p = a.position;
-    if (Open(from.x, from.z)) {
+    const int c1 = grid_.CellAt(p.x, p.z);
+    if (c1 == c0) {
+        // Most steps end in the cell they began in.
+        if (open) p.y = grid_.groundY(c1);
+        return;
+    }
+    if (open) {
         // From walkable cells only into walkable ones, sliding along the edge; a diagonal step
         // needs one of the two cells beside it open, so no corner is cut.
-        const int c0 = grid_.CellAt(from.x, from.z), c1 = grid_.CellAt(p.x, p.z);
         const int w = grid_.width();
         const bool diagonal = c1 >= 0 && c0 % w != c1 % w && c0 / w != c1 / w;
         const bool straightOk = Open(p.x, p.z) && (!diagonal || Open(p.x, from.z) || Open(from.x, p.z));

@@ -1,8 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/math/UniformGrid.h"
+#include "engine/math/CellLists.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/nav/FlowField.h"
@@ -12,12 +13,12 @@ class dtNavMesh;
 
 namespace eng {
 
-// Agents that share goals, walking down one flow field per goal and kept apart through a
-// uniform grid: each step every agent speeds up towards its field's direction, moves, is pushed
-// out of the others it overlaps (an agent that matters more pushes harder and gives way less;
-// a stopped one gives no way at all), is kept on walkable cells, and stops once within its
-// stopping distance of the goal. It knows nothing of scene objects, so the benchmark runs it
-// bare; the order of agents is the order they came, so a run repeats exactly.
+// Agents that share goals, walking down one flow field per goal and kept apart through cells
+// over the ground that list the agents in them from step to step: each step every agent speeds up towards its field's
+// direction, moves, is pushed out of the others it overlaps (an agent that matters more pushes harder and gives way
+// less; a stopped one gives no way at all), is kept on walkable cells, and stops once within its stopping distance of
+// the goal. It knows nothing of scene objects, so the benchmark runs it bare; the order of agents is the order they
+// came, so a run repeats exactly.
 class FlowCrowd {
 public:
     struct Agent {
@@ -68,9 +69,14 @@ public:
     void Step(float dt);
 
 private:
-    void Walk(Agent& a, float dt);
+    // `open`: the agent stands on a walkable cell.
+    void Walk(Agent& a, float dt, bool open);
     void Separate();
-    void KeepOnGround(Agent& a, Vec3 from);
+    // Pushes agents i < j out of each other when they overlap.
+    void Push(uint32_t i, uint32_t j);
+    void PushFrom(const Blocker& b);
+    // `from` lies in cell `fromCell`, walkable when `open`.
+    void KeepOnGround(Agent& a, Vec3 from, int fromCell, bool open);
     bool Open(float x, float z) const { return grid_.walkable(grid_.CellAt(x, z)); }
 
     FlowGrid grid_;
@@ -78,8 +84,16 @@ private:
     std::vector<Agent> agents_;
     std::vector<Blocker> blockers_;
     std::vector<Vec3> from_;
+    std::vector<int> fromCell_;
     std::vector<Vec2> push_;
-    UniformGrid neighbours_;
+    // What separation reads of each agent, packed.
+    struct Near {
+        float x, z, radius, weight;
+        bool stopped;
+    };
+    std::vector<Near> near_;
+    CellLists cells_;
+    float cellsFor_ = 0; // the cell size the lists were laid out for
 };
 
 } // namespace eng

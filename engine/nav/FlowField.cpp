@@ -163,19 +163,21 @@ Vec2 FlowField::Direction(const FlowGrid& grid, float x, float z) const {
     const int own = grid.CellAt(x, z);
     if (!Reaches(own)) return {};
     // Bilinear over the four centres around the point, leaving out cells that lead nowhere.
-    const float h = grid.cellSize();
-    const float fx = (x - grid.minX()) / h - 0.5f, fz = (z - grid.minZ()) / h - 0.5f;
-    const int x0 = static_cast<int>(std::floor(fx)), z0 = static_cast<int>(std::floor(fz));
+    // The point lies on the grid, so fx and fz are above -1: flooring is a shift and a cut.
+    const float fx = (x - grid.minX()) * grid.inverseCellSize() - 0.5f;
+    const float fz = (z - grid.minZ()) * grid.inverseCellSize() - 0.5f;
+    const int x0 = static_cast<int>(fx + 1) - 1, z0 = static_cast<int>(fz + 1) - 1;
     const float tx = fx - x0, tz = fz - z0;
+    const int w = grid.width(), c = z0 * w + x0;
+    const bool left = x0 >= 0, right = x0 + 1 < w, low = z0 >= 0, high = z0 + 1 < grid.height();
     Vec2 sum;
-    for (int k = 0; k < 4; ++k) {
-        const int cx = x0 + (k & 1), cz = z0 + (k >> 1);
-        if (cx < 0 || cz < 0 || cx >= grid.width() || cz >= grid.height()) continue;
-        const int c = cz * grid.width() + cx;
-        if (dist_[c] == kInf) continue;
-        const float wgt = ((k & 1) ? tx : 1 - tx) * ((k >> 1) ? tz : 1 - tz);
-        sum += dir_[c] * wgt;
-    }
+    auto add = [&](bool on, int k, float wgt) {
+        if (on && dist_[k] != kInf) sum += dir_[k] * wgt;
+    };
+    add(low && left, c, (1 - tx) * (1 - tz));
+    add(low && right, c + 1, tx * (1 - tz));
+    add(high && left, c + w, (1 - tx) * tz);
+    add(high && right, c + w + 1, tx * tz);
     float len = sum.Length();
     if (len > 1e-4f) return sum / len;
     return dir_[own];

@@ -35,6 +35,7 @@ bool FlowGrid::Build(const dtNavMesh& mesh, float cellSize) {
     width_ = height_ = 0;
     if (!any) return false;
     cell_ = std::max(cellSize, 0.05f);
+    inv_ = 1 / cell_;
     // Cells line up with whole multiples of their size, so refreshed areas match built ones.
     minX_ = std::floor(lo[0] / cell_) * cell_;
     minZ_ = std::floor(lo[2] / cell_) * cell_;
@@ -120,13 +121,6 @@ void FlowGrid::Mark(const dtNavMesh& mesh, Rect a) {
             const int c = z * width_ + x, k = z * cw + x;
             walk_[c] = centerOn_[c] && cornerOn_[k] && cornerOn_[k + 1] && cornerOn_[k + cw] && cornerOn_[k + cw + 1];
         }
-}
-
-int FlowGrid::CellAt(float x, float z) const {
-    if (!built()) return -1;
-    const float fx = (x - minX_) / cell_, fz = (z - minZ_) / cell_;
-    if (!(fx >= 0 && fz >= 0 && fx < width_ && fz < height_)) return -1;
-    return static_cast<int>(fz) * width_ + static_cast<int>(fx);
 }
 
 FlowGrid::Rect FlowGrid::CellsOf(float x0, float z0, float x1, float z1) const {

@@ -28,8 +28,13 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     float cellSize() const { return cell_; }
-    // The cell under a ground point, -1 off the grid.
-    int CellAt(float x, float z) const;
+    float inverseCellSize() const { return inv_; }
+    // The cell under a ground point, -1 off the grid. Inline: every agent asks several times a step.
+    int CellAt(float x, float z) const {
+        const float fx = (x - minX_) * inv_, fz = (z - minZ_) * inv_;
+        if (!(fx >= 0 && fz >= 0 && fx < width_ && fz < height_)) return -1;
+        return static_cast<int>(fz) * width_ + static_cast<int>(fx);
+    }
     bool walkable(int cell) const { return cell >= 0 && walk_[cell] != 0; }
     // Navmesh height at the cell's centre.
     float groundY(int cell) const { return y_[cell]; }
@@ -45,7 +50,7 @@ public:
 private:
     void Mark(const dtNavMesh& mesh, Rect area);
 
-    float minX_ = 0, minZ_ = 0, cell_ = 0.5f;
+    float minX_ = 0, minZ_ = 0, cell_ = 0.5f, inv_ = 2;
     int width_ = 0, height_ = 0;
     std::vector<unsigned char> walk_;
     std::vector<unsigned char> centerOn_; // per cell

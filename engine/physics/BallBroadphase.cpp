@@ -3,23 +3,20 @@
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace eng {
 
-struct BallBroadphase::Ball final : btDbvtProxy {
-    Ball(const btVector3& lo, const btVector3& hi, void* user, int group, int mask)
-        : btDbvtProxy(lo, hi, user, group, mask) {
-        node.volume = btDbvtVolume::FromMM(lo, hi);
-        node.parent = nullptr;
-        node.childs[0] = node.childs[1] = nullptr;
-        node.data = this;
-        leaf = &node;
-        stage = 0;
-    }
-    btDbvtNode node;
-    size_t index = 0; // in balls_
-};
+BallBroadphase::Ball::Ball(const btVector3& lo, const btVector3& hi, void* user, int group, int mask)
+    : btDbvtProxy(lo, hi, user, group, mask) {
+    node.volume = btDbvtVolume::FromMM(lo, hi);
+    node.parent = nullptr;
+    node.childs[0] = node.childs[1] = nullptr;
+    node.data = this;
+    leaf = &node;
+    stage = 0;
+}
 
 namespace {
 // Ball proxies number from here up, far past any the tree hands out, so the pair cache's
@@ -56,7 +53,9 @@ btBroadphaseProxy* BallBroadphase::createProxy(const btVector3& lo, const btVect
     ballGroups_ |= group;
     ballMasks_ |= mask;
     balls_.push_back(std::move(ball));
-    stale_ = true;
+    boxes_.push_back({lo.x(), lo.z(), hi.x(), hi.z()});
+    tags_.push_back(0);
+    Refile(balls_.size() - 1);
     return balls_.back().get();
 }
 
@@ -71,12 +70,20 @@ void BallBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispat
         return;
     }
     getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, dispatcher);
-    const size_t i = static_cast<Ball*>(proxy)->index;
+    const size_t i = static_cast<Ball*>(proxy)->index, last = balls_.size() - 1;
     if (i >= balls_.size() || balls_[i].get() != proxy) return;
+    // The last ball takes the index: both leave their cells, and the moved one is filed again.
+    narrow_.Take(static_cast<uint32_t>(i));
+    narrow_.Take(static_cast<uint32_t>(last));
+    if (balls_[i]->wide || balls_[last]->wide) wideStale_ = true;
     std::swap(balls_[i], balls_.back());
     balls_[i]->index = i;
     balls_.pop_back();
-    stale_ = true;
+    boxes_[i] = boxes_.back();
+    boxes_.pop_back();
+    tags_[i] = tags_.back();
+    tags_.pop_back();
+    if (i < balls_.size()) Refile(i);
 }
 
 void BallBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& lo, const btVector3& hi,
@@ -90,7 +97,8 @@ void BallBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& lo, cons
     b->m_aabbMin = lo;
     b->m_aabbMax = hi;
     b->node.volume = btDbvtVolume::FromMM(lo, hi);
-    stale_ = true;
+    boxes_[b->index] = {lo.x(), lo.z(), hi.x(), hi.z()};
+    Refile(b->index);
 }
 
 void BallBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& lo, btVector3& hi) const {
@@ -158,42 +166,63 @@ void BallBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     }
 }
 
-void BallBroadphase::BuildGrid() {
-    stale_ = false;
-    if (balls_.empty()) return;
-    btVector3 lo = balls_[0]->m_aabbMin, hi = balls_[0]->m_aabbMax;
-    float extent = 0;
-    for (const auto& b : balls_) {
-        lo.setMin(b->m_aabbMin);
-        hi.setMax(b->m_aabbMax);
-        extent += std::max(b->m_aabbMax.x() - b->m_aabbMin.x(), b->m_aabbMax.z() - b->m_aabbMin.z());
+void BallBroadphase::Refile(size_t i) {
+    if (!laidOut_) return;
+    const Box& b = boxes_[i];
+    // Narrow enough that a query looking one cell back finds it whatever the rounding.
+    const float cell = 0.9f * narrow_.cellSize();
+    if (b.x0 < bounds_[0] || b.z0 < bounds_[1] || b.x0 > bounds_[2] || b.z0 > bounds_[3]) {
+        laidOut_ = false; // wandered off the cells: laid out afresh at the next query
+        return;
     }
-    // Cells about two balls wide, as the balls' own grid.
-    grid_.Reset(lo.x(), lo.z(), hi.x(), hi.z(), std::max(2 * extent / balls_.size(), 0.5f), balls_.size());
+    const bool wide = b.x1 - b.x0 > cell || b.z1 - b.z0 > cell;
+    Ball& ball = *balls_[i];
+    if (wide || ball.wide) wideStale_ = true;
+    if (wide && !ball.wide) narrow_.Take(static_cast<uint32_t>(i));
+    ball.wide = wide;
+    if (!wide) narrow_.Place(static_cast<uint32_t>(i), b.x0, b.z0);
+}
+
+void BallBroadphase::LayOut() {
+    const size_t n = balls_.size();
+    float lo[2] = {boxes_[0].x0, boxes_[0].z0}, hi[2] = {lo[0], lo[1]};
+    float extent = 0;
+    for (const Box& b : boxes_) {
+        lo[0] = std::min(lo[0], b.x0), lo[1] = std::min(lo[1], b.z0);
+        hi[0] = std::max(hi[0], b.x0), hi[1] = std::max(hi[1], b.z0);
+        extent += std::max(b.x1 - b.x0, b.z1 - b.z0);
+    }
+    // Cells about two balls wide, no more of them than two per ball; room around the balls so
+    // they can walk a while before the cells are laid out again.
+    const float spanX = hi[0] - lo[0], spanZ = hi[1] - lo[1];
+    float cell = std::max(2 * extent / n, 0.5f);
+    cell = std::max(cell, std::sqrt(spanX * spanZ / (2.0f * n)));
+    const float roomX = 0.25f * spanX + cell, roomZ = 0.25f * spanZ + cell;
+    bounds_[0] = lo[0] - roomX, bounds_[1] = lo[1] - roomZ, bounds_[2] = hi[0] + roomX, bounds_[3] = hi[1] + roomZ;
+    narrow_.Reset(bounds_[0], bounds_[1], bounds_[2], bounds_[3], cell);
+    laidOut_ = true;
+    laidFor_ = n;
+    wideStale_ = true;
+    for (auto& b : balls_) b->wide = false;
+    for (size_t i = 0; i < n; ++i) Refile(i);
+}
+
+void BallBroadphase::LayOutWide() {
+    wideStale_ = false;
+    wideCount_ = 0;
+    for (const auto& b : balls_) wideCount_ += b->wide;
+    if (wideCount_ == 0) return;
+    wide_.Reset(bounds_[0], bounds_[1], bounds_[2], bounds_[3], narrow_.cellSize(), wideCount_);
     cellX0_.resize(balls_.size());
     cellZ0_.resize(balls_.size());
     for (uint32_t i = 0; i < balls_.size(); ++i) {
-        const Ball& b = *balls_[i];
-        cellX0_[i] = grid_.CellX(b.m_aabbMin.x());
-        cellZ0_[i] = grid_.CellZ(b.m_aabbMin.z());
-        grid_.Add(i, b.m_aabbMin.x(), b.m_aabbMin.z(), b.m_aabbMax.x(), b.m_aabbMax.z());
+        if (!balls_[i]->wide) continue;
+        const Box& b = boxes_[i];
+        cellX0_[i] = wide_.CellX(b.x0);
+        cellZ0_[i] = wide_.CellZ(b.z0);
+        wide_.Add(i, b.x0, b.z0, b.x1, b.z1);
     }
-    grid_.Build();
-}
-
-template <class F>
-void BallBroadphase::ForBallsIn(const btVector3& lo, const btVector3& hi, F&& f) {
-    if (balls_.empty()) return;
-    if (stale_) BuildGrid();
-    const int x0 = grid_.CellX(lo.x()), z0 = grid_.CellZ(lo.z());
-    const int x1 = grid_.CellX(hi.x()), z1 = grid_.CellZ(hi.z());
-    for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x) {
-            const UniformGrid::Span s = grid_.Items(x, z);
-            for (const uint32_t* i = s.begin; i != s.end; ++i)
-                // A ball in several of these cells is looked at in the first of them only.
-                if (std::max(x0, cellX0_[*i]) == x && std::max(z0, cellZ0_[*i]) == z) f(*balls_[*i]);
-        }
+    wide_.Build();
 }
 
 } // namespace eng

@@ -65,6 +65,7 @@ private:
     // Where the Bullet object was last put or read, to see when game code moved the object.
     Vec3 lastPosition_;
     Quat lastRotation_;
+    Vec3 offsetInWorld_;      // the shape's centre from the object's origin, turned and scaled
     Vec3 velocityBeforeStep_; // what a collision reports: the speed of the impact
     bool trigger_ = false;
     Vec3 center_{};

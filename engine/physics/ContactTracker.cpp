@@ -21,7 +21,10 @@ void ContactTracker::Finish(std::vector<Event>& out) {
                 next_.end());
     // Both lists are sorted: one merge pass finds what ended, began and lasted.
     size_t i = 0, j = 0;
-    std::vector<Event> begins, stays;
+    std::vector<Event>& begins = begins_;
+    std::vector<Event>& stays = stays_;
+    begins.clear();
+    stays.clear();
     while (i < live_.size() || j < next_.size()) {
         if (j == next_.size() || (i < live_.size() && live_[i].key < next_[j].key)) {
             out.push_back({Phase::End, live_[i++]});
@@ -52,7 +55,9 @@ std::vector<ContactTracker::Pair> ContactTracker::Forget(uint32_t serial) {
     };
     for (const Pair& p : live_)
         if (involves(p)) gone.push_back(p);
-    if (!gone.empty()) live_.erase(std::remove_if(live_.begin(), live_.end(), involves), live_.end());
+    if (gone.empty()) return gone;
+    live_.erase(std::remove_if(live_.begin(), live_.end(), involves), live_.end());
+    ++forgets_;
     return gone;
 }
 

@@ -40,11 +40,16 @@ public:
     // Drops every pair of the collider with this serial and hands them back.
     std::vector<Pair> Forget(uint32_t serial);
     int pairCount() const { return static_cast<int>(live_.size()); }
+    // Counts the calls of Forget that dropped pairs: while it stands still, every pair told
+    // since the last Finish still touches.
+    uint64_t forgets() const { return forgets_; }
     const std::vector<Pair>& pairs() const { return live_; }
 
 private:
     std::vector<Pair> live_;
     std::vector<Pair> next_;
+    std::vector<Event> begins_, stays_; // kept from step to step for their room
+    uint64_t forgets_ = 0;
 };
 
 } // namespace eng

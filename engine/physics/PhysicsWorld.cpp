@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/math/UniformGrid.h"
 #include "engine/physics/BallBroadphase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -59,7 +58,6 @@ struct PhysicsWorld::Impl {
         btTransform placement;
         float radius;
         float breaking; // how far off Bullet keeps a contact point of this shape
-        int x0, z0;     // the grid cell of its rectangle's low corner
         int layer;
     };
     // A contact point between two balls, as Bullet keeps it: its ends in each ball's own space
@@ -70,6 +68,49 @@ struct PhysicsWorld::Impl {
     };
 
     Impl() : broadphase(&PhysicsWorld::InGrid), world(&dispatcher, &broadphase, &solver, &config) {}
+
+    // A ball on no body is left out of Bullet's list of objects: Bullet would look at each of
+    // thousands of walkers every step (their boxes, islands, kinematic state) for nothing. It
+    // has its proxy in the broadphase all the same, so bodies, sweeps, rays and queries meet it,
+    // and its box is put there whenever it moves.
+    void AddLoose(btCollisionObject& o, int group, int mask) {
+        btVector3 lo, hi;
+        BoxOf(o, lo, hi);
+        o.setBroadphaseHandle(
+            broadphase.createProxy(lo, hi, o.getCollisionShape()->getShapeType(), &o, group, mask, &dispatcher));
+    }
+    void MoveLoose(btCollisionObject& o) {
+        btVector3 lo, hi;
+        BoxOf(o, lo, hi);
+        broadphase.setAabb(o.getBroadphaseHandle(), lo, hi, &dispatcher);
+    }
+    void TakeOut(btCollisionObject& o, bool loose) {
+        if (!loose) {
+            world.removeCollisionObject(&o);
+            return;
+        }
+        btBroadphaseProxy* p = o.getBroadphaseHandle();
+        if (!p) return;
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(p, &dispatcher);
+        broadphase.destroyProxy(p, &dispatcher);
+        o.setBroadphaseHandle(nullptr);
+    }
+    // The box Bullet gives an object: its shape's, grown by the contact threshold.
+    static void BoxOf(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
+        const btCollisionShape* shape = o.getCollisionShape();
+        if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            // A ball's box as btSphereShape::getAabb makes it, without the call.
+            const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+            const btVector3 extent(r, r, r);
+            lo = o.getWorldTransform().getOrigin() - extent;
+            hi = o.getWorldTransform().getOrigin() + extent;
+        } else {
+            shape->getAabb(o.getWorldTransform(), lo, hi);
+        }
+        const btVector3 grow(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        lo -= grow;
+        hi += grow;
+    }
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     BallBroadphase broadphase;
@@ -80,8 +121,6 @@ struct PhysicsWorld::Impl {
     std::vector<ContactTracker::Event> events;
     std::vector<Ball> balls;
     std::vector<GridPoint> gridPoints, nextGridPoints; // sorted by key
-    std::vector<float> radii;
-    UniformGrid grid;
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
@@ -93,7 +132,7 @@ PhysicsWorld::~PhysicsWorld() {
     // Bullet crashes when its world dies with objects in it: take out whatever is left.
     while (!colliders_.empty()) {
         Collider* c = colliders_.back();
-        impl_->world.removeCollisionObject(c->object_.get());
+        impl_->TakeOut(*c->object_, Loose(*c));
         c->object_.reset();
         c->shape_.reset();
         c->body_ = nullptr;
@@ -139,6 +178,10 @@ bool PhysicsWorld::InGrid(const btCollisionObject* o) {
     return c && c->gridRadius_ >= 0;
 }
 
+bool PhysicsWorld::Loose(const Collider& c) {
+    return c.gridRadius_ >= 0 && !c.body_;
+}
+
 void PhysicsWorld::RefreshAllFilters() {
     for (Collider* c : std::vector<Collider*>(colliders_)) Reinsert(*c);
 }
@@ -160,6 +203,7 @@ void PhysicsWorld::InsertObject(Collider& c) {
     c.layerInWorld_ = Clamp(c.gameObject()->layer());
     c.lastPosition_ = t.position();
     c.lastRotation_ = t.rotation();
+    c.offsetInWorld_ = c.lastRotation_ * (c.center_ * scale);
     btTransform placement(Bt(c.lastRotation_), Bt(t.TransformPoint(c.center_)));
 
     Rigidbody* rb = c.attachedRigidbody();
@@ -205,6 +249,8 @@ void PhysicsWorld::InsertObject(Collider& c) {
     if (c.body_) {
         impl_->world.addRigidBody(c.body_, group, mask);
         if (!rb->useGravity()) c.body_->setGravity({0, 0, 0});
+    } else if (Loose(c)) {
+        impl_->AddLoose(*o, group, mask);
     } else {
         impl_->world.addCollisionObject(o, group, mask);
     }
@@ -215,7 +261,7 @@ void PhysicsWorld::Reinsert(Collider& c) {
     bool wasDynamic = c.dynamic_;
     // Bullet drops the object's contact points with it; so does the grid.
     ForgetGridPoints(c.serial_);
-    impl_->world.removeCollisionObject(c.object_.get());
+    impl_->TakeOut(*c.object_, Loose(c));
     c.object_.reset();
     c.body_ = nullptr;
     InsertObject(c);
@@ -225,7 +271,7 @@ void PhysicsWorld::Reinsert(Collider& c) {
 void PhysicsWorld::Remove(Collider& c) {
     std::vector<ContactTracker::Pair> ended = tracker_.Forget(c.serial_);
     ForgetGridPoints(c.serial_);
-    impl_->world.removeCollisionObject(c.object_.get());
+    impl_->TakeOut(*c.object_, Loose(c));
     c.object_.reset();
     c.shape_.reset();
     c.body_ = nullptr;
@@ -256,9 +302,22 @@ void PhysicsWorld::SyncToBullet() {
             continue;
         }
         if (pos == c.lastPosition_ && rot == c.lastRotation_) continue;
-        // A dynamic body moves itself; it is put back only when game code moved its object.
-        btTransform placement(Bt(rot), Bt(c.center_ == Vec3{} ? pos : t.TransformPoint(c.center_)));
+        // A dynamic body moves itself; it is put back only when game code moved its object. One
+        // that did not turn (a walker walking straight on) keeps its basis and its shape's offset.
+        const bool turned = rot != c.lastRotation_ || c.dynamic_;
+        Vec3 origin = pos;
+        if (c.center_ != Vec3{}) {
+            if (t.parent()) {
+                origin = t.TransformPoint(c.center_);
+            } else {
+                if (turned) c.offsetInWorld_ = rot * (c.center_ * c.scaleInWorld_);
+                origin = c.offsetInWorld_ + pos;
+            }
+        }
+        const btTransform placement = turned ? btTransform(Bt(rot), Bt(origin))
+                                             : btTransform(c.object_->getWorldTransform().getBasis(), Bt(origin));
         c.object_->setWorldTransform(placement);
+        if (Loose(c)) impl_->MoveLoose(*c.object_);
         if (c.body_) {
             c.body_->setInterpolationWorldTransform(placement);
             if (c.dynamic_) c.body_->clearForces();
@@ -321,11 +380,12 @@ void PhysicsWorld::OnFixedStep(float dt) {
     tracker_.Finish(events);
 
     using Phase = ContactTracker::Phase;
+    const uint64_t forgets = tracker_.forgets();
     for (const auto& e : events) {
         const auto& p = e.pair;
         // A callback may have taken either collider out (its end was told then) or destroyed it.
         if (!Alive(p.idA) || !Alive(p.idB)) continue;
-        if (e.phase != Phase::End && !tracker_.IsTouching(p.key)) continue;
+        if (e.phase != Phase::End && tracker_.forgets() != forgets && !tracker_.IsTouching(p.key)) continue;
         if (p.trigger) {
             const bool ending = e.phase == Phase::End;
             auto tell = [&](Collider* self, Collider* other) {
@@ -364,99 +424,47 @@ void PhysicsWorld::OnFixedStep(float dt) {
 void PhysicsWorld::CollectGridContacts() {
     auto& balls = impl_->balls;
     balls.clear();
-    for (Collider* c : colliders_)
-        if (c->gridRadius_ >= 0)
-            balls.push_back(
-                {c, c->object_->getWorldTransform(), c->gridRadius_, c->gridBreaking_, 0, 0, c->layerInWorld_});
-    if (balls.size() >= 2) FindBallPairs();
+    // How far a ball's reach passes its box in the broadphase's cells: the balls' pairs are
+    // looked for in those cells, so a query grows by it.
+    float slack = 0;
+    for (Collider* c : colliders_) {
+        if (c->gridRadius_ < 0) continue;
+        const btTransform& at = c->object_->getWorldTransform();
+        btBroadphaseProxy* p = c->object_->getBroadphaseHandle();
+        if (!p) continue;
+        impl_->broadphase.SetTag(p, static_cast<uint32_t>(balls.size()));
+        balls.push_back({c, at, c->gridRadius_, c->gridBreaking_, c->layerInWorld_});
+        slack = std::max(slack, c->gridRadius_ + c->gridBreaking_ - (p->m_aabbMax.x() - at.getOrigin().x()));
+    }
+    if (balls.size() >= 2) FindBallPairs(slack);
     auto& next = impl_->nextGridPoints;
     std::sort(next.begin(), next.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
     impl_->gridPoints.swap(next);
     next.clear();
 }
 
-void PhysicsWorld::FindBallPairs() {
+void PhysicsWorld::FindBallPairs(float slack) {
     auto& balls = impl_->balls;
-    // Cells two middling balls wide: small ones share a cell or four, big ones (wide triggers)
-    // cover many cells that small ones visit. A ball's rectangle is widened by how far Bullet
-    // would keep a contact point of it alive.
-    auto& radii = impl_->radii;
-    radii.clear();
-    auto reach = [](const Impl::Ball& b) { return b.radius + b.breaking; };
-    const btVector3& first = balls[0].placement.getOrigin();
-    float lo[2] = {first.x(), first.z()}, hi[2] = {lo[0], lo[1]};
-    for (const auto& b : balls) {
-        const btVector3& c = b.placement.getOrigin();
-        radii.push_back(b.radius);
-        lo[0] = std::min(lo[0], c.x() - reach(b));
-        lo[1] = std::min(lo[1], c.z() - reach(b));
-        hi[0] = std::max(hi[0], c.x() + reach(b));
-        hi[1] = std::max(hi[1], c.z() + reach(b));
-    }
-    std::nth_element(radii.begin(), radii.begin() + radii.size() / 2, radii.end());
     const std::array<uint32_t, 32> seeks = SoughtLayers();
-    uint32_t sought = 0;
-    for (uint32_t m : seeks) sought |= m;
-    if (FewSeekers(seeks)) return;
-    UniformGrid& grid = impl_->grid;
-    grid.Reset(lo[0], lo[1], hi[0], hi[1], std::max(4 * radii[radii.size() / 2], 0.5f), balls.size());
-    for (uint32_t i = 0; i < balls.size(); ++i) {
-        Impl::Ball& b = balls[i];
-        const btVector3& c = b.placement.getOrigin();
-        const float r = reach(b);
-        b.x0 = grid.CellX(c.x() - r);
-        b.z0 = grid.CellZ(c.z() - r);
-        if ((sought >> b.layer) & 1u) grid.Add(i, c.x() - r, c.z() - r, c.x() + r, c.z() + r);
-    }
-    grid.Build();
-
-    // Each ball looks for the balls it seeks in the cells it covers, so empty ground costs
-    // nothing; a ball of the same layer is taken from the later side only.
+    auto reach = [](const Impl::Ball& b) { return b.radius + b.breaking; };
+    // Each ball that seeks looks for the balls it seeks around it, in the cells the broadphase
+    // keeps of every ball; a ball of the same layer is taken from the later side only.
     for (uint32_t i = 0; i < balls.size(); ++i) {
         const Impl::Ball& a = balls[i];
         const uint32_t wanted = seeks[a.layer];
         if (!wanted) continue;
         const btVector3& c = a.placement.getOrigin();
-        const int x1 = grid.CellX(c.x() + reach(a)), z1 = grid.CellZ(c.z() + reach(a));
-        for (int z = a.z0; z <= z1; ++z)
-            for (int x = a.x0; x <= x1; ++x) {
-                const UniformGrid::Span s = grid.Items(x, z);
-                for (const uint32_t* j = s.begin; j != s.end; ++j) {
-                    const Impl::Ball& b = balls[*j];
-                    if (!((wanted >> b.layer) & 1u) || (b.layer == a.layer && *j <= i)) continue;
-                    // A pair sharing several cells is looked at in the first of them only.
-                    if (std::max(a.x0, b.x0) != x || std::max(a.z0, b.z0) != z) continue;
-                    TouchBalls(i, *j);
-                }
-            }
-    }
-}
-
-bool PhysicsWorld::FewSeekers(const std::array<uint32_t, 32>& seeks) {
-    // A handful of gun ranges over a thousand walkers: each range looks at every walker, which
-    // costs less than laying the walkers out in a grid. Not when a layer seeks itself.
-    auto& balls = impl_->balls;
-    size_t seekers = 0;
-    for (const auto& b : balls) {
-        if ((seeks[b.layer] >> b.layer) & 1u) return false;
-        if (seeks[b.layer]) ++seekers;
-    }
-    constexpr size_t kMaxSeekers = 8;
-    if (seekers > kMaxSeekers) return false;
-    auto reach = [](const Impl::Ball& b) { return b.radius + b.breaking; };
-    for (uint32_t i = 0; i < balls.size(); ++i) {
-        const uint32_t wanted = seeks[balls[i].layer];
-        if (!wanted) continue;
-        const btVector3& c = balls[i].placement.getOrigin();
-        for (uint32_t j = 0; j < balls.size(); ++j) {
+        const float r = reach(a) + slack;
+        const btVector3 extent(r, r, r);
+        impl_->broadphase.ForTagsNear(c - extent, c + extent, [&](uint32_t j) {
+            if (j >= balls.size()) return;
             const Impl::Ball& b = balls[j];
-            if (!((wanted >> b.layer) & 1u)) continue;
+            if (!((wanted >> b.layer) & 1u) || (b.layer == a.layer && j <= i)) return;
             const btVector3& d = b.placement.getOrigin();
-            const float r = reach(balls[i]) + reach(b);
-            if (std::fabs(c.x() - d.x()) <= r && std::fabs(c.z() - d.z()) <= r) TouchBalls(i, j);
-        }
+            const float both = reach(a) + reach(b);
+            if (std::fabs(c.x() - d.x()) <= both && std::fabs(c.z() - d.z()) <= both) TouchBalls(i, j);
+        });
     }
-    return true;
 }
 
 std::array<uint32_t, 32> PhysicsWorld::SoughtLayers() const {

@@ -82,16 +82,16 @@ private:
     void SyncFromBullet();
     void CollectContacts();
     void CollectGridContacts();
-    void FindBallPairs();
+    void FindBallPairs(float slack);
     // Per layer, the layers of balls its balls look for among this step's balls.
     std::array<uint32_t, 32> SoughtLayers() const;
-    // Finds the pairs without a grid when only a few balls look for others; false if not so.
-    bool FewSeekers(const std::array<uint32_t, 32>& seeks);
     void TouchBalls(uint32_t first, uint32_t second);
     void ForgetGridPoints(uint32_t serial);
     // Whether the object is a ball of the grid: kept out of Bullet's tree, its pairs with other
     // balls found by the grid.
     static bool InGrid(const btCollisionObject* o);
+    // A ball of the grid on no body at all stays out of Bullet's list of objects.
+    static bool Loose(const Collider& c);
     void RefreshAllFilters();
 
     std::unique_ptr<Impl> impl_;

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/nav/FlowCrowd.h"
 #include "engine/nav/FlowField.h"
 #include "engine/nav/FlowGrid.h"
 #include "engine/nav/NavTiles.h"
@@ -101,4 +103,34 @@ TEST(FlowField, GoalInsideAnObstacleLeadsToItsEdge) {
     EXPECT_TRUE(g.grid.walkable(g.field.goalCell()));
     EXPECT_LT(std::hypot(goal.x - 25, goal.z - 25), 4.0f) << "the nearest walkable ground to the goal";
     EXPECT_FALSE(FlowField().Build(g.grid, {500, 0, 500})) << "nowhere near the ground";
+}
+
+// A crowd packed on one spot pushes itself apart while agents leave and come every step: the
+// cells an agent is kept in follow it through removals, which hand its index to another.
+TEST(FlowCrowd, PackedCrowdPartsWhileAgentsLeaveAndCome) {
+    Ground g;
+    FlowCrowd crowd;
+    crowd.SetGround(*g.tiles.navMesh(), 0.5f);
+    auto add = [&](float x, float z) {
+        FlowCrowd::Agent a;
+        a.position = {x, 0, z};
+        a.speed = 0;
+        crowd.Add(a);
+    };
+    for (int i = 0; i < 60; ++i) add(-10 + (i % 3) * 0.01f, -10 + (i / 3) * 0.01f);
+    for (int step = 0; step < 240; ++step) {
+        if (step < 120 && step % 2 == 0) {
+            crowd.Remove(step % crowd.count());
+            add(-10, -10);
+        }
+        crowd.Step(1 / 60.0f);
+    }
+    ASSERT_EQ(crowd.count(), 60);
+    float closest = 1e9f;
+    for (int i = 0; i < crowd.count(); ++i)
+        for (int j = i + 1; j < crowd.count(); ++j) {
+            const Vec3 a = crowd.agent(i).position, b = crowd.agent(j).position;
+            closest = std::min(closest, std::hypot(a.x - b.x, a.z - b.z));
+        }
+    EXPECT_GT(closest, 0.8f) << "two agents of radius 0.5 still stand in each other";
 }

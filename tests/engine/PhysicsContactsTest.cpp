@@ -378,3 +378,46 @@ TEST(BallGrid, ShotsRaysAndQueriesMeetTheBallsAsInBullet) {
     for (size_t i = 0; i < std::min(grid.size(), bullet.size()); ++i) ASSERT_EQ(grid[i], bullet[i]) << "line " << i;
     EXPECT_EQ(grid.size(), bullet.size());
 }
+
+namespace {
+// A crowd of balls by the origin, one of them walking far off past a range standing alone out
+// there, balls taken out and new ones put in as it goes, a ray cast at the walker each frame:
+// every line heard and every ray's hit, by frame.
+std::vector<std::string> PlayFarWalk(bool grid) {
+    Engine engine;
+    PhysicsWorld::Get().SetBallGrid(grid);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 20; ++i)
+        crowd.push_back(Ball(("Walker" + std::to_string(i)).c_str(), {i * 0.7f - 7, 0, (i % 4) * 0.7f}, 0.4f, false));
+    Ball("Near", {0, 0, 0}, 3, true);
+    Ball("Post", {250, 0, 0}, 5, true);
+    std::vector<std::string> heard;
+    for (int frame = 0; frame < 150; ++frame) {
+        crowd[0]->transform().SetPosition({frame * 2.5f, 0, 0});
+        if (frame % 10 == 5) {
+            Destroy(crowd[1 + frame / 10]);
+            Ball(("New" + std::to_string(frame)).c_str(), {frame * 0.1f - 7, 0, -0.5f}, 0.4f, false);
+        }
+        engine.StepFrames(1);
+        const std::string at = std::to_string(frame) + " ";
+        for (ContactLog* log : engine.FindAll<ContactLog>()) {
+            for (const std::string& line : log->lines) heard.push_back(at + log->gameObject()->name() + " " + line);
+            log->lines.clear();
+        }
+        auto hit = PhysicsWorld::Get().Raycast({{frame * 2.5f, 0, -5}, {0, 0, 1}}, 20);
+        heard.push_back(at + "ray " + (hit ? hit->gameObject->name() : std::string("none")));
+    }
+    return heard;
+}
+} // namespace
+
+// The grid's cells lie over where the balls were: a ball that walks far past them, and balls
+// that come and go, are met as Bullet meets them.
+TEST(BallGrid, BallsFarOffAndComingAndGoingMeetAsInBullet) {
+    const std::vector<std::string> grid = PlayFarWalk(true), bullet = PlayFarWalk(false);
+    EXPECT_GT(Heard(bullet, "Post begin:Walker0"), 0);
+    EXPECT_GT(Heard(bullet, "Post end:Walker0"), 0);
+    EXPECT_GT(Heard(bullet, "ray Walker0"), 100);
+    EXPECT_GT(Heard(bullet, "Near begin:New"), 0);
+    EXPECT_EQ(grid, bullet);
+}
