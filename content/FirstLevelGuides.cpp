@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Gameplay/DrawCanvasController.h"
 #include "game/Tutorial/TouchableObject.h"
 #include "game/Tutorial/TutorialMerge.h"
@@ -94,6 +95,10 @@ void AddPathHint(DrawCanvasController& drawing) {
         // The refusal screen: once the route is refused it is not judged again.
         c._wrongFar = drawing._wronPathScreen;
         c._tutorialPathShow = show;
+        if (eng::GameObject* refusal = drawing._wronPathScreen.Get())
+            if (eng::Transform* line = refusal->transform().Find("Hint"))
+                c._refusalLine = line->gameObject().GetComponent<eng::Text>();
+        c._missedMarkersText = "Draw over every yellow marker";
     });
 }
 

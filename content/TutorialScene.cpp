@@ -53,10 +53,13 @@ eng::GameObject* Heading(eng::GameObject* canvas) {
     return panel;
 }
 
-// The pulsing hint the chest step puts beside the chest; taps go through it to the chest.
+// The pulsing hint the chest step puts beside the chest; taps go through it to the chest. It is
+// anchored to the foot of what it is placed against, so its offset puts it under the chest, its
+// hand pointing up at it, rather than over the chest's lower half.
 eng::GameObject* Popup(eng::GameObject* canvas) {
     eng::Image* popup = kit::Panel("ChestPopup", canvas, kit::kCentre, {0, 0}, {360, 120}, kHintGold, 60);
     popup->raycastTarget = false;
+    popup->GetComponent<eng::RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0});
     kit::Picture("Hand", popup->gameObject(), {0, 0.5f}, {10, 0}, {100, 100}, kPointUp);
     kit::Label("Text", popup->gameObject(), kit::kCentre, {40, 0}, {260, 110}, "TAP!", kPopup);
     return popup->gameObject();

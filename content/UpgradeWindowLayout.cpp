@@ -78,8 +78,9 @@ void MakeRow(eng::GameObject* window, const UpgradeLook& look, float y, UpgradeP
 
     auto* block = kit::Rect("Values", row, kit::kCentre, {-30, -30}, {440, 90});
     const kit::LabelStyle value{64, true, kInk, 0, eng::TextAnchor::MiddleLeft};
-    eng::Text* current = kit::Label("Current", block->gameObject(), {0, 0.5f}, {0, 0}, {150, 90}, "", value);
-    kit::Label("Arrow", block->gameObject(), {0, 0.5f}, {150, 0}, {90, 90}, "\xE2\x96\xB6", {48, false, kBrown, 0});
+    // Each value is wide enough for a two-decimal factor ("1.25") on one line.
+    eng::Text* current = kit::Label("Current", block->gameObject(), {0, 0.5f}, {0, 0}, {180, 90}, "", value);
+    kit::Label("Arrow", block->gameObject(), {0, 0.5f}, {180, 0}, {70, 90}, "\xE2\x96\xB6", {48, false, kBrown, 0});
     eng::Text* next = kit::Label("Next", block->gameObject(), {0, 0.5f}, {250, 0}, {190, 90}, "",
                                  {64, true, {0.13f, 0.5f, 0.16f}, 0, eng::TextAnchor::MiddleLeft});
     eng::Text* max = kit::Label("MaxValue", row, kit::kCentre, {-30, -30}, {440, 90}, "", value);

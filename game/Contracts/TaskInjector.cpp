@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "game/Contracts/TaskAvailabilityController.h"
 #include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/LevelTally.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "game/UI/GameStartManager.h"
@@ -32,7 +33,11 @@ void TaskInjector::OnDeactivate() {
 }
 
 void TaskInjector::OnTaskHandedIn(const TaskRequirement*) {
-    ++_handedIn;
+    ++LevelTally::Get().contractsHandedIn;
+}
+
+int TaskInjector::HandedIn() const {
+    return LevelTally::Get().contractsHandedIn;
 }
 
 void TaskInjector::InjectTasks() {
@@ -100,5 +105,5 @@ void TaskInjector::DumpSections(nlohmann::json& root) const {
     nlohmann::json buttons = nlohmann::json::array();
     for (const TaskAvailabilityController* controller : eng::Engine::Get().FindAll<TaskAvailabilityController>())
         buttons.push_back(controller->Describe());
-    root["battle"]["contracts"] = {{"buttons", buttons}, {"handedIn", _handedIn}};
+    root["battle"]["contracts"] = {{"buttons", buttons}, {"handedIn", HandedIn()}};
 }

@@ -18,8 +18,8 @@ public:
 
     const ::LevelConfig* LevelConfig() const { return _levelConfig; }
     void InjectTasks();
-    // Contracts handed in on any button since the level began.
-    int HandedIn() const { return _handedIn; }
+    // Contracts handed in on any button since the level began, as the level's tally counts them.
+    int HandedIn() const;
 
     // The "contracts" member of the "battle" section: every button and the hand-ins.
     void DumpSections(nlohmann::json& root) const override;
@@ -37,6 +37,4 @@ private:
     template <class T>
     static void Shuffle(std::vector<T>& list);
     void OnTaskHandedIn(const TaskRequirement* task);
-
-    int _handedIn = 0;
 };

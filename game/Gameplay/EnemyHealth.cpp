@@ -43,7 +43,7 @@ void EnemyHealth::Die() {
 
 void EnemyHealth::DumpState(nlohmann::json& self) const {
     self = {{"type", _enemyType == ::EnemyType::Building ? "Building" : "Zombie"},
-            {"health", _currentHealth},
+            {"health", CurrentHealth()},
             {"maxHealth", _startHealth},
             {"isDie", _isDie}};
 }

@@ -20,6 +20,10 @@ void GameLoopManager::OnCreate() {
 
 void GameLoopManager::AddOnLevel(int count) {
     _pointsOnLevel += count;
+    // The result has already saved the level's money: a reward that lands after it (its flight
+    // began before the end) is saved at once, or a run that stops in the result window loses it.
+    if (_result == Result::None) return;
+    if (PlayerMoney* wallet = PlayerMoney::Instance()) wallet->SaveMoney();
 }
 
 void GameLoopManager::ShowWindow(const eng::Ref<eng::GameObject>& window) {

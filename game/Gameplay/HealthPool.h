@@ -20,7 +20,9 @@ public:
     eng::Event<float> OnGetDamageValue;
 
     bool IsDie() const { return _isDie; }
-    float CurrentHealth() const { return _currentHealth; }
+    // The health left: an overkill takes it below 0 inside, but nothing less than none is left to
+    // show or report.
+    float CurrentHealth() const { return _currentHealth > 0 ? _currentHealth : 0.0f; }
     float StartHealth() const { return _startHealth; }
     // The hit effect at a world position, with no rotation and no parent; nothing without one.
     void ShowImpactEffect(eng::Vec3 point) const;

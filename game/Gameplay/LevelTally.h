@@ -14,6 +14,7 @@ public:
     int merges = 0;
     // Chests tapped until their last tap was spent.
     int chestsOpened = 0;
+    // Contracts handed in on any button (the contract injector counts them).
     int contractsHandedIn = 0;
     int enemiesKilled = 0;
 

@@ -67,7 +67,7 @@ const char* KindName(::PLayerType type) {
 
 void PlayerHealth::DumpState(nlohmann::json& self) const {
     self = {{"type", KindName(_playerType)},
-            {"health", _currentHealth},
+            {"health", CurrentHealth()},
             {"maxHealth", _startHealth},
             {"resistance", _resistancePercent},
             {"isDie", _isDie}};
@@ -76,7 +76,7 @@ void PlayerHealth::DumpState(nlohmann::json& self) const {
 void PlayerHealth::DumpSections(nlohmann::json& root) const {
     if (_playerType != ::PLayerType::Base) return;
     nlohmann::json& base = root["battle"]["playerBase"];
-    base["health"] = _currentHealth;
+    base["health"] = CurrentHealth();
     base["maxHealth"] = _startHealth;
     base["isDie"] = _isDie;
     base["screen"] = ScreenJson(transform().position());

@@ -108,8 +108,23 @@ bool TutorialChest::HintedChestPresent() const {
 }
 
 void TutorialChest::OnUpdate() {
+    if (!isPaused) return;
     // A chest that leaves while the game is frozen (a merge onto it, a scene change) frees it.
-    if (isPaused && !HintedChestPresent()) PauseGameAndShowPopup();
+    if (!HintedChestPresent()) {
+        PauseGameAndShowPopup();
+        return;
+    }
+    FollowHintedChest();
+}
+
+// The player may drag the chest to another slot before tapping it: the hint goes along rather
+// than pointing at the slot it left.
+void TutorialChest::FollowHintedChest() {
+    auto* chest = _hintedChest->GetComponent<MergeableObject>();
+    Slot* now = chest ? chest->CurrentSlot() : nullptr;
+    if (!now || now == chestSlot.Get()) return;
+    chestSlot = now;
+    PlacePopup(chest->transform());
 }
 
 void TutorialChest::OnChestClicked() {

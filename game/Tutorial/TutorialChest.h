@@ -44,6 +44,7 @@ private:
     Slot* FindChestSlot() const;
     void HintChest(Slot& slot);
     void PlacePopup(eng::Transform& chest);
+    void FollowHintedChest();
     void OnChestClicked();
     void Resume();
     void HidePopup();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/Gameplay/DrawCanvasController.h"
 #include "game/Gameplay/PathManager.h"
 #include "game/Gameplay/ScreenJson.h"
@@ -45,6 +46,7 @@ void TutorialPathChecker::OnUpdate() {
     if (!path) return;
     if (!path->IsEndDrawPath()) {
         _judged = false;
+        RestoreRefusalLine();
         return;
     }
     if (_judged) return;
@@ -62,8 +64,20 @@ void TutorialPathChecker::Refuse() {
     else
         eng::Log::Error("TutorialPathChecker: no drawing screens to refuse the route on");
     if (eng::GameObject* correct = _correctPathScreen.Get()) correct->SetActive(false);
+    // The shared refusal screen's usual cause (ground, closing) is not why this route was refused.
+    if (eng::Text* line = _refusalLine.Get(); line && !_missedMarkersText.empty() && !_lineChanged) {
+        _drawingsOwnText = line->text;
+        line->text = _missedMarkersText;
+        _lineChanged = true;
+    }
     ResetObjects();
     if (TutorialPathShow* hand = _tutorialPathShow.Get()) hand->RestartRoutine();
+}
+
+void TutorialPathChecker::RestoreRefusalLine() {
+    if (!_lineChanged) return;
+    _lineChanged = false;
+    if (eng::Text* line = _refusalLine.Get()) line->text = _drawingsOwnText;
 }
 
 // "tutorial": "path": markers left untouched, and how many accepted routes were refused.

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -7,6 +8,9 @@
 
 class DrawCanvasController;
 class TutorialPathShow;
+namespace eng {
+class Text;
+}
 
 // The judge of the path tutorial: a route the drawing accepted is refused when it missed a
 // marker; the markers then all come back and the hand walks again. Each ended route is judged
@@ -20,6 +24,10 @@ public:
     // While this result screen shows, the judge does nothing.
     eng::Ref<eng::GameObject> _wrongFar;
     eng::Ref<TutorialPathShow> _tutorialPathShow;
+    // The refusal screen's line giving the cause, and what it says while a refusal of this judge
+    // shows; both may be left empty.
+    eng::Ref<eng::Text> _refusalLine;
+    std::string _missedMarkersText;
 
     // Shows every marker again, untouched.
     void ResetObjects();
@@ -35,8 +43,12 @@ protected:
 
 private:
     void Refuse();
+    // The refusal line goes back to the drawing's own cause once the player draws again.
+    void RestoreRefusalLine();
 
     // The route that ended has been judged; cleared when the next drawing starts.
     bool _judged = false;
     int _refused = 0;
+    std::string _drawingsOwnText;
+    bool _lineChanged = false;
 };

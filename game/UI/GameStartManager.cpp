@@ -31,7 +31,8 @@ bool IsValidIndex(const std::vector<const WorldConfig*>& worlds, int worldIdx, i
 
 // A saved level the content does not have (a shortened world, a hand-edited save) would open a
 // battle without a level on every start: the player goes on from the first level of that world,
-// or of the first world with levels.
+// or of the first world with levels. The correction is saved: a record still naming the missing
+// level would take every win of that first level for a replay and never move on.
 void BringSavedLevelIntoContent(const std::vector<const WorldConfig*>& worlds) {
     GameSaveData& d = SaveManager::SaveData();
     if (IsValidIndex(worlds, d.worldIndex, d.levelIndex)) return;
@@ -44,6 +45,7 @@ void BringSavedLevelIntoContent(const std::vector<const WorldConfig*>& worlds) {
                       GameSaveData::Ordinal(world) + ", level 1");
     d.worldIndex = world;
     d.levelIndex = 0;
+    SaveManager::Save();
 }
 } // namespace
 

@@ -17,6 +17,8 @@
 #include "game/Contracts/Base/DeployWeaponExecutor.h"
 #include "game/Contracts/TaskAvailabilityController.h"
 #include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/SaveManager.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
@@ -83,20 +85,16 @@ TEST_F(ContractScene, EveryContractHasExactlyOneExecutorInTheBattle) {
 }
 
 TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
-    Frames(30);
     // Deploys are dealt first: the first button holds the minigun, offered here whatever the pick.
-    TaskAvailabilityController* button = engine().FindAll<TaskAvailabilityController>().front();
     const TaskRequirement* minigun = Titled("Deploy Minigun");
-    ASSERT_TRUE(button->TryForceSetTask(minigun));
-    Frames(30);
+    TaskAvailabilityController* button = OfferOnFirstButton(*minigun);
+    ASSERT_NE(button, nullptr);
     ASSERT_EQ(button->CurrentTask(), minigun);
     EXPECT_FALSE(button->IsTappable());
-    for (const auto& need : minigun->requiredItems)
-        for (int i = 0; i < need.count; ++i) Put(need.item->type, need.item->level);
+    PutItemsOf(*minigun);
     ASSERT_TRUE(button->IsTappable());
     const int before = PlayerMoney::Instance()->CurrentMoney();
-    eng::Canvas::ForceUpdateCanvases();
-    Tap(button->GetComponent<eng::RectTransform>()->ScreenRect().center());
+    TapButton(*button);
     Frames(90);
     EXPECT_EQ(PlayerMoney::Instance()->CurrentMoney(), before + ContractCatalogue::Reward());
     nlohmann::json root;
@@ -104,12 +102,30 @@ TEST_F(ContractScene, ADealtDeployIsHandedInForItsRewardAndAGunOnTheBase) {
     EXPECT_EQ(root["battle"]["playerBase"]["guns"], nlohmann::json::array({content::WeaponTemplates::All()[0]->name()}))
         << "the minigun stands on the base";
     EXPECT_EQ(root["battle"]["contracts"]["handedIn"], 1);
+    EXPECT_EQ(root["battle"]["tally"]["contractsHandedIn"], 1) << "the level's tally counts it too";
     EXPECT_EQ(root["battle"]["contracts"]["buttons"].size(), static_cast<size_t>(ContractCatalogue::Buttons()));
     for (const auto& slot : root["board"]["slots"]) {
         if (!slot["item"].is_null()) {
             EXPECT_NE(slot["item"]["type"], "Ammo") << "the contract's ammo left the board";
         }
     }
+}
+
+// A reward still flying to the balance when the level ends lands after the result has saved the
+// level's money; it is kept in the save as well, not only on the screen until the next save.
+TEST_F(ContractScene, ARewardLandingAfterTheWinIsSavedWithTheBalance) {
+    const TaskRequirement* minigun = Titled("Deploy Minigun");
+    TaskAvailabilityController* button = OfferOnFirstButton(*minigun);
+    ASSERT_NE(button, nullptr);
+    PutItemsOf(*minigun);
+    ASSERT_TRUE(button->IsTappable());
+    TapButton(*button);
+    GameLoopManager::Instance()->Win();
+    const int atTheWin = PlayerMoney::Instance()->CurrentMoney();
+    Frames(90);
+    ASSERT_EQ(PlayerMoney::Instance()->CurrentMoney(), atTheWin + ContractCatalogue::Reward()) << "paid after the win";
+    SaveManager::Load();
+    EXPECT_EQ(SaveManager::SaveData().playerMoney, PlayerMoney::Instance()->CurrentMoney());
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "tests/content/ContractScene.h"
 
+#include <gtest/gtest.h>
+
 #include "content/Content.h"
 #include "content/ContractCatalogue.h"
 #include "content/ItemTemplates.h"
 #include "content/Worlds.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Contracts/TaskAvailabilityController.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Gameplay/GameRunState.h"
 #include "game/Merge/GridManager.h"
@@ -26,6 +31,27 @@ void ContractScene::Tap(eng::Vec2 at) {
     eng::Input::InjectPointer(eng::InputEvent::Type::PointerDown, at);
     eng::Input::InjectPointer(eng::InputEvent::Type::PointerUp, at);
     Frames(1);
+}
+
+TaskAvailabilityController* ContractScene::OfferOnFirstButton(const TaskRequirement& task) {
+    Frames(30);
+    TaskAvailabilityController* button = engine().FindAll<TaskAvailabilityController>().front();
+    if (!button->TryForceSetTask(&task)) {
+        ADD_FAILURE() << "the first button refuses " << task.taskName;
+        return nullptr;
+    }
+    Frames(30);
+    return button;
+}
+
+void ContractScene::PutItemsOf(const TaskRequirement& task) {
+    for (const auto& need : task.requiredItems)
+        for (int i = 0; i < need.count; ++i) Put(need.item->type, need.item->level);
+}
+
+void ContractScene::TapButton(TaskAvailabilityController& button) {
+    eng::Canvas::ForceUpdateCanvases();
+    Tap(button.GetComponent<eng::RectTransform>()->ScreenRect().center());
 }
 
 const TaskRequirement* ContractScene::Titled(const std::string& title) {

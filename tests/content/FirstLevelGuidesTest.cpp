@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/Gameplay/PathManager.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Merge/GridManager.h"
@@ -148,6 +149,37 @@ TEST_F(FirstLevelGuides, AClosedRouteThatMissesMarkersIsRefusedOnceAndTheHintSta
     Frames(2);
     EXPECT_TRUE(Shown("CorrectPathScreen"));
     EXPECT_EQ(Path()["refused"], 1);
+}
+
+// The refusal screen says why: a loop that missed the markers is told to pass over them, and a
+// route the drawing refuses afterwards gets the drawing's own reason back.
+TEST_F(FirstLevelGuides, TheRefusalScreenNamesTheMissedMarkersOnlyWhenTheyWereTheCause) {
+    StartLevel();
+    auto hint = [&] {
+        const eng::GameObject* screen = engine().Find("WrongPathScreen");
+        const eng::Transform* line = screen ? screen->transform().Find("Hint") : nullptr;
+        return line ? line->gameObject().GetComponent<eng::Text>()->text : std::string("<no hint>");
+    };
+    std::vector<eng::Vec3> open;
+    for (int i = 0; i <= 12; ++i) open.push_back({0, 0, 3.0f + i});
+    DrawHolding(open, 0);
+    Frames(2);
+    ASSERT_TRUE(Shown("WrongPathScreen"));
+    const std::string drawingsOwn = hint();
+
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "RedrawButton"));
+    DrawHolding(ShortLoop(), 0);
+    Frames(2);
+    ASSERT_EQ(Path()["refused"], 1);
+    ASSERT_TRUE(Shown("WrongPathScreen"));
+    EXPECT_NE(hint().find("marker"), std::string::npos) << hint();
+
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "RedrawButton"));
+    DrawHolding(open, 0);
+    Frames(2);
+    ASSERT_TRUE(Shown("WrongPathScreen"));
+    EXPECT_EQ(Path()["refused"], 1);
+    EXPECT_EQ(hint(), drawingsOwn);
 }
 
 TEST_F(FirstLevelGuides, AnUnclosedRouteKeepsItsOwnRefusal) {

@@ -7,6 +7,9 @@
 #include "content/UpgradeTable.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Shop/BoughtTaskRegistry.h"
@@ -14,6 +17,7 @@
 #include "game/Upgrades/UpgradeManager.h"
 #include "game/Upgrades/UpgradePoints.h"
 #include "tests/content/MenuScene.h"
+#include "tests/support/TextWidth.h"
 
 namespace {
 
@@ -121,6 +125,35 @@ TEST_F(MenuHub, TheBaseWindowPricesTheUpgradesAsTheBattleValuesThemAndATapBuysAL
     EXPECT_EQ(UpgradeManager::Instance()->GetParameter(keys[1]), 1.0f);
     EXPECT_EQ(Label("PowerText"),
               std::to_string(content::MenuDesign::Get().powerStart + content::MenuDesign::Get().powerStep));
+}
+
+// The bought value, the next one and the last one each stand on one line of their row, whatever
+// level is bought ("1.25" once wrapped its last digit under the rest).
+TEST_F(MenuHub, EveryUpgradeValueFitsOnOneLineAtEveryLevel) {
+    WriteSave(0, 1000, {});
+    StartMenu();
+    TapTab("Base");
+    Frames(10);
+    const nlohmann::json rows = Menu()["upgrades"];
+    ASSERT_FALSE(rows.empty());
+    int checked = 0;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (int level = 0; level <= rows[row]["levels"].get<int>(); ++level) {
+            for (eng::Text* label : engine().FindAll<eng::Text>()) {
+                const std::string& name = label->gameObject()->name();
+                if ((name != "Current" && name != "Next" && name != "MaxValue") ||
+                    !label->gameObject()->activeInHierarchy() || label->text.empty())
+                    continue;
+                const float width = OneLineWidth(*label);
+                ASSERT_GE(width, 0) << "the interface font does not open";
+                EXPECT_LE(width, label->GetComponent<eng::RectTransform>()->rect().width)
+                    << name << " \"" << label->text << "\" of " << rows[row]["key"] << " at level " << level;
+                ++checked;
+            }
+            TapAt(Menu()["upgrades"][row]["screen"]);
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(MenuHub, AHeadlessRunRendersAndPlaysNoSound) {

@@ -88,6 +88,22 @@ TEST_F(ProgressFlow, WinningTheFirstLevelPaysItsRewardAndTheMenuMovesOn) {
     EXPECT_EQ(LabelText("UpgradePointsText"), std::to_string(reward.upgradePoints));
 }
 
+// A save whose level the game no longer has (a shorter world, a record from elsewhere) starts
+// again from the first level, and winning it moves on as any first win does.
+TEST_F(ProgressFlow, ASavedLevelPastTheContentIsPlayedFromTheFirstLevelAndAWinMovesOn) {
+    SaveManager::SaveData().levelIndex = 99;
+    SaveManager::Save();
+    engine().scenes().LoadNow("Menu");
+    Frames(2);
+    EXPECT_EQ(LabelText("LevelText"), "AREA 1/5");
+    EnterBattle();
+    GameLoopManager::Instance()->Win();
+    EXPECT_EQ(SaveManager::SaveData().levelIndex, 1) << "not taken for a replay of a level already won";
+    BackToMenu();
+    EXPECT_EQ(GameStartManager::SelectedLevelConfig(), content::Worlds()[0]->levelsLists[1]);
+    EXPECT_EQ(LabelText("LevelText"), "AREA 2/5");
+}
+
 TEST_F(ProgressFlow, WinningTheLastLevelOfTheFirstWorldIsReported) {
     for (int level = 0; level < 5; ++level) {
         EnterBattle();

@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "content/TutorialDesign.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Gameplay/SaveManager.h"
+#include "game/Merge/GridManager.h"
+#include "game/Merge/MergeableObject.h"
+#include "game/Merge/Slot.h"
+#include "game/Tutorial/TutorialChest.h"
 #include "tests/content/MenuScene.h"
 
 namespace {
@@ -24,6 +31,19 @@ protected:
             return eng::Vec2{c[0].get<float>(), c[1].get<float>()};
         };
         Drag(at(from), at(to));
+    }
+    void ExpectHintUnderChestIn(int slot) {
+        eng::GameObject* popup = engine().Find("ChestPopup");
+        ASSERT_NE(popup, nullptr);
+        MergeableObject* item = GridManager::Instance()->Slots()[slot]->CurrentObject();
+        ASSERT_NE(item, nullptr);
+        popup->transform().SetLocalScale({TutorialChest::kPulseScale, TutorialChest::kPulseScale, 1});
+        const eng::Rect hint = popup->GetComponent<eng::RectTransform>()->ScreenRect();
+        const eng::Rect foot = item->GetComponent<eng::RectTransform>()->ScreenRect();
+        EXPECT_LT(hint.max().y, foot.min().y) << "the pill's top stays below the chest's foot, slot " << slot;
+        EXPECT_GT(hint.max().y, foot.min().y - foot.height / 2) << "and close enough to point at it";
+        EXPECT_LT(hint.min().x, foot.center().x);
+        EXPECT_GT(hint.max().x, foot.center().x);
     }
     nlohmann::json PlayButton() {
         const nlohmann::json dump = Dump();
@@ -65,6 +85,23 @@ TEST_F(TutorialScene, AFreshPlayerIsLedFromTheChestThroughAMergeToTheFirstLevel)
     NewRun();
     StartMenu();
     EXPECT_EQ(engine().scenes().current(), "Menu") << "the next run opens the menu";
+}
+
+// The hint beside the chest must leave the chest itself in sight, at the top of its pulse too, and
+// go with the chest when the player moves it to another slot before tapping it.
+TEST_F(TutorialScene, TheTapHintStandsUnderTheChestWithoutCoveringItWhereverTheChestIsPut) {
+    StartMenu();
+    Frames(30);
+    ASSERT_EQ(engine().scenes().current(), "Tutorial");
+    const int first = content::TutorialDesign::Loaded().chest.slot;
+    const int moved = first == 0 ? 1 : 0;
+    ExpectHintUnderChestIn(first);
+    DragSlot(first, moved);
+    Frames(40);
+    ASSERT_EQ(Slot(moved)["item"]["type"], "Chest");
+    EXPECT_TRUE(Step("chest")["isPaused"]) << "still waiting for the tap";
+    EXPECT_EQ(Step("chest")["chestSlot"], moved);
+    ExpectHintUnderChestIn(moved);
 }
 
 } // namespace

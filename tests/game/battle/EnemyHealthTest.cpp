@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -66,7 +67,21 @@ TEST_F(EnemyHealthTest, TheDeadHearNothingAndDieOnceHoweverManyHitsOneFrameBring
     Frames(1);
     unit.GetDamage(10);
     EXPECT_TRUE(Events().empty()) << "not even the amount after death";
-    EXPECT_FLOAT_EQ(unit.CurrentHealth(), -20);
+    EXPECT_FLOAT_EQ(unit.CurrentHealth(), 0);
+}
+
+// The killing hit may take more than is left; what the unit reports of itself stops at nothing,
+// while its bar still hears the overkill's fraction.
+TEST_F(EnemyHealthTest, AnOverkilledUnitReportsNoHealthLeftNeverANegativeOne) {
+    EnemyHealth& unit = Unit(20);
+    Events();
+    unit.GetDamage(24);
+    EXPECT_EQ(Events(), Lines({"percent -0.2", "value 24", "die"}));
+    EXPECT_FLOAT_EQ(unit.CurrentHealth(), 0);
+    nlohmann::json self;
+    unit.DumpState(self);
+    EXPECT_EQ(self["health"], 0.0) << self;
+    EXPECT_EQ(self["isDie"], true);
 }
 
 TEST_F(EnemyHealthTest, AReleasedUnitGetsItsNewHealthFullAndKeepsItThroughItsFirstFrame) {

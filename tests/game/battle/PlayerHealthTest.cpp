@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +51,24 @@ TEST_F(PlayerHealthTest, ResistanceBlocksItsShareKeptWithinNothingAndEverything)
         EXPECT_FLOAT_EQ(car.CurrentHealth(), 100 - c.taken) << "resistance " << c.resistance;
         ASSERT_EQ(journal.lines.size(), 2u) << "a blocked hit is still told";
         EXPECT_EQ(journal.lines[1], "value " + std::to_string(static_cast<int>(c.taken)));
+    }
+}
+
+// A base or car hit harder than it has health left reports nothing left, in its own state and in
+// the battle's section alike.
+TEST_F(PlayerHealthTest, AnOverkillLeavesNoHealthRatherThanANegativeOne) {
+    for (PLayerType type : {PLayerType::Base, PLayerType::Car}) {
+        PlayerHealth& h = Make(type, 50);
+        h.GetDamage(80);
+        EXPECT_TRUE(h.IsDie());
+        EXPECT_FLOAT_EQ(h.CurrentHealth(), 0);
+        nlohmann::json self, root;
+        h.DumpState(self);
+        h.DumpSections(root);
+        EXPECT_EQ(self["health"], 0.0) << self;
+        if (type == PLayerType::Base) {
+            EXPECT_EQ(root["battle"]["playerBase"]["health"], 0.0) << root;
+        }
     }
 }
 
