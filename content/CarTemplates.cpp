@@ -58,10 +58,13 @@ eng::ParticleEffect* RushGlow(eng::GameObject& root, eng::Vec3 body) {
     glow->transform().SetLocalRotation(eng::Quat::LookRotation({0, 0, -1}));
     const eng::ParticleSettings trail{.looping = true,
                                       .playOnAwake = false,
-                                      .rate = 30,
+                                      .rate = 40,
+                                      .lifetime = 1,
                                       .speed = 2,
-                                      .startColor = {0.5f, 0.85f, 1, 1},
-                                      .endColor = {0.2f, 0.4f, 1, 0}};
+                                      .startSize = 1.3f,
+                                      .endSize = 0.4f,
+                                      .startColor = {0.3f, 0.7f, 1, 1},
+                                      .endColor = {0.15f, 0.35f, 1, 0}};
     return glow->AddComponent<eng::ParticleEffect>([&](eng::ParticleEffect& p) { p.SetSettings(trail); });
 }
 
@@ -107,9 +110,10 @@ eng::Template::Build CarRecipe(const CarLook& look, const CarTuning& tuning) {
             h._startHealth = tuning.health;
             h._resistancePercent = tuning.resistance;
         });
-        // A steel ram across the front, shown by the bumper contract.
-        eng::GameObject* bumper = AddPrimitive("Bumper", &root, {0, 0.6f, b.z / 2 + 0.25f}, PrimitiveShape::Box,
-                                               {b.x + 0.5f, 0.5f, 0.4f}, {0.55f, 0.58f, 0.62f});
+        // A dark iron ram across the front, shown by the bumper contract: wider than the car and
+        // dark against both the sand and the car's paint, so it reads from the battle camera.
+        eng::GameObject* bumper = AddPrimitive("Bumper", &root, {0, 0.55f, b.z / 2 + 0.35f}, PrimitiveShape::Box,
+                                               {b.x + 1.0f, 0.8f, 0.6f}, {0.16f, 0.17f, 0.2f});
         bumper->SetActive(false);
         root.AddComponent<CarBumperDamage>([&](CarBumperDamage& d) {
             d._dmg = tuning.bumperDamage;

@@ -26,7 +26,7 @@ namespace content {
 namespace {
 using namespace eng;
 
-const Color kSteel{0.7f, 0.74f, 0.8f}, kPost{0.35f, 0.3f, 0.26f}, kTyre{0.1f, 0.1f, 0.12f}, kOil{0.05f, 0.04f, 0.08f},
+const Color kSteel{0.42f, 0.46f, 0.54f}, kPost{0.35f, 0.3f, 0.26f}, kTyre{0.1f, 0.1f, 0.12f}, kOil{0.05f, 0.04f, 0.08f},
     kEmber{1, 0.42f, 0.08f}, kSill{0.4f, 0.36f, 0.34f}, kGold{1, 0.78f, 0.15f}, kGoldDark{0.75f, 0.5f, 0.08f};
 
 BoxCollider* Trigger(GameObject& on, Vec3 size, Vec3 centre = {}) {
@@ -57,13 +57,13 @@ void Flame(GameObject& parent, Vec3 at, float size, float rate) {
     AddEffect(*f, Flames(size, rate));
 }
 
-// Two posts with coils of wire between them, 3 wide along x.
+// Two posts with coils of wire between them, 3 wide along x; the coils stand tall and dark enough
+// to read against the ground from the battle camera.
 void BuildWirePiece(GameObject& root) {
-    for (float x : {-1.4f, 1.4f})
-        AddPrimitive("Post", &root, {x, 0.5f, 0}, PrimitiveShape::Cylinder, {0.18f, 1, 0.18f}, kPost);
-    for (float x : {-0.75f, 0.0f, 0.75f}) {
-        GameObject* coil =
-            AddPrimitive("Coil", &root, {x, 0.45f, 0}, PrimitiveShape::Torus, {0.9f, 0.9f, 0.9f}, kSteel);
+    for (float x : {-1.45f, 1.45f})
+        AddPrimitive("Post", &root, {x, 0.7f, 0}, PrimitiveShape::Cylinder, {0.24f, 1.4f, 0.24f}, kPost);
+    for (float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+        GameObject* coil = AddPrimitive("Coil", &root, {x, 0.6f, 0}, PrimitiveShape::Torus, {1.2f, 1.2f, 1.2f}, kSteel);
         coil->transform().SetLocalRotation(Quat::Euler(0, 90, 0));
     }
     Trigger(root, {3, 1.2f, 1.2f}, {0, 0.6f, 0});
@@ -151,13 +151,14 @@ const Template& EffectTemplates::FirePiece() {
 
 const Template& EffectTemplates::RewardChest() {
     static const Template t("RewardChest", [](GameObject& root) {
-        AddPrimitive("Chest", &root, {0, 0.6f, 0}, PrimitiveShape::Box, {2, 1.2f, 1.4f}, kGoldDark);
-        AddPrimitive("Lid", &root, {0, 1.35f, 0}, PrimitiveShape::Box, {2.1f, 0.35f, 1.5f}, kGold);
-        AddPrimitive("Lock", &root, {0, 1.05f, 0.75f}, PrimitiveShape::Box, {0.35f, 0.4f, 0.1f}, kGold);
+        // Big enough to be seen at the field's far corner, where the reward point is.
+        AddPrimitive("Chest", &root, {0, 0.9f, 0}, PrimitiveShape::Box, {3, 1.8f, 2.1f}, kGoldDark);
+        AddPrimitive("Lid", &root, {0, 2.05f, 0}, PrimitiveShape::Box, {3.15f, 0.5f, 2.25f}, kGold);
+        AddPrimitive("Lock", &root, {0, 1.55f, 1.1f}, PrimitiveShape::Box, {0.5f, 0.6f, 0.12f}, kGold);
         GameObject* shine = GameObject::Create("Sparkles", &root);
-        shine->transform().SetLocalPosition({0, 1.6f, 0});
+        shine->transform().SetLocalPosition({0, 2.4f, 0});
         shine->transform().LookAt(shine->transform().position() + Vec3{0, 1, 0});
-        ParticleSettings s = Flames(0.35f, 18);
+        ParticleSettings s = Flames(0.6f, 24);
         s.spread = 70;
         s.startColor = {1, 0.95f, 0.5f, 1};
         s.endColor = {1, 0.8f, 0.2f, 0};
@@ -199,15 +200,17 @@ const Template& EffectTemplates::Rider(float damage, float speed) {
 }
 
 void EffectTemplates::AddGunBoosts(GameObject& gun, Weapon& weapon) {
+    // A gun is a few pixels wide from the battle camera: the glows are made large to be seen round it.
     auto glow = [&](const char* name, Color from, Color to, bool looping) {
         GameObject* at = GameObject::Create(name, &gun);
         at->transform().SetLocalPosition({0, 1.2f, 0});
         at->transform().LookAt(at->transform().position() + Vec3{0, 1, 0});
-        ParticleSettings s = Flames(0.6f, looping ? 30 : 0);
+        ParticleSettings s = Flames(1.3f, looping ? 40 : 30);
         s.playOnAwake = false;
         s.looping = looping;
         s.duration = 1.2f;
-        s.burst = looping ? 0 : 40;
+        s.lifetime = 1.1f;
+        s.burst = looping ? 0 : 50;
         s.spread = 70;
         s.speed = 3;
         s.startColor = from;

@@ -29,12 +29,16 @@ ParticleEffect* HealGlow(GameObject& base) {
     glow->transform().SetLocalPosition({0, 3.5f, 0});
     glow->transform().LookAt(glow->transform().position() + Vec3{0, 1, 0});
     ParticleSettings s;
+    // Large and lasting a second: the base stands at the field's near edge, right above the board.
     s.playOnAwake = false;
-    s.duration = 0.6f;
-    s.burst = 30;
-    s.rate = 0;
-    s.speed = 3;
-    s.spread = 60;
+    s.duration = 1;
+    s.burst = 40;
+    s.rate = 40;
+    s.lifetime = 1.2f;
+    s.speed = 4;
+    s.spread = 50;
+    s.startSize = 1.2f;
+    s.endSize = 0.4f;
     s.startColor = {0.4f, 1, 0.45f, 1};
     s.endColor = {0.2f, 0.9f, 0.3f, 0};
     return AddEffect(*glow, s);
