@@ -42,7 +42,8 @@ void Autoplay::BeforeFrame(int frame) {
     plan_.BeforeFrame(frame);
     if (finished_ || !plan_.Done() || frame < nextLook_) return;
     nlohmann::json dump = nlohmann::json::object();
-    engine_.DumpState(dump);
+    // Names, positions and sections are all it reads; each component's own state is left out.
+    engine_.DumpState(dump, eng::DumpDetail::NamesAndPositions);
     nextLook_ = frame + kLookEvery;
     Look(dump, frame);
 }

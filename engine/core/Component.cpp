@@ -1,11 +1,5 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -29,12 +23,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 std::string Component::TypeName() const {
-    int status = 0;
-    const char* mangled = typeid(*this).name();
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && d ? d.get() : mangled;
-    auto pos = name.rfind("::");
-    return pos == std::string::npos ? name : name.substr(pos + 2);
+    return ComponentType::NameOf(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -60,16 +61,21 @@ protected:
     virtual void OnFixedStep() {}
     virtual void OnDeactivate() {}
     virtual void OnDestroyed() {}
+    // The object's transform was given another parent.
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentType;
 
     void RunCreate();
     void RunActivate();
     void RunDeactivate();
 
     GameObject* owner_ = nullptr;
+    // The class it was made as (ComponentType's number), set when it is added to an object.
+    int typeId_ = -1;
     bool enabled_ = true;
     bool created_ = false;
     bool active_ = false;
@@ -86,5 +92,32 @@ namespace eng {
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
+}
+
+template <class T>
+T* ComponentType::Cast(Component* c) {
+    using U = std::remove_cv_t<T>;
+    if (!c) return nullptr;
+    if constexpr (std::is_same_v<U, Component>) {
+        return c;
+    } else {
+        const int wanted = IdOf<U>();
+        const int made = c->typeId_;
+        if constexpr (std::is_base_of_v<Component, U>)
+            if (made == wanted) return static_cast<U*>(c);
+        switch (Known(wanted, made)) {
+        case kNo: return nullptr;
+        case kYes:
+            // A class that is not a component (a handler interface) is reached across the tree.
+            if constexpr (std::is_base_of_v<Component, U>)
+                return static_cast<U*>(c);
+            else
+                return dynamic_cast<U*>(c);
+        case kUnknown: break;
+        }
+        U* t = dynamic_cast<U*>(c);
+        Remember(wanted, made, t != nullptr);
+        return t;
+    }
 }
 } // namespace eng

@@ -326,34 +326,58 @@ void Engine::DestroyAllNow() {
     pendingCreation_.clear();
 }
 
-void Engine::DumpState(nlohmann::json& out) const {
+void Engine::DumpState(nlohmann::json& out, DumpDetail detail) const {
     out["scene"] = scenes_.current();
     out["frame"] = Time::frameCount();
     out["time"] = Time::time();
-    nlohmann::json objects = nlohmann::json::array();
+    nlohmann::json objects(nlohmann::json::value_t::array);
+    objects.get_ref<nlohmann::json::array_t&>().reserve(objects_.size());
     for (auto& o : objects_) {
         if (!o->activeInHierarchy()) continue;
-        Vec3 p = o->transform().position();
-        nlohmann::json entry = {{"name", o->name()},
-                                {"tag", o->tag()},
-                                {"layer", Layers::LayerToName(o->layer())},
-                                {"position", {p.x, p.y, p.z}}};
-        nlohmann::json types = nlohmann::json::array();
-        nlohmann::json state = nlohmann::json::object();
-        for (auto& c : o->components()) {
-            types.push_back(c->TypeName());
-            if (!c->isActiveAndEnabled()) continue;
-            nlohmann::json self = nlohmann::json::object();
-            c->DumpState(self);
-            if (!self.empty()) state[c->TypeName()] = std::move(self);
-            c->DumpSections(out);
-        }
-        entry["components"] = std::move(types);
-        if (!state.empty()) entry["state"] = std::move(state);
+        nlohmann::json entry = NameAndPosition(*o);
+        if (detail == DumpDetail::Full)
+            DumpObjectDetail(*o, entry, out);
+        else
+            for (auto& c : o->components())
+                if (c->isActiveAndEnabled()) c->DumpSections(out);
         objects.push_back(std::move(entry));
     }
     out["objects"] = std::move(objects);
     for (const auto& service : services_) service->DumpSections(out);
+}
+
+nlohmann::json Engine::NameAndPosition(const GameObject& o) {
+    // Built member by member: a looking bot writes a couple of hundred of these each time, and
+    // initialiser lists copy every value twice.
+    const Vec3 p = o.transform().position();
+    nlohmann::json position(nlohmann::json::value_t::array);
+    auto& xyz = position.get_ref<nlohmann::json::array_t&>();
+    xyz.reserve(3);
+    xyz.emplace_back(p.x);
+    xyz.emplace_back(p.y);
+    xyz.emplace_back(p.z);
+    nlohmann::json entry(nlohmann::json::value_t::object);
+    auto& fields = entry.get_ref<nlohmann::json::object_t&>();
+    fields.emplace("name", o.name());
+    fields.emplace("position", std::move(position));
+    return entry;
+}
+
+void Engine::DumpObjectDetail(const GameObject& o, nlohmann::json& entry, nlohmann::json& out) {
+    entry["tag"] = o.tag();
+    entry["layer"] = Layers::LayerToName(o.layer());
+    nlohmann::json types = nlohmann::json::array();
+    nlohmann::json state = nlohmann::json::object();
+    for (auto& c : o.components()) {
+        types.push_back(c->TypeName());
+        if (!c->isActiveAndEnabled()) continue;
+        nlohmann::json self = nlohmann::json::object();
+        c->DumpState(self);
+        if (!self.empty()) state[c->TypeName()] = std::move(self);
+        c->DumpSections(out);
+    }
+    entry["components"] = std::move(types);
+    if (!state.empty()) entry["state"] = std::move(state);
 }
 
 } // namespace eng

@@ -16,6 +16,11 @@ class Component;
 class EngineSystem;
 class GameObject;
 
+// How much of each object a state dump writes: everything (tag, layer, components and their
+// state), or only its name and position, which is what a player sees of it and far cheaper to
+// write. The sections are the same in both.
+enum class DumpDetail { Full, NamesAndPositions };
+
 // Owns the running scene and drives the frame. One exists at a time; the executable makes one,
 // and so does every test fixture. Frame order is written in docs/engine.md.
 class Engine {
@@ -77,7 +82,7 @@ public:
         CreationBatch& operator=(const CreationBatch&) = delete;
     };
 
-    void DumpState(nlohmann::json& out) const;
+    void DumpState(nlohmann::json& out, DumpDetail detail = DumpDetail::Full) const;
 
 private:
     friend class GameObject;
@@ -98,6 +103,9 @@ private:
     void DestroyComponentNow(Component* component);
     void SweepDead();
     void UnloadSceneObjects();
+    static nlohmann::json NameAndPosition(const GameObject& o);
+    // An object's tag, layer, component names and component states, into its dump entry.
+    static void DumpObjectDetail(const GameObject& o, nlohmann::json& entry, nlohmann::json& out);
 
     // Each service type gets a slot number the first time it is asked for, in any engine.
     static size_t NextServiceSlot();
@@ -142,7 +150,7 @@ std::vector<T*> Engine::FindAll() const {
     std::vector<T*> out;
     for (Component* c : components_)
         if (c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (T* t = ComponentType::Cast<T>(c)) out.push_back(t);
     return out;
 }
 
@@ -163,7 +171,7 @@ template <class T>
 T* Engine::FindFirst() const {
     for (Component* c : components_)
         if (c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (T* t = ComponentType::Cast<T>(c)) return t;
     return nullptr;
 }
 

@@ -21,10 +21,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return raw;
 }
 
-GameObject* GameObject::parent() const {
-    return transform_.parent_ ? &transform_.parent_->gameObject() : nullptr;
-}
-
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
@@ -39,7 +35,10 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
-    RefreshActive();
+    Ref<GameObject> self(this);
+    // Index loop: a hook may add components to this object while we walk it.
+    for (size_t i = 0; i < components_.size() && self; ++i) components_[i]->OnTransformParentChanged();
+    if (self) RefreshActive();
 }
 
 void GameObject::RefreshActive() {

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -31,7 +32,7 @@ public:
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
-    GameObject* parent() const;
+    GameObject* parent() const { return transform_.parent() ? &transform_.parent()->gameObject() : nullptr; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -46,6 +47,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>();
         T* raw = owned.get();
+        raw->typeId_ = ComponentType::IdOf<T>();
         if (init) init(*raw);
         Attach(std::move(owned));
         return raw;
@@ -89,7 +91,7 @@ private:
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = ComponentType::Cast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -97,7 +99,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentType::Cast<T>(c.get())) out.push_back(t);
     return out;
 }
 

@@ -3,14 +3,9 @@
 namespace eng {
 
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 // Slot 0 stays empty so a default id is the null id.
 struct Registry {
-    std::vector<Slot> slots{Slot{}};
+    std::vector<ObjectSlot> slots{ObjectSlot{}};
     std::vector<uint32_t> free;
     std::size_t live = 0;
 };
@@ -22,7 +17,7 @@ Registry& registry() {
 } // namespace
 
 Object::Object() {
-    Registry& r = registry();
+    auto& r = registry();
     uint32_t index;
     if (!r.free.empty()) {
         index = r.free.back();
@@ -30,6 +25,8 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(r.slots.size());
         r.slots.push_back({});
+        slots_ = r.slots.data();
+        slotCount_ = static_cast<uint32_t>(r.slots.size());
     }
     r.slots[index].object = this;
     id_ = {index, r.slots[index].generation};
@@ -37,20 +34,12 @@ Object::Object() {
 }
 
 Object::~Object() {
-    Registry& r = registry();
-    Slot& s = r.slots[id_.index];
+    auto& r = registry();
+    ObjectSlot& s = r.slots[id_.index];
     s.object = nullptr;
     ++s.generation;
     r.free.push_back(id_.index);
     --r.live;
-}
-
-Object* Object::Resolve(ObjectId id) {
-    if (id.index == 0) return nullptr;
-    Registry& r = registry();
-    if (id.index >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 std::size_t Object::LiveCount() {

@@ -20,16 +20,16 @@ bool Execute(GameObject* g, F&& fn) {
     if (!g) return false;
     std::vector<Ref<Component>> handlers;
     for (auto& c : g->components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && ComponentType::Cast<H>(c.get())) handlers.emplace_back(c.get());
     for (auto& r : handlers)
-        if (Component* c = r.Get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+        if (Component* c = r.Get(); c && c->isActiveAndEnabled()) fn(*ComponentType::Cast<H>(c));
     return !handlers.empty();
 }
 
 template <class H>
 bool HasHandler(const GameObject& g) {
     for (auto& c : g.components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->isActiveAndEnabled() && ComponentType::Cast<H>(c.get())) return true;
     return false;
 }
 

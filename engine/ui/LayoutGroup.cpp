@@ -30,9 +30,7 @@ void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, float width
     if (!self) return;
     // Anchored to the upper-left corner of the parent, so the offsets read from there.
     Vec2 pivot = child.pivot();
-    child.SetAnchors({0, 1}, {0, 1});
-    child.SetSizeDelta({width, height});
-    child.SetAnchoredPosition({x + width * pivot.x, -y - height * (1 - pivot.y)});
+    child.Fit({0, 1}, {0, 1}, {x + width * pivot.x, -y - height * (1 - pivot.y)}, {width, height});
 }
 
 } // namespace eng

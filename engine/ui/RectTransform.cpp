@@ -1,12 +1,22 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 
 namespace eng {
+
+namespace {
+// Bit for bit, so that a zero changing its sign counts as a change like any other.
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+}
+} // namespace
 
 RectTransform* RectTransform::Create(std::string name, GameObject* parent) {
     GameObject* g = GameObject::Create(std::move(name), parent);
@@ -31,14 +41,13 @@ void RectTransform::SetAnchorMax(Vec2 a) {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Sync();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    Reshape(min, max, pivot_, sizeDelta_);
     Apply();
 }
 
 void RectTransform::SetPivot(Vec2 p) {
     Sync();
-    pivot_ = p;
+    Reshape(anchorMin_, anchorMax_, p, sizeDelta_);
     Apply();
 }
 
@@ -50,32 +59,74 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
 
 void RectTransform::SetSizeDelta(Vec2 s) {
     Sync();
-    sizeDelta_ = s;
+    Reshape(anchorMin_, anchorMax_, pivot_, s);
+    Apply();
+}
+
+void RectTransform::Fit(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta) {
+    Sync();
+    Reshape(anchorMin, anchorMax, pivot_, sizeDelta);
+    anchored_ = anchoredPosition;
     Apply();
 }
 
 void RectTransform::Place(Vec2 anchorAndPivot, Vec2 anchoredPosition, Vec2 size) {
     Sync();
-    anchorMin_ = anchorMax_ = pivot_ = anchorAndPivot;
+    Reshape(anchorAndPivot, anchorAndPivot, anchorAndPivot, size);
     anchored_ = anchoredPosition;
-    sizeDelta_ = size;
     Apply();
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
     Sync();
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {-(left + right), -(bottom + top)};
+    Reshape({0, 0}, {1, 1}, pivot_, {-(left + right), -(bottom + top)});
     // The pivot point moves with the margins so the edges land where asked, whatever the pivot.
     anchored_ = {left - (left + right) * pivot_.x, bottom - (bottom + top) * pivot_.y};
     Apply();
 }
 
+void RectTransform::Reshape(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta) {
+    const bool same = SameBits(anchorMin, anchorMin_) && SameBits(anchorMax, anchorMax_) && SameBits(pivot, pivot_) &&
+                      SameBits(sizeDelta, sizeDelta_);
+    if (same) return;
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    pivot_ = pivot;
+    sizeDelta_ = sizeDelta;
+    ForgetGeometry();
+}
+
+void RectTransform::OnTransformParentChanged() {
+    ForgetGeometry();
+}
+
+void RectTransform::ForgetGeometry() const {
+    geometryKept_ = false;
+    if (!gameObject()) return;
+    // Below an object without a rectangle nothing is kept, so the walk ends there.
+    for (Transform* child : transform().children())
+        if (const RectTransform* rt = child->gameObject().GetComponent<RectTransform>()) rt->ForgetGeometry();
+}
+
+bool RectTransform::GeometryKept() const {
+    // A parent's rect transform destroyed since is noticed through its handle.
+    return geometryKept_ && (parentRect_.Id().IsNull() || parentRect_.Get());
+}
+
+void RectTransform::MeasureGeometry() const {
+    GameObject* parent = gameObject() ? gameObject()->parent() : nullptr;
+    RectTransform* rt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    parentRectKept_ = rt ? rt->rect() : Rect{};
+    Vec2 s = parentRectKept_.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    rectKept_ = {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    parentRect_ = rt;
+    // Only a found rectangle is kept: a parent that gains a rect transform later is searched again.
+    geometryKept_ = gameObject() && (rt || !parent);
+}
+
 Rect RectTransform::rect() const {
-    Vec2 parent = ParentRect().size();
-    Vec2 s = parent * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    if (!GeometryKept()) MeasureGeometry();
+    return rectKept_;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -124,8 +175,19 @@ Rect RectTransform::ScreenRect() const {
 void RectTransform::Apply() {
     if (!gameObject()) return;
     Sync();
-    lastReference_ = AnchorReference();
+    const Vec2 reference = AnchorReference();
+    if (StandsAt(reference)) return;
+    lastReference_ = reference;
     WriteLocal();
+}
+
+bool RectTransform::StandsAt(Vec2 reference) const {
+    // Unmoved since it was last placed, under the same parent and against the same anchor point:
+    // writing it again would change nothing. Bit for bit, as the write would be.
+    if (!placed_ || lastParent_.Get() != gameObject()->parent()) return false;
+    const Vec3 local = transform().localPosition();
+    return SameBits(reference, lastReference_) && SameBits({local.x, local.y}, lastLocal_) &&
+           SameBits(reference + anchored_, lastLocal_);
 }
 
 void RectTransform::WriteLocal() const {
@@ -167,15 +229,8 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::ParentRect() const {
-    GameObject* parent = gameObject() ? gameObject()->parent() : nullptr;
-    RectTransform* rt = parentRectOwner_.Get() == parent ? parentRect_.Get() : nullptr;
-    if (!rt && parent) {
-        // Only a found one is kept: a parent that gains a rect transform later is searched again.
-        rt = parent->GetComponent<RectTransform>();
-        parentRect_ = rt;
-        parentRectOwner_ = parent;
-    }
-    return rt ? rt->rect() : Rect{};
+    if (!GeometryKept()) MeasureGeometry();
+    return parentRectKept_;
 }
 
 void RectTransform::DumpState(nlohmann::json& self) const {

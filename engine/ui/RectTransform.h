@@ -36,6 +36,8 @@ public:
     void SetSizeDelta(Vec2 s);
     // Pins anchors and pivot to one point of the parent (fractions), then sets position and size.
     void Place(Vec2 anchorAndPivot, Vec2 anchoredPosition, Vec2 size);
+    // Sets anchors, anchored position and size delta at once, keeping the pivot.
+    void Fit(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
     // Stretches over the whole parent, inset by the given margins (left, bottom, right, top).
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
 
@@ -63,8 +65,17 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnTransformParentChanged() override;
 
 private:
+    // Takes new anchors, pivot and size delta; a real change drops the rectangles kept here and
+    // below, since each child's rectangle is measured against its parent's.
+    void Reshape(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta);
+    void ForgetGeometry() const;
+    // The parent's rectangle and this one's, measured again when they are not kept.
+    void MeasureGeometry() const;
+    bool GeometryKept() const;
+    bool StandsAt(Vec2 reference) const;
     void Sync() const;
     void WriteLocal() const;
     Vec2 AnchorReference() const;
@@ -80,10 +91,13 @@ private:
     mutable Vec2 lastLocal_{};
     mutable Vec2 lastReference_{};
     mutable Ref<GameObject> lastParent_;
-    // The parent's rect transform as last found, and the parent it was found on: a rect is asked
-    // for many times a frame, and each ask would otherwise search the parent's components.
+    // The parent's rectangle and this one's as last measured: a rect is asked for many times a
+    // frame (every child's placement reads its parent's), and they change only when anchors,
+    // pivot or size change here or above, or the object moves to another parent.
     mutable Ref<RectTransform> parentRect_;
-    mutable Ref<GameObject> parentRectOwner_;
+    mutable Rect parentRectKept_{};
+    mutable Rect rectKept_{};
+    mutable bool geometryKept_ = false;
     mutable bool placed_ = false;
 };
 

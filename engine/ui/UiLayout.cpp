@@ -21,8 +21,9 @@ void UiLayout::Update() {
 void UiLayout::UpdateSubtree(GameObject& g) {
     if (RectTransform* rt = g.GetComponent<RectTransform>()) rt->Apply();
     if (g.activeInHierarchy())
-        for (LayoutGroup* group : g.GetComponents<LayoutGroup>())
-            if (group->enabled()) group->Arrange();
+        for (size_t i = 0; i < g.components().size(); ++i)
+            if (auto* group = ComponentType::Cast<LayoutGroup>(g.components()[i].get()); group && group->enabled())
+                group->Arrange();
     for (Transform* child : g.transform().children()) UpdateSubtree(child->gameObject());
 }
 

@@ -21,9 +21,9 @@ void Walk(const GameObject& g, Canvas* root, Inherited in, std::vector<UiTree::E
     if (!g.activeInHierarchy()) return;
     for (auto& c : g.components()) {
         if (!c->enabled()) continue;
-        if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && canvas != root && canvas->overrideSorting)
+        if (auto* canvas = ComponentType::Cast<Canvas>(c.get()); canvas && canvas != root && canvas->overrideSorting)
             in.order = canvas->sortingOrder;
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        if (auto* group = ComponentType::Cast<CanvasGroup>(c.get())) {
             in.alpha = (group->ignoreParentGroups ? 1.0f : in.alpha) * group->alpha();
             in.blocks = (group->ignoreParentGroups || in.blocks) && group->blocksRaycasts;
         }

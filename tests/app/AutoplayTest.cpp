@@ -94,6 +94,32 @@ TEST_F(AutoplayTest, FromTheMenuTheBotDrawsARouteTakesItAndSendsACarOutOnEverySe
     }
 }
 
+// The bot's look leaves out each object's tag, layer and components, and nothing else: the
+// sections and every object's name and position are those of the full dump, in the menu and on
+// the battle alike.
+TEST_F(AutoplayTest, TheBotsLookHoldsEverythingOfTheFullDumpButTheComponents) {
+    app::Autoplay bot(engine(), 1);
+    for (int stage = 0; stage < 2; ++stage) {
+        SCOPED_TRACE(stage);
+        if (stage == 1) {
+            ASSERT_TRUE(CarOut(bot));
+        }
+        nlohmann::json full = Dump();
+        EXPECT_EQ(full.contains("battle"), stage == 1);
+        nlohmann::json look = nlohmann::json::object();
+        engine().DumpState(look, eng::DumpDetail::NamesAndPositions);
+        ASSERT_EQ(look["objects"].size(), full["objects"].size());
+        for (size_t i = 0; i < full["objects"].size(); ++i) {
+            const nlohmann::json& o = full["objects"][i];
+            EXPECT_EQ(look["objects"][i], (nlohmann::json{{"name", o["name"]}, {"position", o["position"]}}));
+        }
+        full.erase("objects");
+        look.erase("objects");
+        EXPECT_GT(full.size(), 4u);
+        EXPECT_EQ(look, full);
+    }
+}
+
 // A fresh save: the bot plays the first-run tutorial, then the first level along its markers.
 TEST_F(AutoplayTest, TheBotWinsTheFirstLevelOnEverySeedAndTheSameSeedReportsTheSameGame) {
     std::vector<nlohmann::json> firstOfSeed1;

@@ -128,6 +128,40 @@ TEST_F(RectTransformTest, StretchedChildrenFollowAScreenResize) {
     ExpectNear(bar->ScreenRect().max(), {1060, 200}, "after");
 }
 
+// Rectangles are measured against their parent's: a change anywhere above, a move to another
+// parent, or the parent's rectangle going away must reach every rectangle below at once, without
+// a layout pass in between.
+TEST_F(RectTransformTest, RectanglesFollowEveryChangeAbove) {
+    RectTransform* outer = Rect("Outer", {}, {400, 200});
+    RectTransform* middle = Rect("Middle", {}, {}, outer->gameObject());
+    middle->Stretch(10, 10, 10, 10);
+    RectTransform* inner = Rect("Inner", {}, {}, middle->gameObject());
+    inner->SetAnchors({0, 0}, {0.5f, 1});
+    inner->SetSizeDelta({0, 0});
+    ExpectNear(inner->size(), {190, 180}, "at first");
+
+    outer->SetSizeDelta({600, 300});
+    ExpectNear(inner->size(), {290, 280}, "the outer rectangle grew");
+    middle->Stretch(50, 0, 50, 0);
+    ExpectNear(inner->size(), {250, 300}, "the middle margins changed");
+
+    RectTransform* other = Rect("Other", {}, {100, 100});
+    middle->transform().SetParent(&other->transform(), false);
+    ExpectNear(middle->size(), {0, 100}, "stretched over the new parent");
+    ExpectNear(inner->size(), {0, 100}, "and the child with it");
+
+    RectTransform* bare = Rect("Bare", {}, {});
+    eng::GameObject* plain = eng::GameObject::Create("Plain", bare->gameObject());
+    RectTransform* under = Rect("Under", {}, {}, plain);
+    under->Stretch();
+    ExpectNear(under->size(), {0, 0}, "a parent without a rectangle spans nothing");
+    plain->AddComponent<RectTransform>()->SetSizeDelta({30, 40});
+    ExpectNear(under->size(), {30, 40}, "a rectangle the parent gains later counts");
+    eng::Destroy(plain->GetComponent<RectTransform>());
+    Frames(1);
+    ExpectNear(under->size(), {0, 0}, "and one it loses no longer does");
+}
+
 TEST(CanvasScalerTest, BlendsWidthAndHeightInLogSpace) {
     eng::CanvasScaler s;
     EXPECT_FLOAT_EQ(s.ScaleFor({540, 960}), 0.5f);
