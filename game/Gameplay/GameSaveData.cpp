@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -33,6 +35,16 @@ int ReadWhole(const ordered_json& value, const std::string& name) {
 
 void ReadInt(const ordered_json& json, const char* name, int& field) {
     if (auto it = json.find(name); it != json.end()) field = ReadWhole(*it, name);
+}
+
+// A balance never goes below 0 in play; a negative one can only come from an edited file, and it
+// would be shown and spent from as a debt. It is taken as 0 and the rest of the record is kept.
+void ReadBalance(const ordered_json& json, const char* name, int& field) {
+    ReadInt(json, name, field);
+    if (field >= 0) return;
+    eng::Log::Warning("Save record: member '" + std::string(name) + "' holds " + std::to_string(field) +
+                      ", below 0; taken as 0");
+    field = 0;
 }
 
 void ReadBool(const ordered_json& json, const char* name, bool& field) {
@@ -111,8 +123,8 @@ GameSaveData GameSaveData::FromJson(const ordered_json& json) {
     GameSaveData d;
     ReadInt(json, "worldIndex", d.worldIndex);
     ReadInt(json, "levelIndex", d.levelIndex);
-    ReadInt(json, "playerMoney", d.playerMoney);
-    ReadInt(json, "upgradePoints", d.upgradePoints);
+    ReadBalance(json, "playerMoney", d.playerMoney);
+    ReadBalance(json, "upgradePoints", d.upgradePoints);
     ReadNames(json, "boughtTaskNames", d.boughtTaskNames);
     if (auto it = json.find("upgrades"); it != json.end()) d.upgrades = ReadUpgrades(*it);
     ReadBool(json, "tutorialCompleted", d.tutorialCompleted);

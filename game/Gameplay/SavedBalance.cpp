@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/UI/FindActiveLabel.h"
+#include "game/UI/ShortNumber.h"
 
 SavedBalance::SavedBalance(std::string labelName, int GameSaveData::*field, std::string dumpName)
     : labelName_(std::move(labelName)), field_(field), dumpName_(std::move(dumpName)) {}
@@ -59,7 +60,7 @@ void SavedBalance::FindLabelAndShow() {
 }
 
 void SavedBalance::Show() {
-    if (label_) label_->text = std::to_string(balance_);
+    if (label_) label_->text = ShortAmount(balance_);
 }
 
 void SavedBalance::DumpSections(nlohmann::json& root) const {

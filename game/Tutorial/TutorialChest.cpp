@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
@@ -20,6 +21,21 @@ nlohmann::json SlotIndex(const Slot* slot) {
     const GridManager* grid = GridManager::Instance();
     const int index = grid ? grid->IndexOf(slot) : -1;
     return index < 0 ? nlohmann::json(nullptr) : nlohmann::json(index);
+}
+
+// The hint pulses around its centre: kept inside its parent's rectangle at its largest, it never
+// reaches past the screen's edge, even under a chest in an outer column. Beside or under the chest
+// it stays: only the side that would leave the screen is pulled in.
+void KeepInsideParent(eng::RectTransform& rect, float largestScale) {
+    eng::Transform* parent = rect.transform().parent();
+    auto* room = parent ? parent->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!room) return;
+    const eng::Rect area = room->rect();
+    const eng::Rect own = rect.rect();
+    eng::Vec3 at = rect.transform().localPosition();
+    at.x = eng::Mathf::Clamp(at.x, area.x - own.x * largestScale, area.max().x - own.max().x * largestScale);
+    at.y = eng::Mathf::Clamp(at.y, area.y - own.y * largestScale, area.max().y - own.max().y * largestScale);
+    rect.transform().SetLocalPosition(at);
 }
 } // namespace
 
@@ -79,6 +95,7 @@ void TutorialChest::PlacePopup(eng::Transform& chest) {
     popup->transform().SetParent(&chest, false);
     rect->SetAnchoredPosition({0, kPopupOffsetY});
     popup->transform().SetParent(former, true);
+    KeepInsideParent(*rect, kPulseScale);
 }
 
 void TutorialChest::PauseGameAndShowPopup() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 std::string ShortNumber(float value) {
     if (!std::isfinite(value)) return "?";
@@ -12,4 +13,17 @@ std::string ShortNumber(float value) {
     if (s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
     return s;
+}
+
+std::string ShortAmount(long long amount) {
+    if (amount < 0) return "-" + ShortAmount(-amount);
+    if (amount < 10'000'000) return std::to_string(amount);
+    const bool billions = amount >= 1'000'000'000;
+    const long long unit = billions ? 1'000'000'000 : 1'000'000;
+    const long long whole = amount / unit;
+    const long long tenth = amount / (unit / 10) % 10;
+    std::string s = std::to_string(whole);
+    // A tenth is worth its width only while the whole part is short.
+    if (whole < 100 && tenth != 0) s += "." + std::to_string(tenth);
+    return s + (billions ? "B" : "M");
 }

@@ -1,4 +1,6 @@
 // The real menu: its tab bar and windows, the contract shop and what a run knows it has bought.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "content/GameSounds.h"
@@ -8,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Contracts/TaskRequirement.h"
@@ -17,6 +20,7 @@
 #include "game/Upgrades/UpgradeManager.h"
 #include "game/Upgrades/UpgradePoints.h"
 #include "tests/content/MenuScene.h"
+#include "tests/support/BattlePlay.h"
 #include "tests/support/TextWidth.h"
 
 namespace {
@@ -154,6 +158,57 @@ TEST_F(MenuHub, EveryUpgradeValueFitsOnOneLineAtEveryLevel) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// The balances in the menu's header and the battle's stay on one line however rich the player is,
+// and still tell how much there is.
+TEST_F(MenuHub, EveryBalanceFitsOnOneLineInTheMenuAndBattleHeaders) {
+    struct Case {
+        int amount;
+        const char* shown;
+    };
+    const Case cases[] = {{9999999, "9999999"}, {10000000, "10M"},  {12345678, "12.3M"}, {99999999, "99.9M"},
+                          {999999999, "999M"},  {1000000000, "1B"}, {2147483647, "2.1B"}};
+    auto expectOneLine = [&](const char* name, const Case& c, const char* where) {
+        eng::GameObject* object = engine().Find(name);
+        eng::Text* label = object ? object->GetComponent<eng::Text>() : nullptr;
+        ASSERT_NE(label, nullptr) << name << " in the " << where;
+        EXPECT_EQ(label->text, c.shown) << name << " in the " << where;
+        const float width = OneLineWidth(*label);
+        ASSERT_GE(width, 0) << "the interface font does not open";
+        EXPECT_LE(width, label->GetComponent<eng::RectTransform>()->rect().width)
+            << name << " \"" << label->text << "\" in the " << where;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        WriteSave(c.amount, c.amount, {});
+        NewRun();
+        StartMenu();
+        expectOneLine("MoneyText", c, "menu");
+        expectOneLine("UpgradePointsText", c, "menu");
+        battleplay::StartLevelWithLoop(engine());
+        Frames(2);
+        ASSERT_EQ(engine().scenes().current(), "GameScene");
+        expectOneLine("MoneyText", c, "battle");
+    }
+}
+
+// A hand-edited save with a debt: the balances start at 0, the rest of the save is kept, and the
+// log says why.
+TEST_F(MenuHub, ANegativeBalanceInTheSaveIsLoggedAndTakenAsNothing) {
+    WriteSave(-500, -3, {"Wire"});
+    eng::LogCapture log;
+    NewRun();
+    StartMenu();
+    EXPECT_EQ(Label("MoneyText"), "0");
+    EXPECT_EQ(Label("UpgradePointsText"), "0");
+    EXPECT_EQ(PlayerMoney::Instance()->Balance(), 0);
+    EXPECT_EQ(UpgradePoints::Instance()->CurrentPoints(), 0);
+    EXPECT_EQ(SaveManager::SaveData().boughtTaskNames, std::vector<std::string>{"Wire"});
+    EXPECT_TRUE(SaveManager::IsTutorialCompleted());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "'playerMoney' holds -500, below 0; taken as 0"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "'upgradePoints' holds -3, below 0; taken as 0"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "save.dat.damaged")) << "the save is no damaged file";
 }
 
 TEST_F(MenuHub, AHeadlessRunRendersAndPlaysNoSound) {

@@ -1,11 +1,16 @@
 // The first run on a fresh data folder, played on the real scenes: the menu's gate, the tutorial's
 // chest and merge steps, and the way on to the first level.
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "content/TutorialDesign.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Gameplay/SaveManager.h"
 #include "game/Merge/GridManager.h"
@@ -44,6 +49,24 @@ protected:
         EXPECT_GT(hint.max().y, foot.min().y - foot.height / 2) << "and close enough to point at it";
         EXPECT_LT(hint.min().x, foot.center().x);
         EXPECT_GT(hint.max().x, foot.center().x);
+        const eng::Rect screen = eng::Screen::playArea();
+        EXPECT_GE(hint.min().x, screen.min().x) << "the whole pill on the screen, slot " << slot;
+        EXPECT_LE(hint.max().x, screen.max().x) << "the whole pill on the screen, slot " << slot;
+        EXPECT_GE(hint.min().y, screen.min().y) << "slot " << slot;
+        EXPECT_LE(hint.max().y, screen.max().y) << "slot " << slot;
+    }
+    // The board slots at the far left and the far right of the chest's row.
+    std::pair<int, int> OuterSlotsOfRow(int slot) {
+        const nlohmann::json slots = Dump()["board"]["slots"];
+        const float y = slots[slot]["center"][1];
+        int left = slot, right = slot;
+        for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+            if (std::abs(slots[i]["center"][1].get<float>() - y) > 1) continue;
+            const float x = slots[i]["center"][0];
+            if (x < slots[left]["center"][0].get<float>()) left = i;
+            if (x > slots[right]["center"][0].get<float>()) right = i;
+        }
+        return {left, right};
     }
     nlohmann::json PlayButton() {
         const nlohmann::json dump = Dump();
@@ -102,6 +125,30 @@ TEST_F(TutorialScene, TheTapHintStandsUnderTheChestWithoutCoveringItWhereverTheC
     EXPECT_TRUE(Step("chest")["isPaused"]) << "still waiting for the tap";
     EXPECT_EQ(Step("chest")["chestSlot"], moved);
     ExpectHintUnderChestIn(moved);
+}
+
+// At the top of its pulse the pill under a chest in an outer column would reach past the edge:
+// it stays whole on the screen, on every screen shape, and still points at the chest.
+TEST_F(TutorialScene, TheTapHintStaysWholeOnTheScreenUnderAChestInAnOuterColumn) {
+    for (const eng::Vec2 size : {eng::Vec2{540, 960}, {720, 1280}, {1280, 720}, {480, 800}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        NewRun();
+        eng::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        StartMenu();
+        Frames(30);
+        ASSERT_EQ(engine().scenes().current(), "Tutorial");
+        int at = content::TutorialDesign::Loaded().chest.slot;
+        const auto [left, right] = OuterSlotsOfRow(at);
+        ASSERT_NE(left, right);
+        for (const int outer : {left, right}) {
+            if (outer != at) DragSlot(at, outer);
+            Frames(40);
+            ASSERT_EQ(Slot(outer)["item"]["type"], "Chest");
+            EXPECT_EQ(Step("chest")["chestSlot"], outer);
+            ExpectHintUnderChestIn(outer);
+            at = outer;
+        }
+    }
 }
 
 } // namespace
