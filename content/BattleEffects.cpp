@@ -13,10 +13,19 @@ ParticleEffect* AddEffect(GameObject& at, const ParticleSettings& settings) {
     return at.AddComponent<ParticleEffect>([&](ParticleEffect& p) { p.SetSettings(settings); });
 }
 
+void FaceUp(GameObject& object) {
+    object.transform().LookAt(object.transform().position() + Vec3{0, 1, 0});
+}
+
+GameObject* UpwardEmitter(GameObject& parent, const char* name, Vec3 at) {
+    GameObject* emitter = GameObject::Create(name, &parent);
+    emitter->transform().SetLocalPosition(at);
+    FaceUp(*emitter);
+    return emitter;
+}
+
 GameObject* AddFire(GameObject& building, Vec3 at, float size) {
-    GameObject* fire = GameObject::Create("Fire", &building);
-    fire->transform().SetLocalPosition(at);
-    fire->transform().LookAt(fire->transform().position() + Vec3{0, 1, 0});
+    GameObject* fire = UpwardEmitter(building, "Fire", at);
     ParticleSettings s;
     s.looping = true;
     s.rate = 45;
@@ -36,7 +45,7 @@ Template::Build BurstRecipe(ParticleSettings settings) {
     settings.rate = 0;
     settings.stopAction = StopAction::Destroy;
     return [settings](GameObject& root) {
-        root.transform().LookAt(root.transform().position() + Vec3{0, 1, 0});
+        FaceUp(root);
         AddEffect(root, settings);
     };
 }

@@ -51,10 +51,7 @@ ParticleSettings Flames(float size, float rate) {
 
 // A rising flame at `at` under `parent`.
 void Flame(GameObject& parent, Vec3 at, float size, float rate) {
-    GameObject* f = GameObject::Create("Flame", &parent);
-    f->transform().SetLocalPosition(at);
-    f->transform().LookAt(f->transform().position() + Vec3{0, 1, 0});
-    AddEffect(*f, Flames(size, rate));
+    AddEffect(*UpwardEmitter(parent, "Flame", at), Flames(size, rate));
 }
 
 // Two posts with coils of wire between them, 3 wide along x; the coils stand tall and dark enough
@@ -155,9 +152,7 @@ const Template& EffectTemplates::RewardChest() {
         AddPrimitive("Chest", &root, {0, 0.9f, 0}, PrimitiveShape::Box, {3, 1.8f, 2.1f}, kGoldDark);
         AddPrimitive("Lid", &root, {0, 2.05f, 0}, PrimitiveShape::Box, {3.15f, 0.5f, 2.25f}, kGold);
         AddPrimitive("Lock", &root, {0, 1.55f, 1.1f}, PrimitiveShape::Box, {0.5f, 0.6f, 0.12f}, kGold);
-        GameObject* shine = GameObject::Create("Sparkles", &root);
-        shine->transform().SetLocalPosition({0, 2.4f, 0});
-        shine->transform().LookAt(shine->transform().position() + Vec3{0, 1, 0});
+        GameObject* shine = UpwardEmitter(root, "Sparkles", {0, 2.4f, 0});
         ParticleSettings s = Flames(0.6f, 24);
         s.spread = 70;
         s.startColor = {1, 0.95f, 0.5f, 1};
@@ -202,9 +197,7 @@ const Template& EffectTemplates::Rider(float damage, float speed) {
 void EffectTemplates::AddGunBoosts(GameObject& gun, Weapon& weapon) {
     // A gun is a few pixels wide from the battle camera: the glows are made large to be seen round it.
     auto glow = [&](const char* name, Color from, Color to, bool looping) {
-        GameObject* at = GameObject::Create(name, &gun);
-        at->transform().SetLocalPosition({0, 1.2f, 0});
-        at->transform().LookAt(at->transform().position() + Vec3{0, 1, 0});
+        GameObject* at = UpwardEmitter(gun, name, {0, 1.2f, 0});
         ParticleSettings s = Flames(1.3f, looping ? 40 : 30);
         s.playOnAwake = false;
         s.looping = looping;

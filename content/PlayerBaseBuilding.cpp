@@ -25,9 +25,7 @@ const Color kPlayerSide{0.2f, 0.42f, 0.95f}, kRoof{0.9f, 0.92f, 0.97f}, kRubble{
 
 // A green glow rising over the base, played on every heal.
 ParticleEffect* HealGlow(GameObject& base) {
-    GameObject* glow = GameObject::Create("HealEffect", &base);
-    glow->transform().SetLocalPosition({0, 3.5f, 0});
-    glow->transform().LookAt(glow->transform().position() + Vec3{0, 1, 0});
+    GameObject* glow = UpwardEmitter(base, "HealEffect", {0, 3.5f, 0});
     ParticleSettings s;
     // Large and lasting a second: the base stands at the field's near edge, right above the board.
     s.playOnAwake = false;

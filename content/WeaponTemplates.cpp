@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "content/BattleEffects.h"
 #include "content/EffectTemplates.h"
 #include "content/Primitives.h"
 #include "content/WeaponValues.h"
@@ -36,10 +37,6 @@ struct GunLook {
     float barrelLength;
     float barrelWidth;
 };
-
-ParticleEffect* Effect(GameObject& at, const ParticleSettings& s) {
-    return at.AddComponent<ParticleEffect>([&](ParticleEffect& p) { p.SetSettings(s); });
-}
 
 // The gun's range: a trigger sphere, off in the template until the gun is mounted or deployed.
 SphereCollider* Range(GameObject& gun, float radius) {
@@ -80,17 +77,15 @@ ParticleEffect* MuzzleFlash(GameObject& end, Color c) {
     s.endSize = 0.15f;
     s.startColor = {1, 0.97f, 0.8f, 1};
     s.endColor = {c.r, c.g, c.b, 0};
-    return Effect(end, s);
+    return AddEffect(end, s);
 }
 
 // The mortar's blast: a ball of fire and smoke that removes itself.
 const Template& Explosion() {
-    static const Template blast("Explosion", [](GameObject& root) {
-        root.transform().LookAt(root.transform().position() + Vec3{0, 1, 0});
+    static const Template blast("Explosion", [] {
         ParticleSettings s;
         s.duration = 0.2f;
         s.burst = 60;
-        s.rate = 0;
         s.speed = 7;
         s.spread = 85;
         s.lifetime = 0.7f;
@@ -99,9 +94,8 @@ const Template& Explosion() {
         s.gravity = 4;
         s.startColor = {1, 0.75f, 0.2f, 1};
         s.endColor = {0.35f, 0.3f, 0.3f, 0};
-        s.stopAction = StopAction::Destroy;
-        Effect(root, s);
-    });
+        return BurstRecipe(s);
+    }());
     return blast;
 }
 
@@ -172,7 +166,7 @@ ParticleEffect* FlameStream(GameObject& gun, Vec3 nozzle, const FlameValues& v) 
     s.startColor = {1, 0.9f, 0.35f, 1};
     s.endColor = {0.95f, 0.2f, 0.05f, 0};
     s.maxParticles = 60;
-    return Effect(*at, s);
+    return AddEffect(*at, s);
 }
 
 void FlameRecipe(GameObject& root, const FlameValues& v) {
