@@ -102,24 +102,18 @@ void Autoplay::InTutorial(const nlohmann::json& dump, int frame) {
             if (s.value("index", -1) == index.get<int>() && s.contains("center")) return &s;
         return nullptr;
     };
-    auto centre = [&](const nlohmann::json& index) -> const nlohmann::json* {
-        const nlohmann::json* s = slot(index);
-        return s ? &(*s)["center"] : nullptr;
-    };
     const nlohmann::json& chest = Section(tutorial, "chest");
     if (chest.value("isPaused", false) && chest.contains("chestSlot"))
-        if (const nlohmann::json* at = centre(chest["chestSlot"])) return TapAt(*at, frame);
+        if (const nlohmann::json* at = slot(chest["chestSlot"])) return TapAt((*at)["center"], frame);
     const nlohmann::json& merge = Section(tutorial, "merge");
     if (merge.value("hinting", false) && merge.contains("pair") && merge["pair"].size() == 2) {
-        const nlohmann::json* from = centre(merge["pair"][0]);
-        const nlohmann::json* to = centre(merge["pair"][1]);
-        // Arrows between two items that no longer match are not followed: the board decides.
         const nlohmann::json* a = slot(merge["pair"][0]);
         const nlohmann::json* b = slot(merge["pair"][1]);
-        const bool equal = a && b && (*a)["item"].is_object() && (*a)["item"] == (*b)["item"];
-        if (from && to && equal) {
-            plan_.Drag({(*from)[0].get<float>(), (*from)[1].get<float>()},
-                       {(*to)[0].get<float>(), (*to)[1].get<float>()}, frame);
+        // Arrows between two items that no longer match are not followed: the board decides.
+        if (a && b && (*a)["item"].is_object() && (*a)["item"] == (*b)["item"]) {
+            const nlohmann::json& from = (*a)["center"];
+            const nlohmann::json& to = (*b)["center"];
+            plan_.Drag({from[0].get<float>(), from[1].get<float>()}, {to[0].get<float>(), to[1].get<float>()}, frame);
             nextLook_ = plan_.EndFrame(frame) + kSettle;
             return;
         }

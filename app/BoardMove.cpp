@@ -33,12 +33,18 @@ int Level(const nlohmann::json* slot) {
     return (*slot)["item"].value("level", 0);
 }
 
+// The contract buttons of the battle's section, or null when the dump has none.
+const nlohmann::json* ContractButtons(const nlohmann::json& dump) {
+    if (!dump.contains("battle") || !dump["battle"].contains("contracts")) return nullptr;
+    const nlohmann::json& contracts = dump["battle"]["contracts"];
+    return contracts.contains("buttons") ? &contracts["buttons"] : nullptr;
+}
+
 // Whether merging two items of `type` and `level` would leave an offered contract short of them.
 bool NeededByContract(const nlohmann::json& dump, const std::string& type, int level) {
-    const nlohmann::json* contracts = nullptr;
-    if (dump.contains("battle") && dump["battle"].contains("contracts")) contracts = &dump["battle"]["contracts"];
-    if (!contracts || !contracts->contains("buttons")) return false;
-    for (const auto& b : (*contracts)["buttons"]) {
+    const nlohmann::json* buttons = ContractButtons(dump);
+    if (!buttons) return false;
+    for (const auto& b : *buttons) {
         if (b.value("state", "") != "offered" || !b.contains("items")) continue;
         for (const auto& item : b["items"])
             if (item.value("type", "") == type && item.value("level", 0) == level &&
@@ -73,9 +79,9 @@ std::optional<Move> BoardMove::Next(const nlohmann::json& dump) {
 }
 
 std::optional<Move> BoardMove::ReadyContract(const nlohmann::json& dump) const {
-    const nlohmann::json* battle = dump.contains("battle") ? &dump["battle"] : nullptr;
-    if (!battle || !battle->contains("contracts") || !(*battle)["contracts"].contains("buttons")) return std::nullopt;
-    for (const auto& b : (*battle)["contracts"]["buttons"]) {
+    const nlohmann::json* buttons = ContractButtons(dump);
+    if (!buttons) return std::nullopt;
+    for (const auto& b : *buttons) {
         if (!b.value("ready", false) || !HasPoint(b, "screen")) continue;
         Move m{Move::Kind::Tap, At(b["screen"]), At(b["screen"]), "contract " + b.value("title", std::string())};
         if (!Refused(m.key)) return m;

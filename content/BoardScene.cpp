@@ -5,8 +5,6 @@
 #include "content/UiKit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"

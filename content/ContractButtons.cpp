@@ -47,7 +47,7 @@ void BuildRequirementIcon(eng::GameObject& root) {
 void BuildReward(eng::GameObject& root) {
     root.AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {}, {90, 90});
     root.AddComponent<eng::Image>([](eng::Image& i) {
-        i.sprite = "\xF0\x9F\x92\xB0";
+        i.sprite = kit::kMoneyPicture;
         i.raycastTarget = false;
     });
 }

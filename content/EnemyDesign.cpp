@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "content/ContractCatalogue.h"
 #include "content/DataFile.h"
 
 namespace content {
@@ -135,7 +134,7 @@ std::vector<EnemyWave> EnemyDesign::WavesOf(const Base& base) const {
 }
 
 const EnemyDesign& EnemyDesign::Loaded() {
-    static const EnemyDesign design = ReadEnemyDesign(DataRoot(), ReadWorlds(DataRoot(), ContractCatalogue::ByName()));
+    static const EnemyDesign design = ReadEnemyDesign(DataRoot(), WorldDesigns());
     return design;
 }
 

@@ -30,8 +30,6 @@ using eng::Vec3;
 
 constexpr Color kLoot{0.98f, 0.78f, 0.2f, 1};
 constexpr Color kPanel{0.08f, 0.12f, 0.22f, 0.92f};
-constexpr const char* kPointDown = "\xF0\x9F\x91\x87";
-constexpr const char* kPointUp = "\xF0\x9F\x91\x86";
 const kit::LabelStyle kHint{48, true, Color::White(), 3};
 
 bool IsFirstLevel() {
@@ -78,7 +76,7 @@ void AddPathHint(DrawCanvasController& drawing) {
         guides.emplace_back(point);
     }
     eng::GameObject* canvas = kit::Canvas("PathHintCanvas", 6);
-    eng::Image* hand = kit::Picture("PathHand", canvas, kit::kCentre, {0, 0}, {150, 150}, kPointUp);
+    eng::Image* hand = kit::Picture("PathHand", canvas, kit::kCentre, {0, 0}, {150, 150}, kit::kPointUp);
     hand->gameObject()->SetActive(false);
     auto* show = root->AddComponent<TutorialPathShow>([&](TutorialPathShow& s) {
         s.pointerUI = hand->GetComponent<eng::RectTransform>();
@@ -103,7 +101,8 @@ void AddPathHint(DrawCanvasController& drawing) {
 }
 
 eng::GameObject* Arrow(const char* name, eng::GameObject* canvas) {
-    eng::GameObject* arrow = kit::Picture(name, canvas, kit::kCentre, {0, 0}, {130, 130}, kPointDown)->gameObject();
+    eng::GameObject* arrow =
+        kit::Picture(name, canvas, kit::kCentre, {0, 0}, {130, 130}, kit::kPointDown)->gameObject();
     arrow->SetActive(false);
     return arrow;
 }

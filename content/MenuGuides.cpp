@@ -20,9 +20,6 @@
 namespace content {
 
 namespace {
-constexpr const char* kPointRight = "\xF0\x9F\x91\x89";
-constexpr const char* kPointDown = "\xF0\x9F\x91\x87";
-constexpr const char* kPointLeft = "\xF0\x9F\x91\x88";
 constexpr float kBarHeight = 200;
 const kit::LabelStyle kLockText{50, true, eng::Color::White(), 4};
 
@@ -54,9 +51,9 @@ void AddContractGuide(eng::GameObject* canvas, const MenuHub& hub) {
     const TutorialDesign::Contracts& design = TutorialDesign::Loaded().contracts;
     eng::Image* overlay = Overlay(canvas);
     eng::GameObject* buy = FirstBuyButton(hub);
-    eng::RectTransform* shopHand = buy ? Hand("ContractPointer", buy, {-215, 0}, kPointRight) : nullptr;
+    eng::RectTransform* shopHand = buy ? Hand("ContractPointer", buy, {-215, 0}, kit::kPointRight) : nullptr;
     eng::GameObject* fightTab = hub.fightTab ? hub.fightTab->gameObject() : nullptr;
-    eng::RectTransform* fightHand = fightTab ? Hand("FightPointer", fightTab, {0, 190}, kPointDown) : nullptr;
+    eng::RectTransform* fightHand = fightTab ? Hand("FightPointer", fightTab, {0, 190}, kit::kPointDown) : nullptr;
     eng::GameObject::Create("TutorialContracts")->AddComponent<TutorialContracts>([&](TutorialContracts& t) {
         t.contractButton = hub.shopTab;
         t.image = overlay;
@@ -78,7 +75,7 @@ void AddStartArrow(const MenuLayout& layout) {
     eng::Button* start = layout.startButton.Get();
     if (!start) return;
     const TutorialDesign::Contracts& design = TutorialDesign::Loaded().contracts;
-    eng::RectTransform* hand = Hand("StartArrow", start->gameObject(), {385, -10}, kPointLeft);
+    eng::RectTransform* hand = Hand("StartArrow", start->gameObject(), {385, -10}, kit::kPointLeft);
     auto* arrow = hand->gameObject()->AddComponent<TutorialArrow>([&](TutorialArrow& a) {
         a.moveDistance = design.arrowDistance;
         a.moveDuration = design.arrowSeconds;

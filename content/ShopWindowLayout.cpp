@@ -19,7 +19,6 @@ namespace content {
 
 namespace {
 using namespace content::menu;
-constexpr const char* kMoney = "\xF0\x9F\x92\xB0";
 
 // One card: the offer's picture on the left, its name and description in the middle, the buy
 // button on the right with its affordable and too-expensive looks.
@@ -32,8 +31,8 @@ ContractButton* MakeCard(eng::GameObject* window, int index, float y, float heig
     eng::Text* description = kit::Label("Description", card, kit::kCentre, {-40, -40}, {460, 180}, "",
                                         {36, false, kInk, 0, eng::TextAnchor::UpperLeft});
     auto* buy = kit::Panel("BuyButton", card, kit::kCentre, {330, 0}, {250, 140}, eng::Color::Clear(), 36);
-    PriceLook active = PriceTag("BuyActive", buy->gameObject(), kGreen, kMoney);
-    PriceLook inactive = PriceTag("BuyInactive", buy->gameObject(), kGrey, kMoney);
+    PriceLook active = PriceTag("BuyActive", buy->gameObject(), kGreen, kit::kMoneyPicture);
+    PriceLook inactive = PriceTag("BuyInactive", buy->gameObject(), kGrey, kit::kMoneyPicture);
     eng::Button* tap = buy->gameObject()->AddComponent<eng::Button>();
     return card->AddComponent<ContractButton>([&](ContractButton& c) {
         c._name = name;

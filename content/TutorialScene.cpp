@@ -24,8 +24,6 @@ using eng::Color;
 constexpr Color kPanel{0.08f, 0.12f, 0.22f, 0.94f};
 constexpr Color kGo{0.2f, 0.72f, 0.32f, 1};
 constexpr Color kHintGold{0.98f, 0.78f, 0.2f, 1};
-constexpr const char* kPointDown = "\xF0\x9F\x91\x87";
-constexpr const char* kPointUp = "\xF0\x9F\x91\x86";
 const kit::LabelStyle kTitle{72, true, Color::White(), 4};
 const kit::LabelStyle kHint{46, false, {0.85f, 0.9f, 1, 1}, 2};
 const kit::LabelStyle kPopup{56, true, {0.1f, 0.08f, 0.02f, 1}, 0};
@@ -36,7 +34,7 @@ const eng::Template& ArrowTemplate() {
         auto* rect = root.AddComponent<eng::RectTransform>();
         rect->SetSizeDelta({130, 130});
         root.AddComponent<eng::Image>([](eng::Image& i) {
-            i.sprite = kPointDown;
+            i.sprite = kit::kPointDown;
             i.raycastTarget = false;
         });
     });
@@ -60,7 +58,7 @@ eng::GameObject* Popup(eng::GameObject* canvas) {
     eng::Image* popup = kit::Panel("ChestPopup", canvas, kit::kCentre, {0, 0}, {360, 120}, kHintGold, 60);
     popup->raycastTarget = false;
     popup->GetComponent<eng::RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0});
-    kit::Picture("Hand", popup->gameObject(), {0, 0.5f}, {10, 0}, {100, 100}, kPointUp);
+    kit::Picture("Hand", popup->gameObject(), {0, 0.5f}, {10, 0}, {100, 100}, kit::kPointUp);
     kit::Label("Text", popup->gameObject(), kit::kCentre, {40, 0}, {260, 110}, "TAP!", kPopup);
     return popup->gameObject();
 }

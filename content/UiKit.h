@@ -21,6 +21,11 @@ inline constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 // The pictures of the two balances, the same on every screen.
 inline constexpr const char* kMoneyPicture = "💰";
 inline constexpr const char* kUpgradePointPicture = "⭐";
+// The hands the guides point with.
+inline constexpr const char* kPointUp = "👆";
+inline constexpr const char* kPointDown = "👇";
+inline constexpr const char* kPointLeft = "👈";
+inline constexpr const char* kPointRight = "👉";
 // The gold of every amount of money, points or reward a screen shows.
 inline constexpr eng::Color kAmountColor{0.98f, 0.78f, 0.2f, 1};
 

@@ -23,6 +23,7 @@ struct Catalogue {
     std::deque<LevelEntry> levels;
     std::deque<WorldConfig> worlds;
     std::vector<const WorldConfig*> list;
+    std::vector<WorldDesign> designs;
 };
 
 void ReadColour(const DataEntry& entry, float (&out)[3]) {
@@ -58,7 +59,8 @@ WorldDesign ReadWorld(const DataEntry& world, const ContractCatalogue::Names& co
 
 Catalogue MakeCatalogue() {
     Catalogue c;
-    const std::vector<WorldDesign> designs = ReadWorlds(DataRoot());
+    c.designs = ReadWorlds(DataRoot());
+    const std::vector<WorldDesign>& designs = c.designs;
     for (size_t w = 0; w < designs.size(); ++w) {
         WorldConfig& world = c.worlds.emplace_back();
         world.worldName = designs[w].name;
@@ -99,6 +101,10 @@ std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root) {
 
 const std::vector<const WorldConfig*>& Worlds() {
     return TheCatalogue().list;
+}
+
+const std::vector<WorldDesign>& WorldDesigns() {
+    return TheCatalogue().designs;
 }
 
 LevelReward RewardOf(const LevelConfig* level) {

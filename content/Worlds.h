@@ -39,5 +39,7 @@ struct WorldDesign {
 std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root, const ContractCatalogue::Names& contracts);
 // The same, against the game's own contracts.
 std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root);
+// The designs Worlds() was made from, read once.
+const std::vector<WorldDesign>& WorldDesigns();
 
 } // namespace content
