@@ -266,16 +266,11 @@ void TaskAvailabilityController::CheckTasksAvailability() {
         return;
     }
     const TaskRequirement& task = *_currentTask->requirement;
-    BoardCensus census = BoardCensus::Take();
+    const std::vector<bool> held = BoardCensus::Take().HeldEntries(task);
     bool ready = true;
-    for (size_t i = 0; i < task.requiredItems.size(); ++i) {
-        const auto& entry = task.requiredItems[i];
-        const bool satisfied = census.Holds(entry);
-        ColourLabel(i, satisfied);
-        if (satisfied)
-            census.Consume(entry);
-        else
-            ready = false;
+    for (size_t i = 0; i < held.size(); ++i) {
+        ColourLabel(i, held[i]);
+        ready = ready && held[i];
     }
     // An item the offer needed went into a car, or the base has no point left for the gun:
     // the offer is dropped and the next one picked.
