@@ -131,8 +131,12 @@ void TaskAvailabilityController::AddTask(const TaskRequirement* task) {
         eng::Log::Warning("TaskAvailabilityController: a missing contract was not added");
         return;
     }
-    if (std::none_of(_allTasks.begin(), _allTasks.end(), [task](const TaskEntry& e) { return e.requirement == task; }))
-        _allTasks.push_back({task});
+    if (!HasTask(task)) _allTasks.push_back({task});
+}
+
+bool TaskAvailabilityController::HasTask(const TaskRequirement* task) const {
+    return task && std::any_of(_allTasks.begin(), _allTasks.end(),
+                               [task](const TaskEntry& e) { return e.requirement == task; });
 }
 
 void TaskAvailabilityController::RemoveEntry(const TaskEntry& entry) {
