@@ -155,10 +155,8 @@ void TaskAvailabilityController::RefreshTasks() {
 
 bool TaskAvailabilityController::TryForceSetTask(const TaskRequirement* task) {
     if (_state == State::HandingIn || _state == State::Hiding) return false;
-    auto it = std::find_if(_allTasks.begin(), _allTasks.end(),
-                           [task](const TaskEntry& e) { return e.requirement && e.requirement == task; });
-    if (it == _allTasks.end()) return false;
-    ShowTask(*it);
+    if (!HasTask(task)) return false;
+    ShowTask({task});
     return true;
 }
 
