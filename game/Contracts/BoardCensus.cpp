@@ -1,5 +1,7 @@
 #include "game/Contracts/BoardCensus.h"
 
+#include <algorithm>
+
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
@@ -35,11 +37,18 @@ void BoardCensus::Consume(const TaskRequirement::RequiredItemEntry& entry) {
     if (entry.item) counts_[KeyOf(*entry.item)] -= entry.count;
 }
 
-bool BoardCensus::Satisfies(const TaskRequirement& task) const {
+std::vector<bool> BoardCensus::HeldEntries(const TaskRequirement& task) const {
     BoardCensus left = *this;
+    std::vector<bool> held;
+    held.reserve(task.requiredItems.size());
     for (const auto& entry : task.requiredItems) {
-        if (!left.Holds(entry)) return false;
-        left.Consume(entry);
+        held.push_back(left.Holds(entry));
+        if (held.back()) left.Consume(entry);
     }
-    return true;
+    return held;
+}
+
+bool BoardCensus::Satisfies(const TaskRequirement& task) const {
+    const std::vector<bool> held = HeldEntries(task);
+    return std::all_of(held.begin(), held.end(), [](bool h) { return h; });
 }

@@ -21,12 +21,16 @@ public:
     int Count(const MergeItemData* item) const;
     // Whether the board holds what the entry asks for.
     bool Holds(const TaskRequirement::RequiredItemEntry& entry) const;
-    // Sets aside what the entry asks for, so that a later entry of the same item needs more.
-    void Consume(const TaskRequirement::RequiredItemEntry& entry);
+    // For each entry of the contract in order, whether the board holds it on items of its own:
+    // an entry held sets its items aside, so a later entry of the same item needs more.
+    std::vector<bool> HeldEntries(const TaskRequirement& task) const;
     // Whether the board holds everything the contract asks for, each entry on its own items.
     bool Satisfies(const TaskRequirement& task) const;
 
 private:
+    // Sets aside what the entry asks for.
+    void Consume(const TaskRequirement::RequiredItemEntry& entry);
+
     using Key = std::pair<MergeItemData::ItemType, int>;
     static Key KeyOf(const MergeItemData& item) { return {item.type, item.level}; }
     std::map<Key, int> counts_;

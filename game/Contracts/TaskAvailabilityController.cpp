@@ -131,8 +131,12 @@ void TaskAvailabilityController::AddTask(const TaskRequirement* task) {
         eng::Log::Warning("TaskAvailabilityController: a missing contract was not added");
         return;
     }
-    if (std::none_of(_allTasks.begin(), _allTasks.end(), [task](const TaskEntry& e) { return e.requirement == task; }))
-        _allTasks.push_back({task});
+    if (!HasTask(task)) _allTasks.push_back({task});
+}
+
+bool TaskAvailabilityController::HasTask(const TaskRequirement* task) const {
+    return task && std::any_of(_allTasks.begin(), _allTasks.end(),
+                               [task](const TaskEntry& e) { return e.requirement == task; });
 }
 
 void TaskAvailabilityController::RemoveEntry(const TaskEntry& entry) {
@@ -151,10 +155,8 @@ void TaskAvailabilityController::RefreshTasks() {
 
 bool TaskAvailabilityController::TryForceSetTask(const TaskRequirement* task) {
     if (_state == State::HandingIn || _state == State::Hiding) return false;
-    auto it = std::find_if(_allTasks.begin(), _allTasks.end(),
-                           [task](const TaskEntry& e) { return e.requirement && e.requirement == task; });
-    if (it == _allTasks.end()) return false;
-    ShowTask(*it);
+    if (!HasTask(task)) return false;
+    ShowTask({task});
     return true;
 }
 
@@ -266,16 +268,11 @@ void TaskAvailabilityController::CheckTasksAvailability() {
         return;
     }
     const TaskRequirement& task = *_currentTask->requirement;
-    BoardCensus census = BoardCensus::Take();
+    const std::vector<bool> held = BoardCensus::Take().HeldEntries(task);
     bool ready = true;
-    for (size_t i = 0; i < task.requiredItems.size(); ++i) {
-        const auto& entry = task.requiredItems[i];
-        const bool satisfied = census.Holds(entry);
-        ColourLabel(i, satisfied);
-        if (satisfied)
-            census.Consume(entry);
-        else
-            ready = false;
+    for (size_t i = 0; i < held.size(); ++i) {
+        ColourLabel(i, held[i]);
+        ready = ready && held[i];
     }
     // An item the offer needed went into a car, or the base has no point left for the gun:
     // the offer is dropped and the next one picked.

@@ -69,6 +69,8 @@ public:
     static constexpr float kRewardFlightSeconds = 0.5f;
 
     const std::vector<TaskEntry>& AllTasks() const { return _allTasks; }
+    // Whether the list holds the contract; never for a missing one.
+    bool HasTask(const TaskRequirement* task) const;
     // Adds the contract unless the list holds it.
     void AddTask(const TaskRequirement* task);
     // Offers the next contract: a queued deploy first, else a random pick.

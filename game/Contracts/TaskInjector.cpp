@@ -87,10 +87,8 @@ void TaskInjector::SortForDealing(std::vector<const TaskRequirement*>& tasks) {
 void TaskInjector::Deal(const std::vector<const TaskRequirement*>& tasks,
                         const std::vector<TaskAvailabilityController*>& controllers) {
     auto held = [&](const TaskRequirement* task) {
-        return std::any_of(controllers.begin(), controllers.end(), [task](const TaskAvailabilityController* c) {
-            const auto& all = c->AllTasks();
-            return std::any_of(all.begin(), all.end(), [task](const auto& e) { return e.requirement == task; });
-        });
+        return std::any_of(controllers.begin(), controllers.end(),
+                           [task](const TaskAvailabilityController* c) { return c->HasTask(task); });
     };
     size_t dealt = 0;
     for (const TaskRequirement* task : tasks) {

@@ -13,9 +13,7 @@ void SlowedAgent::Take(eng::NavMeshAgent& agent, SlowingArea& area) {
     SlowedAgent* record = on->GetComponent<SlowedAgent>();
     if (!record) record = on->AddComponent<SlowedAgent>();
     if (Holds(agent, area)) return;
-    record->_areas.erase(std::remove_if(record->_areas.begin(), record->_areas.end(),
-                                        [](const eng::Ref<SlowingArea>& a) { return !a.Get(); }),
-                         record->_areas.end());
+    record->DropGoneAreas();
     if (record->_areas.empty()) record->_unslowedSpeed = agent.speed();
     record->_areas.push_back(&area);
     record->Apply(agent);
@@ -38,8 +36,12 @@ bool SlowedAgent::Holds(const eng::NavMeshAgent& agent, const SlowingArea& area)
                        [&](const eng::Ref<SlowingArea>& a) { return a.Get() == &area; });
 }
 
-void SlowedAgent::Apply(eng::NavMeshAgent& agent) {
+void SlowedAgent::DropGoneAreas() {
     _areas.erase(std::remove_if(_areas.begin(), _areas.end(), [](const auto& a) { return !a.Get(); }), _areas.end());
+}
+
+void SlowedAgent::Apply(eng::NavMeshAgent& agent) {
+    DropGoneAreas();
     float speed = _unslowedSpeed;
     for (const eng::Ref<SlowingArea>& area : _areas) speed = std::min(speed, area.Get()->Slowed(_unslowedSpeed));
     agent.SetSpeed(speed);

@@ -27,6 +27,8 @@ public:
     void DumpState(nlohmann::json& self) const override;
 
 private:
+    // Areas gone without a word hold the agent no longer.
+    void DropGoneAreas();
     // Areas gone without a word are dropped; then the speed the holders leave.
     void Apply(eng::NavMeshAgent& agent);
 

@@ -1,9 +1,6 @@
 #pragma once
-#include <utility>
-#include <vector>
-
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/Contracts/Spells/HeldValues.h"
 #include "game/Contracts/TaskExecutorBase.h"
 
 class Weapon;
@@ -20,14 +17,13 @@ public:
     float _duration = 0;
 
     // The guns changed and their delays from before, while a change is in force.
-    const std::vector<std::pair<eng::Ref<Weapon>, float>>& originalFireRate() const { return _originalFireRate; }
+    const HeldValues<Weapon>::Entries& originalFireRate() const { return _originalFireRate.entries(); }
 
 protected:
     void OnExecuted() override;
 
 private:
     eng::Routine RestoreAfter(float seconds);
-    bool Remembers(const Weapon& gun) const;
 
-    std::vector<std::pair<eng::Ref<Weapon>, float>> _originalFireRate;
+    HeldValues<Weapon> _originalFireRate;
 };

@@ -1,9 +1,6 @@
 #pragma once
-#include <utility>
-#include <vector>
-
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/Contracts/Spells/HeldValues.h"
 #include "game/Contracts/TaskExecutorBase.h"
 
 class Car;
@@ -19,14 +16,13 @@ public:
     float _duration = 0;
 
     // The cars changed and their speeds from before, while a change is in force.
-    const std::vector<std::pair<eng::Ref<Car>, float>>& originalSpeeds() const { return _originalSpeeds; }
+    const HeldValues<Car>::Entries& originalSpeeds() const { return _originalSpeeds.entries(); }
 
 protected:
     void OnExecuted() override;
 
 private:
     eng::Routine RestoreAfter(float seconds);
-    bool Remembers(const Car& car) const;
 
-    std::vector<std::pair<eng::Ref<Car>, float>> _originalSpeeds;
+    HeldValues<Car> _originalSpeeds;
 };
