@@ -1,27 +1,10 @@
 #include "engine/math/CellLists.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace eng {
 
-namespace {
-// Past this many cells a side the cells grow instead.
-constexpr int kMaxSide = 2048;
-} // namespace
-
 void CellLists::Reset(float minX, float minZ, float maxX, float maxZ, float cellSize) {
-    cell_ = std::max(cellSize, 1e-3f);
-    const float span = std::max(maxX - minX, maxZ - minZ);
-    if (span / cell_ > kMaxSide) cell_ = span / kMaxSide;
-    inv_ = 1.0f / cell_;
-    minX_ = minX;
-    minZ_ = minZ;
-    maxX_ = maxX;
-    maxZ_ = maxZ;
-    width_ = std::clamp(static_cast<int>(std::floor((maxX - minX) * inv_)) + 1, 1, kMaxSide + 1);
-    height_ = std::clamp(static_cast<int>(std::floor((maxZ - minZ) * inv_)) + 1, 1, kMaxSide + 1);
-    head_.assign(static_cast<size_t>(width_) * height_, kNone);
+    layout_.Lay(minX, minZ, maxX, maxZ, cellSize);
+    head_.assign(static_cast<size_t>(width()) * height(), kNone);
     next_.clear();
     prev_.clear();
     cellOf_.clear();

@@ -5,50 +5,39 @@
 
 namespace eng {
 
-namespace {
-// Past this many cells a side the cells grow instead: one far object must not make a huge grid.
-constexpr int kMaxSide = 2048;
-} // namespace
-
 void UniformGrid::Reset(float minX, float minZ, float maxX, float maxZ, float cellSize, size_t expectedItems) {
-    cell_ = std::max(cellSize, 1e-3f);
+    float cell = std::max(cellSize, 1e-3f);
     if (expectedItems > 0) {
         const float area = std::max(maxX - minX, 0.0f) * std::max(maxZ - minZ, 0.0f);
-        cell_ = std::max(cell_, std::sqrt(area / (2.0f * static_cast<float>(expectedItems))));
+        cell = std::max(cell, std::sqrt(area / (2.0f * static_cast<float>(expectedItems))));
     }
-    const float span = std::max(maxX - minX, maxZ - minZ);
-    if (span / cell_ > kMaxSide) cell_ = span / kMaxSide;
-    inv_ = 1.0f / cell_;
-    minX_ = minX;
-    minZ_ = minZ;
-    width_ = std::clamp(static_cast<int>(std::floor((maxX - minX) * inv_)) + 1, 1, kMaxSide + 1);
-    height_ = std::clamp(static_cast<int>(std::floor((maxZ - minZ) * inv_)) + 1, 1, kMaxSide + 1);
+    layout_.Lay(minX, minZ, maxX, maxZ, cell);
     entries_.clear();
 }
 
 void UniformGrid::Build() {
-    const size_t cells = static_cast<size_t>(width_) * height_;
+    const size_t cells = static_cast<size_t>(width()) * height();
     start_.assign(cells + 1, 0);
     // Most items are points or small balls in one cell: those skip the loops over rectangles.
     auto single = [](const Entry& e) { return e.x0 == e.x1 && e.z0 == e.z1; };
     for (const Entry& e : entries_) {
         if (single(e)) {
-            ++start_[static_cast<size_t>(e.z0) * width_ + e.x0 + 1];
+            ++start_[static_cast<size_t>(e.z0) * width() + e.x0 + 1];
             continue;
         }
         for (int z = e.z0; z <= e.z1; ++z)
-            for (int x = e.x0; x <= e.x1; ++x) ++start_[static_cast<size_t>(z) * width_ + x + 1];
+            for (int x = e.x0; x <= e.x1; ++x) ++start_[static_cast<size_t>(z) * width() + x + 1];
     }
     for (size_t i = 1; i <= cells; ++i) start_[i] += start_[i - 1];
     items_.resize(start_[cells]);
     fill_.assign(start_.begin(), start_.end() - 1);
     for (const Entry& e : entries_) {
         if (single(e)) {
-            items_[fill_[static_cast<size_t>(e.z0) * width_ + e.x0]++] = e.item;
+            items_[fill_[static_cast<size_t>(e.z0) * width() + e.x0]++] = e.item;
             continue;
         }
         for (int z = e.z0; z <= e.z1; ++z)
-            for (int x = e.x0; x <= e.x1; ++x) items_[fill_[static_cast<size_t>(z) * width_ + x]++] = e.item;
+            for (int x = e.x0; x <= e.x1; ++x) items_[fill_[static_cast<size_t>(z) * width() + x]++] = e.item;
     }
 }
 

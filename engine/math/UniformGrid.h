@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/CellLayout.h"
+
 namespace eng {
 
 // Items bucketed by square cells over the ground plane (x, z), rebuilt whole each step: items are
@@ -27,27 +29,24 @@ public:
     }
     void Build();
 
-    // Inline: the crowd and the physics ask for cells thousands of times a step.
-    int CellX(float x) const { return Cell((x - minX_) * inv_, width_); }
-    int CellZ(float z) const { return Cell((z - minZ_) * inv_, height_); }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    float cellSize() const { return cell_; }
+    int CellX(float x) const { return layout_.CellX(x); }
+    int CellZ(float z) const { return layout_.CellZ(z); }
+    int width() const { return layout_.width(); }
+    int height() const { return layout_.height(); }
+    float cellSize() const { return layout_.cellSize(); }
     // The items of one cell, in the order they were added.
     Span Items(int cx, int cz) const {
-        const size_t c = static_cast<size_t>(cz) * width_ + cx;
+        const size_t c = static_cast<size_t>(cz) * width() + cx;
         return {items_.data() + start_[c], items_.data() + start_[c + 1]};
     }
 
 private:
-    static int Cell(float f, int side) { return f <= 0 ? 0 : (f < side ? static_cast<int>(f) : side - 1); }
     struct Entry {
         uint32_t item;
         int x0, z0, x1, z1;
     };
 
-    float minX_ = 0, minZ_ = 0, cell_ = 1, inv_ = 1;
-    int width_ = 1, height_ = 1;
+    CellLayout layout_;
     std::vector<Entry> entries_;
     std::vector<uint32_t> start_; // per cell, plus one past the end
     std::vector<uint32_t> items_;

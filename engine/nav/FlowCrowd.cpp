@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/math/Mathf.h"
 
@@ -26,6 +27,19 @@ float Weight(const FlowCrowd::Agent& a) {
 Vec2 Apart(int i, int j) {
     float angle = static_cast<float>((i * 7919 + j * 104729) % 6283) * 0.001f;
     return {std::cos(angle), std::sin(angle)};
+}
+
+// Two discs whose radii add up to `r`: the way out for the first and how deep they
+// overlap; none when they do not. `i`, `j` part two on the same spot.
+struct Overlap {
+    Vec2 dir;
+    float depth;
+};
+std::optional<Overlap> Overlapping(float ax, float az, float bx, float bz, float r, int i, int j) {
+    const float dx = ax - bx, dz = az - bz, d2 = dx * dx + dz * dz;
+    if (d2 >= r * r) return std::nullopt;
+    const float d = std::sqrt(d2);
+    return Overlap{d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(i, j), r - d};
 }
 } // namespace
 
@@ -223,12 +237,10 @@ void FlowCrowd::Push(uint32_t i, uint32_t j) {
     const Near& a = near_[i];
     const Near& b = near_[j];
     if (a.stopped && b.stopped) return;
-    const float r = a.radius + b.radius;
-    const float dx = a.x - b.x, dz = a.z - b.z, d2 = dx * dx + dz * dz;
-    if (d2 >= r * r) return;
-    const float d = std::sqrt(d2);
-    const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(static_cast<int>(i), static_cast<int>(j));
-    const float overlap = r - d;
+    const auto o = Overlapping(a.x, a.z, b.x, b.z, a.radius + b.radius, static_cast<int>(i), static_cast<int>(j));
+    if (!o) return;
+    const Vec2 dir = o->dir;
+    const float overlap = o->depth;
     if (!a.stopped) push_[i] += dir * (overlap * (b.stopped ? 1.0f : b.weight / (a.weight + b.weight)));
     if (!b.stopped) push_[j] -= dir * (overlap * (a.stopped ? 1.0f : a.weight / (a.weight + b.weight)));
 }
@@ -241,12 +253,8 @@ void FlowCrowd::PushFrom(const Blocker& b) {
             for (int32_t j = cells_.first(x, z); j != CellLists::kNone; j = cells_.next(j)) {
                 const Near& a = near_[j];
                 if (a.stopped) continue;
-                const float r = a.radius + b.radius;
-                const float dx = a.x - b.position.x, dz = a.z - b.position.z, d2 = dx * dx + dz * dz;
-                if (d2 >= r * r) continue;
-                const float d = std::sqrt(d2);
-                const Vec2 dir = d > 1e-4f ? Vec2{dx / d, dz / d} : Apart(j, 0);
-                push_[j] += dir * (r - d);
+                if (const auto o = Overlapping(a.x, a.z, b.position.x, b.position.z, a.radius + b.radius, j, 0))
+                    push_[j] += o->dir * o->depth;
             }
 }
 

@@ -487,7 +487,6 @@ void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
     const bool swap = second.collider->serial_ < first.collider->serial_;
     const Impl::Ball& a = swap ? second : first;
     const Impl::Ball& b = swap ? first : second;
-    if (!LayersCollide(a.collider->layerInWorld_, b.collider->layerInWorld_)) return;
     const uint64_t key = ContactTracker::Key(a.collider->serial_, b.collider->serial_);
 
     // Bullet's way with two balls: a contact point where they overlap, kept while its ends,

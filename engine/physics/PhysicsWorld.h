@@ -85,6 +85,7 @@ private:
     void FindBallPairs(float slack);
     // Per layer, the layers of balls its balls look for among this step's balls.
     std::array<uint32_t, 32> SoughtLayers() const;
+    // Two balls whose layers meet (FindBallPairs asks only for those) and that come near.
     void TouchBalls(uint32_t first, uint32_t second);
     void ForgetGridPoints(uint32_t serial);
     // Whether the object is a ball of the grid: kept out of Bullet's tree, its pairs with other
