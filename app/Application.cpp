@@ -13,7 +13,7 @@
 #include "app/Autoplay.h"
 #include "app/InputScriptPlayer.h"
 #include "content/Content.h"
-#include "content/DataError.h"
+#include "content/Readers/DataError.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "content/WeaponTemplates.h"
+#include "content/Templates/WeaponTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -18,10 +18,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/Gameplay/Bullet.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/EnemyHealth.h"
-#include "game/Gameplay/Weapon.h"
+#include "game/Gameplay/Guns/Bullet.h"
+#include "game/Gameplay/Guns/Weapon.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 
 namespace {
 

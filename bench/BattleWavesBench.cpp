@@ -12,10 +12,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
-#include "game/Gameplay/Enemy.h"
-#include "game/Gameplay/EnemyBase.h"
-#include "game/Gameplay/EnemyHealth.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Enemies/Enemy.h"
+#include "game/Gameplay/Enemies/EnemyBase.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
+#include "game/Gameplay/Save/SaveManager.h"
 
 namespace {
 

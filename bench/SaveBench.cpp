@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/Upgrades/UpgradeManager.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Gameplay/SceneNames.h"
+#include "game/Gameplay/Flow/SceneNames.h"
 
 namespace eng {
 class Engine;

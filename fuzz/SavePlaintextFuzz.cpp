@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzSupport.h"
-#include "game/Gameplay/GameSaveData.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/GameSaveData.h"
+#include "game/Gameplay/Save/SaveManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

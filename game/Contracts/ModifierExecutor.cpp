@@ -1,7 +1,7 @@
 #include "game/Contracts/ModifierExecutor.h"
 
 #include "engine/core/Log.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
 
 void ModifierExecutor::OnExecuted() {
     DamageUpgradeManager* modifiers = DamageUpgradeManager::Instance();

@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "game/Contracts/TaskAvailabilityController.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/LevelTally.h"
+#include "game/Gameplay/Flow/LevelTally.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "game/UI/GameStartManager.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Contracts/TaskInjector.h"
-#include "game/Gameplay/CameraManager.h"
+#include "game/Gameplay/Flow/CameraManager.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/Shop/TaskShopItemData.h"
 
 void BoughtTaskRegistry::OnCreate() {

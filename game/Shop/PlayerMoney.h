@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Keeper.h"
-#include "game/Gameplay/SavedBalance.h"
+#include "game/Gameplay/Save/SavedBalance.h"
 
 // The money balance of the whole run, shown on the active label named "MoneyText". Money earned
 // in a level is added at once but saved only when the level ends; buying and the level's reward

@@ -1,6 +1,6 @@
 #include "game/Tutorial/TutorialEnd.h"
 
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 
 void TutorialEnd::OnCreate() {
     SaveManager::MarkTutorialCompleted();

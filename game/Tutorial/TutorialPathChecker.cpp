@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/DrawCanvasController.h"
-#include "game/Gameplay/PathManager.h"
-#include "game/Gameplay/ScreenJson.h"
+#include "game/Gameplay/Flow/ScreenJson.h"
+#include "game/Gameplay/Route/DrawCanvasController.h"
+#include "game/Gameplay/Route/PathManager.h"
 #include "game/Tutorial/TouchableObject.h"
 #include "game/Tutorial/TutorialPathShow.h"
 

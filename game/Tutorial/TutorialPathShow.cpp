@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Gameplay/PathManager.h"
-#include "game/Gameplay/ScreenJson.h"
+#include "game/Gameplay/Flow/ScreenJson.h"
+#include "game/Gameplay/Route/PathManager.h"
 
 void TutorialPathShow::OnFirstFrame() {
     _mainCamera = eng::Camera::main();

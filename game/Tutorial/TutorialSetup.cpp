@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 
 void TutorialSetup::OnFirstFrame() {
     SaveManager::Load();

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/GameRunState.h"
-#include "game/Gameplay/SaveManager.h"
-#include "game/Gameplay/SceneNames.h"
+#include "game/Gameplay/Flow/SceneNames.h"
+#include "game/Gameplay/Save/GameRunState.h"
+#include "game/Gameplay/Save/SaveManager.h"
 
 const std::vector<const WorldConfig*>& GameStartManager::Worlds() {
     return GameRunState::Get().worlds;

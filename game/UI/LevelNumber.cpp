@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/GameRunState.h"
-#include "game/Gameplay/GameSaveData.h"
+#include "game/Gameplay/Save/GameRunState.h"
+#include "game/Gameplay/Save/GameSaveData.h"
 
 void LevelNumber::OnCreate() {
     if (!_levelNumber) {

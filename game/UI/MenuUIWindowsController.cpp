@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Gameplay/ScreenJson.h"
+#include "game/Gameplay/Flow/ScreenJson.h"
 #include "game/UI/BottomUIButton.h"
 #include "game/UI/MenuWindow.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/PlayerHealth.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/PlayerHealth.h"
 #include "game/Merge/GridManager.h"
 #include "game/Upgrades/UpgradeManager.h"
 

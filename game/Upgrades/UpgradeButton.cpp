@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/ScreenJson.h"
+#include "game/Gameplay/Flow/ScreenJson.h"
 #include "game/UI/Pulse.h"
 #include "game/UI/ShortNumber.h"
 #include "game/UI/UpgradeStage.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
-#include "game/Gameplay/UpgradeEntry.h"
+#include "game/Gameplay/Save/UpgradeEntry.h"
 
 // The bought level of every upgrade key, kept for the whole run. The save file asks it for its
 // levels before each write and hands it the loaded ones after each load.

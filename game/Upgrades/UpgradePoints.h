@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Keeper.h"
-#include "game/Gameplay/SavedBalance.h"
+#include "game/Gameplay/Save/SavedBalance.h"
 
 // The upgrade-point balance of the whole run, shown on the label named "UpgradePointsText" of
 // each scene. Every change is saved at once.

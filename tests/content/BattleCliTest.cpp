@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/Gameplay/EncryptionKeys.h"
+#include "game/Gameplay/Save/EncryptionKeys.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FinishedTutorial.h"
 #include "tests/support/OpenSsl.h"

@@ -2,13 +2,13 @@
 // base's health and its fall, and the battle's section of the state dump.
 #include <nlohmann/json.hpp>
 
-#include "content/BattleValues.h"
 #include "content/Content.h"
-#include "content/UpgradeTable.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/GameLoopManager.h"
-#include "game/Gameplay/PlayerHealth.h"
-#include "game/Gameplay/SaveManager.h"
+#include "content/Readers/BattleValues.h"
+#include "content/Readers/UpgradeTable.h"
+#include "game/Gameplay/Flow/GameLoopManager.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/PlayerHealth.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"

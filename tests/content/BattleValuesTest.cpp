@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/BattleValues.h"
-#include "content/DataFile.h"
+#include "content/Readers/BattleValues.h"
+#include "content/Readers/DataFile.h"
 
 namespace {
 const std::string kBase = R"({"startHealth": 500, "resistancePercent": 0, "damagePercentToShowFire": 0.3})";

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/CarTemplates.h"
 #include "content/Content.h"
-#include "content/EnemyDesign.h"
-#include "content/Worlds.h"
+#include "content/Readers/EnemyDesign.h"
+#include "content/Readers/Worlds.h"
+#include "content/Templates/CarTemplates.h"
 #include "engine/anim/LineRenderer.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Template.h"
 #include "engine/scene3d/PrimitiveRenderer.h"
-#include "game/Gameplay/ResourceSpawner.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Flow/ResourceSpawner.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
 #include "game/UI/GameStartManager.h"

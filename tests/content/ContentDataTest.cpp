@@ -8,15 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
-#include "content/BattleTuning.h"
-#include "content/ChestDesign.h"
 #include "content/Content.h"
-#include "content/ContractCatalogue.h"
-#include "content/DataFile.h"
-#include "content/ItemAssets.h"
-#include "content/ShopCatalogue.h"
-#include "content/StartingItems.h"
-#include "content/Worlds.h"
+#include "content/Readers/BattleTuning.h"
+#include "content/Readers/ChestDesign.h"
+#include "content/Readers/ContractCatalogue.h"
+#include "content/Readers/DataFile.h"
+#include "content/Readers/ItemAssets.h"
+#include "content/Readers/ShopCatalogue.h"
+#include "content/Readers/StartingItems.h"
+#include "content/Readers/Worlds.h"
 #include "tests/support/EngineFixture.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 // pointer at the fight tab.
 #include <gtest/gtest.h>
 
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/Shop/PlayerMoney.h"
 #include "tests/content/MenuScene.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "content/ItemAssets.h"
+#include "content/Readers/ItemAssets.h"
 #include "engine/math/Vec2.h"
 #include "tests/support/EngineFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "content/DataFile.h"
+#include "content/Readers/DataFile.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/ContractCatalogue.h"
-#include "content/DataError.h"
-#include "content/DataFile.h"
-#include "content/EnemyDesign.h"
-#include "content/Worlds.h"
+#include "content/Readers/ContractCatalogue.h"
+#include "content/Readers/DataError.h"
+#include "content/Readers/DataFile.h"
+#include "content/Readers/EnemyDesign.h"
+#include "content/Readers/Worlds.h"
 #include "tests/support/EngineFixture.h"
 
 namespace fs = std::filesystem;

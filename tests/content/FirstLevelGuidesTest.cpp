@@ -5,15 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
-#include "content/TutorialDesign.h"
+#include "content/Readers/TutorialDesign.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/PathManager.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Route/PathManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeManager.h"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "content/GameSounds.h"
-#include "content/MenuDesign.h"
-#include "content/ShopCatalogue.h"
-#include "content/UpgradeTable.h"
+#include "content/Audio/GameSounds.h"
+#include "content/Readers/MenuDesign.h"
+#include "content/Readers/ShopCatalogue.h"
+#include "content/Readers/UpgradeTable.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/Upgrades/UpgradeManager.h"

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "content/Content.h"
-#include "content/ItemAssets.h"
-#include "content/ItemTemplates.h"
+#include "content/Readers/ItemAssets.h"
+#include "content/Templates/ItemTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/CarManager.h"
-#include "game/Gameplay/ResourceSpawner.h"
+#include "game/Gameplay/Cars/CarManager.h"
+#include "game/Gameplay/Flow/ResourceSpawner.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeRule.h"
 #include "game/Merge/MergeSpawner.h"

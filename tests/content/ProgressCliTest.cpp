@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/Worlds.h"
-#include "game/Gameplay/EncryptionKeys.h"
+#include "content/Readers/Worlds.h"
+#include "game/Gameplay/Save/EncryptionKeys.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/OpenSsl.h"
 

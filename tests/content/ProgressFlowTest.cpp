@@ -4,14 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
-#include "content/Worlds.h"
+#include "content/Readers/Worlds.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/GameLoopManager.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Flow/GameLoopManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/UI/GameStartManager.h"
 #include "game/Upgrades/UpgradePoints.h"

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/BoardScene.h"
-#include "content/DataFile.h"
-#include "content/ItemAssets.h"
-#include "content/TutorialDesign.h"
+#include "content/Readers/DataFile.h"
+#include "content/Readers/ItemAssets.h"
+#include "content/Readers/TutorialDesign.h"
+#include "content/Scenes/BoardScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/DataFile.h"
-#include "content/UpgradeTable.h"
+#include "content/Readers/DataFile.h"
+#include "content/Readers/UpgradeTable.h"
 
 namespace {
 std::string Table(const std::string& warehouse, const std::string& health, const std::string& turret) {

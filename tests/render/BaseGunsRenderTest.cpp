@@ -6,12 +6,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene3d/WorldBar.h"
-#include "game/Gameplay/Bullet.h"
-#include "game/Gameplay/EnemyBase.h"
-#include "game/Gameplay/EnemyHealth.h"
-#include "game/Gameplay/EnemyHelathBar.h"
-#include "game/Gameplay/FlameTrow.h"
-#include "game/Gameplay/PlayerBaseManager.h"
+#include "game/Gameplay/Enemies/EnemyBase.h"
+#include "game/Gameplay/Guns/Bullet.h"
+#include "game/Gameplay/Guns/FlameTrow.h"
+#include "game/Gameplay/Guns/PlayerBaseManager.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
+#include "game/Gameplay/Health/EnemyHelathBar.h"
 
 using namespace eng;
 

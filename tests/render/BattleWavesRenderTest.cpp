@@ -2,9 +2,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
-#include "game/Gameplay/Enemy.h"
-#include "game/Gameplay/EnemyBase.h"
-#include "game/Gameplay/EnemyHealth.h"
+#include "game/Gameplay/Enemies/Enemy.h"
+#include "game/Gameplay/Enemies/EnemyBase.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 
 using namespace eng;
 

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "content/ItemTemplates.h"
+#include "content/Templates/ItemTemplates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Contracts/TaskAvailabilityController.h"

@@ -8,7 +8,7 @@
 #include "tests/support/OffscreenGl.h"
 
 #include "content/Content.h"
-#include "content/ContractCatalogue.h"
+#include "content/Readers/ContractCatalogue.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Window.h"
@@ -17,8 +17,8 @@
 #include "engine/render/WorldRenderPass.h"
 #include "engine/render/WorldSnapshot.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/PlayerBaseManager.h"
-#include "game/Gameplay/PlayerHealth.h"
+#include "game/Gameplay/Guns/PlayerBaseManager.h"
+#include "game/Gameplay/Health/PlayerHealth.h"
 
 using namespace eng;
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 
 namespace finished_tutorial {
 

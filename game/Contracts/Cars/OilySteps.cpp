@@ -1,8 +1,8 @@
 #include "game/Contracts/Cars/OilySteps.h"
 
 #include "engine/core/Engine.h"
-#include "game/Gameplay/Car.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Gameplay/Cars/Car.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
 
 void OilySteps::Change(DamageUpgradeManager& modifiers) {
     modifiers.SetOily();

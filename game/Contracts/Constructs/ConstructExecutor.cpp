@@ -1,7 +1,7 @@
 #include "game/Contracts/Constructs/ConstructExecutor.h"
 
 #include "engine/core/Log.h"
-#include "game/Gameplay/ResourceSpawner.h"
+#include "game/Gameplay/Flow/ResourceSpawner.h"
 
 void ConstructExecutor::OnExecuted() {
     ResourceSpawner* to = spawner.Get();

@@ -8,8 +8,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/Contracts/Objects/EffectsSection.h"
-#include "game/Gameplay/CarManager.h"
-#include "game/Gameplay/EnemyHealth.h"
+#include "game/Gameplay/Cars/CarManager.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 
 void HellRiderProjectile::OnCreate() {
     if (eng::NavMeshAgent* agent = _agent.Get()) {

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/Contracts/Objects/EffectsSection.h"
-#include "game/Gameplay/EnemyHealth.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 
 void ObjectDamage::DumpSections(nlohmann::json& root) const {
     EffectsSection::Count(root, "burningAreas");

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "game/Contracts/Objects/HellRiderProjectile.h"
-#include "game/Gameplay/CarManager.h"
+#include "game/Gameplay/Cars/CarManager.h"
 
 void HellRider::OnExecuted() {
     const CarManager* cars = CarManager::Instance();

@@ -2,7 +2,7 @@
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Engine.h"
-#include "game/Gameplay/Weapon.h"
+#include "game/Gameplay/Guns/Weapon.h"
 
 void RoadRage::OnExecuted() {
     for (Weapon* gun : eng::Engine::Get().FindAll<Weapon>()) {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Engine.h"
-#include "game/Gameplay/Car.h"
+#include "game/Gameplay/Cars/Car.h"
 
 void RushHour::OnExecuted() {
     for (Car* car : eng::Engine::Get().FindAll<Car>()) {

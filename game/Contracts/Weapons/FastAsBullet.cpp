@@ -2,8 +2,8 @@
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Engine.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/Weapon.h"
+#include "game/Gameplay/Guns/Weapon.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
 
 void FastAsBullet::Change(DamageUpgradeManager& modifiers) {
     for (Weapon* gun : eng::Engine::Get().FindAll<Weapon>())

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

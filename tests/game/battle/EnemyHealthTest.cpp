@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "game/Gameplay/EnemyHealth.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 #include "tests/game/battle/HealthJournal.h"
 #include "tests/support/EngineFixture.h"
 

@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene3d/WorldBar.h"
 #include "game/Contracts/Spells/DinnerTime.h"
-#include "game/Gameplay/EnemyHealth.h"
-#include "game/Gameplay/EnemyHelathBar.h"
-#include "game/Gameplay/PlayerHealth.h"
-#include "game/Gameplay/PlayerHealthBar.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
+#include "game/Gameplay/Health/EnemyHelathBar.h"
+#include "game/Gameplay/Health/PlayerHealth.h"
+#include "game/Gameplay/Health/PlayerHealthBar.h"
 #include "tests/support/EngineFixture.h"
 
 using eng::GameObject;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/Gameplay/PlayerHealth.h"
+#include "game/Gameplay/Health/PlayerHealth.h"
 #include "game/Upgrades/UpgradeApplier.h"
 #include "game/Upgrades/UpgradeManager.h"
 #include "tests/support/EngineFixture.h"

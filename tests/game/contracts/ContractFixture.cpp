@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/GameLoopManager.h"
-#include "game/Gameplay/PlayerBaseGunSpawner.h"
-#include "game/Gameplay/PlayerBaseManager.h"
-#include "game/Gameplay/Weapon.h"
+#include "game/Gameplay/Flow/GameLoopManager.h"
+#include "game/Gameplay/Guns/PlayerBaseGunSpawner.h"
+#include "game/Gameplay/Guns/PlayerBaseManager.h"
+#include "game/Gameplay/Guns/Weapon.h"
 #include "game/Shop/PlayerMoney.h"
 
 void CountingExecutor::OnExecuted() {

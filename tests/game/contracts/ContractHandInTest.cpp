@@ -5,7 +5,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Contracts/TaskInjector.h"
-#include "game/Gameplay/GameLoopManager.h"
+#include "game/Gameplay/Flow/GameLoopManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
 #include "tests/game/contracts/ContractFixture.h"

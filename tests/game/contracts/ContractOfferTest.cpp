@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/GameLoopManager.h"
-#include "game/Gameplay/PlayerBaseManager.h"
+#include "game/Gameplay/Flow/GameLoopManager.h"
+#include "game/Gameplay/Guns/PlayerBaseManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "tests/game/contracts/ContractFixture.h"
 

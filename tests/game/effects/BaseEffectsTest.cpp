@@ -15,7 +15,7 @@
 #include "game/Contracts/Objects/OilyStepsSlowdown.h"
 #include "game/Contracts/Objects/Slowdown.h"
 #include "game/Contracts/Objects/SlowedAgent.h"
-#include "game/Gameplay/EnemyHealth.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 #include "tests/game/effects/EffectArena.h"
 
 using eng::GameObject;

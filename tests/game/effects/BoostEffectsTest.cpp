@@ -13,9 +13,9 @@
 #include "game/Contracts/Spells/RoadRage.h"
 #include "game/Contracts/Weapons/FastAsBullet.h"
 #include "game/Contracts/Weapons/HeavyWeapons.h"
-#include "game/Gameplay/BulletWeapon.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/PlayerHealth.h"
+#include "game/Gameplay/Guns/BulletWeapon.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/PlayerHealth.h"
 #include "tests/game/effects/EffectArena.h"
 
 using eng::GameObject;

@@ -17,11 +17,11 @@
 #include "game/Contracts/Objects/OilyStepsTrail.h"
 #include "game/Contracts/Spells/HellRider.h"
 #include "game/Contracts/Spells/RushHour.h"
-#include "game/Gameplay/Car.h"
-#include "game/Gameplay/CarManager.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/EnemyHealth.h"
-#include "game/Gameplay/PlayerHealth.h"
+#include "game/Gameplay/Cars/Car.h"
+#include "game/Gameplay/Cars/CarManager.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
+#include "game/Gameplay/Health/PlayerHealth.h"
 #include "tests/game/effects/EffectArena.h"
 
 using eng::GameObject;

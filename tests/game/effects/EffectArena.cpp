@@ -7,8 +7,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/Contracts/TaskExecutorBase.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/EnemyHealth.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 
 EffectArena::EffectArena() {
     eng::GameObject* ground = eng::GameObject::Create("Ground");

@@ -5,10 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/Gameplay/Bullet.h"
-#include "game/Gameplay/BulletWeapon.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/EnemyHealth.h"
+#include "game/Gameplay/Guns/Bullet.h"
+#include "game/Gameplay/Guns/BulletWeapon.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 #include "tests/game/guns/GunArena.h"
 
 using eng::Vec3;

@@ -2,11 +2,11 @@
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/GameObject.h"
-#include "game/Gameplay/BulletWeapon.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/EnemyHealth.h"
-#include "game/Gameplay/FlameTrigger.h"
-#include "game/Gameplay/FlameTrow.h"
+#include "game/Gameplay/Guns/BulletWeapon.h"
+#include "game/Gameplay/Guns/FlameTrigger.h"
+#include "game/Gameplay/Guns/FlameTrow.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 #include "tests/game/guns/GunArena.h"
 
 namespace {

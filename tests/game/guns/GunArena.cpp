@@ -8,12 +8,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/Gameplay/Bullet.h"
-#include "game/Gameplay/BulletWeapon.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/EnemyHealth.h"
-#include "game/Gameplay/FlameTrigger.h"
-#include "game/Gameplay/FlameTrow.h"
+#include "game/Gameplay/Guns/Bullet.h"
+#include "game/Gameplay/Guns/BulletWeapon.h"
+#include "game/Gameplay/Guns/FlameTrigger.h"
+#include "game/Gameplay/Guns/FlameTrow.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 
 using namespace eng;
 

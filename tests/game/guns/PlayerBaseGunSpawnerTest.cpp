@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/Gameplay/BulletWeapon.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/PlayerBaseGunSpawner.h"
-#include "game/Gameplay/PlayerBaseManager.h"
+#include "game/Gameplay/Guns/BulletWeapon.h"
+#include "game/Gameplay/Guns/PlayerBaseGunSpawner.h"
+#include "game/Gameplay/Guns/PlayerBaseManager.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
 #include "tests/game/guns/GunArena.h"
 
 using eng::GameObject;

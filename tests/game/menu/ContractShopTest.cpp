@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "game/Shop/PlayerMoney.h"
 #include "game/Shop/TaskShopController.h"

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/UI/UpgradeStage.h"
 #include "game/Upgrades/UpgradeButton.h"
 #include "game/Upgrades/UpgradeManager.h"

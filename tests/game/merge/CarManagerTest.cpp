@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "game/Gameplay/CarManager.h"
-#include "game/Gameplay/PlayerBase.h"
+#include "game/Gameplay/Cars/CarManager.h"
+#include "game/Gameplay/Cars/PlayerBase.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/ResourceSpawner.h"
+#include "game/Gameplay/Flow/ResourceSpawner.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeSpawner.h"
 #include "game/Merge/MergeableObject.h"

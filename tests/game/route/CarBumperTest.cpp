@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/Gameplay/CarBumperDamage.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/EnemyHealth.h"
+#include "game/Gameplay/Cars/CarBumperDamage.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/EnemyHealth.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavSurface.h"
-#include "game/Gameplay/Car.h"
-#include "game/Gameplay/CarManager.h"
-#include "game/Gameplay/CarSpawner.h"
-#include "game/Gameplay/DamageUpgradeManager.h"
-#include "game/Gameplay/PlayerBase.h"
-#include "game/Gameplay/PlayerHealth.h"
+#include "game/Gameplay/Cars/Car.h"
+#include "game/Gameplay/Cars/CarManager.h"
+#include "game/Gameplay/Cars/CarSpawner.h"
+#include "game/Gameplay/Cars/PlayerBase.h"
+#include "game/Gameplay/Health/DamageUpgradeManager.h"
+#include "game/Gameplay/Health/PlayerHealth.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

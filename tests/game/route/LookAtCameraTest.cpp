@@ -3,7 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/Gameplay/LookAtCamera.h"
+#include "game/Gameplay/Health/LookAtCamera.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/Gameplay/DrawCanvasController.h"
-#include "game/Gameplay/PathManager.h"
+#include "game/Gameplay/Route/DrawCanvasController.h"
+#include "game/Gameplay/Route/PathManager.h"
 #include "tests/support/UiFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The first-run gate and the end mark: who is sent to the tutorial, and when it counts as done.
 #include "engine/core/GameObject.h"
-#include "game/Gameplay/SaveManager.h"
+#include "game/Gameplay/Save/SaveManager.h"
 #include "game/Tutorial/TutorialEnd.h"
 #include "game/Tutorial/TutorialSetup.h"
 #include "tests/support/EngineFixture.h"

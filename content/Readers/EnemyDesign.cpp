@@ -1,0 +1,141 @@
+#include "content/Readers/EnemyDesign.h"
+
+#include <map>
+
+#include "content/Readers/DataFile.h"
+
+namespace content {
+
+namespace {
+// Generous bounds that still catch a slipped digit.
+constexpr double kMaxValue = 100'000;
+constexpr double kMaxSeconds = 600;
+constexpr int kMaxCount = 200;
+// The enemy side of the battlefield, where a building fits whole.
+constexpr double kMaxX = 16, kMinZ = 12, kMaxZ = 32;
+
+using Names = std::map<std::string, int, std::less<>>;
+
+EnemyDesign::Unit ReadUnit(const DataEntry& unit) {
+    unit.OnlyKeys({"name", "look", "speed", "health", "damage", "damageCar", "attackRate", "chanceToDrop"});
+    EnemyDesign::Unit u;
+    u.name = unit["name"].Text();
+    u.look = unit["look"].Name(EnemyTemplates::Looks());
+    u.speed = static_cast<float>(unit["speed"].Positive());
+    // A unit of 0 health would be dead on arrival and could never be hit.
+    u.health = static_cast<float>(unit["health"].Positive());
+    u.damage = static_cast<float>(unit["damage"].Number(0, kMaxValue));
+    u.damageCar = static_cast<float>(unit["damageCar"].Number(0, kMaxValue));
+    u.attackRate = static_cast<float>(unit["attackRate"].Positive());
+    u.chanceToDrop = static_cast<float>(unit["chanceToDrop"].Number(0, 1));
+    return u;
+}
+
+EnemyDesign::Wave ReadWave(const DataEntry& wave, const Names& units, bool last) {
+    wave.OnlyKeys({"delayAfterSpawn", "enemies"});
+    EnemyDesign::Wave w;
+    const DataEntry delay = wave["delayAfterSpawn"];
+    // The last wave repeats: without a wait it would release without end.
+    w.delayAfterSpawn = static_cast<float>(last ? delay.Positive() : delay.Number(0, kMaxSeconds));
+    if (w.delayAfterSpawn > kMaxSeconds) delay.Fail("is above " + std::to_string(static_cast<int>(kMaxSeconds)));
+    for (const DataEntry& entry : wave["enemies"].List()) {
+        entry.OnlyKeys({"unit", "count"});
+        w.enemies.push_back({entry["unit"].Name(units), entry["count"].Int(0, kMaxCount)});
+    }
+    return w;
+}
+
+EnemyDesign::Plan ReadPlan(const DataEntry& plan, const Names& units) {
+    plan.OnlyKeys({"name", "waves"});
+    EnemyDesign::Plan p;
+    p.name = plan["name"].Text();
+    const std::vector<DataEntry> waves = plan["waves"].List();
+    for (size_t i = 0; i < waves.size(); ++i) p.waves.push_back(ReadWave(waves[i], units, i + 1 == waves.size()));
+    return p;
+}
+
+EnemyDesign::Base ReadBase(const DataEntry& base, const Names& plans) {
+    base.OnlyKeys({"at", "health", "startSpawnDelay", "plan", "loot"});
+    EnemyDesign::Base b;
+    const DataEntry at = base["at"];
+    const std::vector<DataEntry> xz = at.List(2);
+    if (xz.size() != 2) at.Fail("is not a place [x, z]");
+    b.x = static_cast<float>(xz[0].Number(-kMaxX, kMaxX));
+    b.z = static_cast<float>(xz[1].Number(kMinZ, kMaxZ));
+    // A base of 0 health could never fall, and the level could never be won.
+    b.health = static_cast<float>(base["health"].Positive());
+    b.startSpawnDelay = static_cast<float>(base["startSpawnDelay"].Number(0, kMaxSeconds));
+    b.plan = base["plan"].Name(plans);
+    for (const DataEntry& threshold : base["loot"].List()) b.loot.push_back(static_cast<float>(threshold.Positive()));
+    return b;
+}
+
+// Names must be unique, or a plan could mean either of two.
+template <class T>
+Names NamesOf(const std::vector<T>& items, const std::vector<DataEntry>& entries) {
+    Names names;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!names.emplace(items[i].name, static_cast<int>(i)).second) entries[i]["name"].Fail("is given twice");
+    return names;
+}
+
+std::vector<std::vector<EnemyDesign::Level>> ReadLevels(const DataEntry& worlds, const Names& plans,
+                                                        const std::vector<WorldDesign>& known) {
+    const std::vector<DataEntry> list = worlds.List();
+    if (list.size() != known.size())
+        worlds.Fail("lists " + std::to_string(list.size()) + " worlds, worlds.json " + std::to_string(known.size()));
+    std::vector<std::vector<EnemyDesign::Level>> out;
+    for (size_t w = 0; w < list.size(); ++w) {
+        list[w].OnlyKeys({"levels"});
+        const DataEntry levels = list[w]["levels"];
+        const std::vector<DataEntry> entries = levels.List();
+        if (entries.size() != known[w].levels.size())
+            levels.Fail("lists " + std::to_string(entries.size()) + " levels, worlds.json " +
+                        std::to_string(known[w].levels.size()));
+        std::vector<EnemyDesign::Level>& world = out.emplace_back();
+        for (const DataEntry& level : entries) {
+            level.OnlyKeys({"bases"});
+            // A level without a base could never be won.
+            EnemyDesign::Level& l = world.emplace_back();
+            for (const DataEntry& base : level["bases"].List()) l.bases.push_back(ReadBase(base, plans));
+        }
+    }
+    return out;
+}
+} // namespace
+
+EnemyDesign ReadEnemyDesign(const std::filesystem::path& root, const std::vector<WorldDesign>& worlds) {
+    const DataEntry file = DataFile::Open(root, "enemies.json").Root();
+    file.OnlyKeys({"damagePercentToShowFire", "units", "plans", "worlds"});
+    EnemyDesign design;
+    design.damagePercentToShowFire = static_cast<float>(file["damagePercentToShowFire"].Number(0, 1));
+    const std::vector<DataEntry> units = file["units"].List();
+    for (const DataEntry& unit : units) design.units.push_back(ReadUnit(unit));
+    const Names unitNames = NamesOf(design.units, units);
+    const std::vector<DataEntry> plans = file["plans"].List();
+    for (const DataEntry& plan : plans) design.plans.push_back(ReadPlan(plan, unitNames));
+    const Names planNames = NamesOf(design.plans, plans);
+    design.worlds = ReadLevels(file["worlds"], planNames, worlds);
+    return design;
+}
+
+std::vector<EnemyWave> EnemyDesign::WavesOf(const Base& base) const {
+    std::vector<EnemyWave> waves;
+    for (const Wave& wave : plans[base.plan].waves) {
+        EnemyWave& out = waves.emplace_back();
+        out.DelayAfterSpawn = wave.delayAfterSpawn;
+        for (const Entry& entry : wave.enemies) {
+            const Unit& u = units[entry.unit];
+            out.Params.push_back({&EnemyTemplates::For(u.look), entry.count, u.speed, u.damage, u.damageCar, u.health,
+                                  u.attackRate, u.chanceToDrop});
+        }
+    }
+    return waves;
+}
+
+const EnemyDesign& EnemyDesign::Loaded() {
+    static const EnemyDesign design = ReadEnemyDesign(DataRoot(), WorldDesigns());
+    return design;
+}
+
+} // namespace content

@@ -1,0 +1,65 @@
+#include "content/Readers/ShopCatalogue.h"
+
+#include <deque>
+
+#include "content/Readers/DataFile.h"
+
+namespace content {
+
+namespace {
+constexpr int kMaxPrice = 1'000'000;
+
+struct Catalogue {
+    std::deque<TaskShopItemData> items;
+    std::vector<const TaskShopItemData*> list;
+};
+
+Catalogue MakeCatalogue() {
+    Catalogue c;
+    for (const ShopItemDesign& design : ReadShop(DataRoot())) {
+        TaskShopItemData& item = c.items.emplace_back();
+        item.itemName = design.name;
+        item.description = design.description;
+        item.icon = design.icon;
+        item.price = design.price;
+        item.taskUnlocked = design.contract;
+        c.list.push_back(&item);
+    }
+    return c;
+}
+
+Catalogue& TheCatalogue() {
+    static Catalogue c = MakeCatalogue();
+    return c;
+}
+} // namespace
+
+// A purchase is saved by the offer's name, so two offers of one name could never both be bought.
+std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root, const ContractCatalogue::Names& contracts) {
+    DataEntry file = DataFile::Open(root, "shop.json").Root();
+    file.OnlyKeys({"items"});
+    std::vector<ShopItemDesign> items;
+    for (const DataEntry& entry : file["items"].List()) {
+        entry.OnlyKeys({"name", "description", "icon", "price", "contract"});
+        ShopItemDesign& item = items.emplace_back();
+        item.name = entry["name"].Text();
+        for (size_t i = 0; i + 1 < items.size(); ++i)
+            if (items[i].name == item.name) entry["name"].Fail("is the name of an earlier offer");
+        item.description = entry["description"].Text();
+        item.icon = entry["icon"].Text();
+        item.price = entry["price"].Int(0, kMaxPrice);
+        // An offer sells a contract the game can carry out, or the player pays for nothing.
+        item.contract = entry["contract"].Name(contracts);
+    }
+    return items;
+}
+
+std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root) {
+    return ReadShop(root, ContractCatalogue::ByName());
+}
+
+const std::vector<const TaskShopItemData*>& ShopCatalogue::Items() {
+    return TheCatalogue().list;
+}
+
+} // namespace content

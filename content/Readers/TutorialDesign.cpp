@@ -1,0 +1,82 @@
+#include "content/Readers/TutorialDesign.h"
+
+#include "content/Readers/DataFile.h"
+#include "content/Scenes/BoardScene.h"
+
+namespace content {
+
+namespace {
+constexpr int kMaxTaps = 100;
+constexpr int kMaxItemsPerTap = 16;
+constexpr int kMaxPrice = 1'000'000;
+
+TutorialDesign::Chest ReadChest(const DataEntry& chest, const ItemNames& items, int slots) {
+    chest.OnlyKeys({"slot", "taps", "itemsPerTap", "pool"});
+    TutorialDesign::Chest out;
+    out.slot = chest["slot"].Int(0, slots - 1);
+    out.design.taps = chest["taps"].Int(1, kMaxTaps);
+    out.design.itemsPerTap = chest["itemsPerTap"].Int(1, kMaxItemsPerTap);
+    out.design.pool = ReadChestPool(chest["pool"], items);
+    return out;
+}
+
+TutorialDesign::MergeHint ReadMergeHint(const DataEntry& hint) {
+    hint.OnlyKeys({"travelSeconds", "returnDelaySeconds"});
+    return {static_cast<float>(hint["travelSeconds"].Positive()),
+            static_cast<float>(hint["returnDelaySeconds"].Number(0, 60))};
+}
+
+// A ground point (x, z) on the battlefield, which reaches 20 to each side and 36 ahead of the base.
+eng::Vec2 ReadGroundPoint(const DataEntry& point) {
+    const std::vector<DataEntry> xz = point.List(2);
+    if (xz.size() != 2) point.Fail("is not a point [x, z]");
+    return {static_cast<float>(xz[0].Number(-20, 20)), static_cast<float>(xz[1].Number(-8, 36))};
+}
+
+std::vector<eng::Vec2> ReadGroundPoints(const DataEntry& list) {
+    std::vector<eng::Vec2> out;
+    for (const DataEntry& point : list.List()) out.push_back(ReadGroundPoint(point));
+    return out;
+}
+
+TutorialDesign::Path ReadPath(const DataEntry& path) {
+    path.OnlyKeys({"markers", "markerSize", "guidePoints", "handMoveSeconds", "handWaitSeconds", "handLift"});
+    TutorialDesign::Path out;
+    out.markers = ReadGroundPoints(path["markers"]);
+    out.markerSize = static_cast<float>(path["markerSize"].Number(0.5, 10));
+    out.guidePoints = ReadGroundPoints(path["guidePoints"]);
+    out.handMoveSeconds = static_cast<float>(path["handMoveSeconds"].Positive());
+    out.handWaitSeconds = static_cast<float>(path["handWaitSeconds"].Number(0, 60));
+    out.handLift = static_cast<float>(path["handLift"].Number(-50, 50));
+    return out;
+}
+
+TutorialDesign::Contracts ReadContracts(const DataEntry& guide) {
+    guide.OnlyKeys({"topUpTo", "pointerAmplitude", "pointerSpeed", "arrowDistance", "arrowSeconds"});
+    TutorialDesign::Contracts out;
+    out.topUpTo = guide["topUpTo"].Int(0, kMaxPrice);
+    out.pointerAmplitude = static_cast<float>(guide["pointerAmplitude"].Number(-500, 500));
+    out.pointerSpeed = static_cast<float>(guide["pointerSpeed"].Positive());
+    out.arrowDistance = static_cast<float>(guide["arrowDistance"].Number(-500, 500));
+    out.arrowSeconds = static_cast<float>(guide["arrowSeconds"].Positive());
+    return out;
+}
+} // namespace
+
+TutorialDesign ReadTutorialDesign(const std::filesystem::path& root, const ItemNames& items, int slots) {
+    const DataEntry file = DataFile::Open(root, "tutorial.json").Root();
+    file.OnlyKeys({"chest", "mergeHint", "path", "contracts"});
+    TutorialDesign out;
+    out.chest = ReadChest(file["chest"], items, slots);
+    out.mergeHint = ReadMergeHint(file["mergeHint"]);
+    out.path = ReadPath(file["path"]);
+    out.contracts = ReadContracts(file["contracts"]);
+    return out;
+}
+
+const TutorialDesign& TutorialDesign::Loaded() {
+    static const TutorialDesign design = ReadTutorialDesign(DataRoot(), ItemAssets::Names(), BoardScene::kSlots);
+    return design;
+}
+
+} // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+#include "content/Readers/EnemyDesign.h"
+
+namespace eng {
+class GameObject;
+}
+class PlayerHealth;
+
+namespace content {
+
+// One enemy base of a level: a red fortress that releases its waves at `playerBase` once it is
+// hit, with its health, its fires and ruin, the loot bar over it and the gate its units come
+// out of, facing the player's side.
+eng::GameObject* AddEnemyBaseBuilding(eng::GameObject& battlefield, const EnemyDesign& design,
+                                      const EnemyDesign::Base& base, PlayerHealth* playerBase);
+
+} // namespace content

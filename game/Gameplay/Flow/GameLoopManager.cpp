@@ -1,0 +1,98 @@
+#include "game/Gameplay/Flow/GameLoopManager.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/Analytics/Analytics.h"
+#include "game/Gameplay/Flow/SceneNames.h"
+#include "game/Gameplay/Save/GameRunState.h"
+#include "game/Gameplay/Save/SaveManager.h"
+#include "game/Shop/PlayerMoney.h"
+#include "game/UI/ResultWindow.h"
+#include "game/Upgrades/UpgradePoints.h"
+
+void GameLoopManager::OnCreate() {
+    RegisterKeeper(this);
+}
+
+void GameLoopManager::AddOnLevel(int count) {
+    _pointsOnLevel += count;
+    // The result has already saved the level's money: a reward that lands after it (its flight
+    // began before the end) is saved at once, or a run that stops in the result window loses it.
+    if (_result == Result::None) return;
+    if (PlayerMoney* wallet = PlayerMoney::Instance()) wallet->SaveMoney();
+}
+
+void GameLoopManager::ShowWindow(const eng::Ref<eng::GameObject>& window) {
+    if (window)
+        window->SetActive(true);
+    else
+        eng::Log::Error("GameLoopManager: a result window is missing");
+}
+
+bool GameLoopManager::End(Result result, const char* call) {
+    if (_result != Result::None) {
+        eng::Log::Info(std::string("GameLoopManager.") + call + ": the level has already ended; ignored");
+        return false;
+    }
+    _result = result;
+    return true;
+}
+
+void GameLoopManager::Win() {
+    if (!End(Result::Won, "Win")) return;
+    ShowWindow(_winUI);
+    if (ResultWindow* res = _winUI ? _winUI->GetComponent<ResultWindow>() : nullptr)
+        res->ShowResWin(upgradePoints, _pointsOnLevel + money);
+    SendLevelProgress(true);
+    if (PlayerMoney* wallet = PlayerMoney::Instance())
+        wallet->AddMoney(money);
+    else
+        eng::Log::Error("Win: no money keeper; the level's money is not paid");
+    if (UpgradePoints* points = UpgradePoints::Instance())
+        points->AddPoints(upgradePoints);
+    else
+        eng::Log::Error("Win: no upgrade points keeper; the level's points are not paid");
+    // A restarted win replays a level the save has already moved past: moving on again would
+    // skip a level the player has never played.
+    if (GameRunState::Get().IsReplayOfAWonLevel())
+        eng::Log::Info("Win: a replay of a level already won; the saved level stays");
+    else
+        SaveManager::AdvanceLevel();
+}
+
+void GameLoopManager::Lose() {
+    if (!End(Result::Lost, "Lose")) return;
+    ShowWindow(_loseUI);
+    if (ResultWindow* res = _loseUI ? _loseUI->GetComponent<ResultWindow>() : nullptr) res->ShowResLose(_pointsOnLevel);
+    if (PlayerMoney* wallet = PlayerMoney::Instance())
+        wallet->SaveMoney();
+    else
+        eng::Log::Error("Lose: no money keeper; the level's earnings are not saved");
+    SendLevelProgress(false);
+}
+
+void GameLoopManager::SendLevelProgress(bool won) const {
+    const GameRunState::LevelIndices played = GameRunState::Get().PlayedLevel();
+    std::string name = GameSaveData::Ordinal(played.world) + "_" + GameSaveData::Ordinal(played.level) + "_" +
+                       (won ? "True" : "False");
+    Verdane::Analytics::Analytics::Key("level_progress").Param(name, "None").Send();
+}
+
+void GameLoopManager::LoadMenuScene() {
+    _pointsOnLevel = 0;
+    eng::Engine::Get().scenes().Load(SceneNames::kMenu);
+}
+
+void GameLoopManager::DumpState(nlohmann::json& self) const {
+    self["pointsOnLevel"] = _pointsOnLevel;
+    self["money"] = money;
+    self["upgradePoints"] = upgradePoints;
+    self["result"] = _result == Result::Won ? "won" : _result == Result::Lost ? "lost" : "none";
+    const GameRunState::LevelIndices played = GameRunState::Get().PlayedLevel();
+    self["level"] = {played.world, played.level};
+    self["replay"] = GameRunState::Get().IsReplayOfAWonLevel();
+}
