@@ -18,7 +18,6 @@
 #include "content/Readers/TutorialDesign.h"
 #include "content/Readers/UpgradeTable.h"
 #include "content/Readers/WeaponValues.h"
-#include "content/Readers/Worlds.h"
 #include "content/Scenes/BattleFlow.h"
 #include "content/Scenes/BoardScene.h"
 #include "content/Scenes/FirstLevelGuides.h"
@@ -27,6 +26,7 @@
 #include "content/Scenes/MenuProgress.h"
 #include "content/Scenes/RunKeepers.h"
 #include "content/Scenes/TutorialScene.h"
+#include "content/Templates/LevelTemplates.h"
 #include "engine/core/Engine.h"
 #include "game/Gameplay/Flow/SceneNames.h"
 

@@ -43,7 +43,7 @@ const std::vector<Reader>& Readers() {
         {"items.json", [](const auto& root) { (void)content::ReadItemChains(root); }},
         {"chests.json", [](const auto& root) { (void)content::ReadChestDesign(root, RealNames()); }},
         {"starter.json", [](const auto& root) { (void)content::ReadStartingItems(root, RealNames()); }},
-        {"convoy.json", [](const auto& root) { (void)content::ReadBattleTuning(root); }},
+        {"convoy.json", [](const auto& root) { (void)content::ReadBattleTuning(root, content::CarLookNames()); }},
         {"contracts.json", [](const auto& root) { (void)content::ReadContracts(root, RealNames()); }},
         {"worlds.json", [](const auto& root) { (void)content::ReadWorlds(root); }},
         {"upgrades.json",
@@ -59,7 +59,7 @@ const std::vector<Reader>& Readers() {
              (void)content::ReadWeaponValues(content::DataFile::Open(root, "weapons.json").Root());
          }},
         {"shop.json", [](const auto& root) { (void)content::ReadShop(root); }},
-        {"enemies.json", [](const auto& root) { (void)content::ReadEnemyDesign(root, content::ReadWorlds(root)); }},
+        {"enemies.json", [](const auto& root) { (void)content::ReadEnemyDesign(root); }},
         // The menu's numbers and the starting volumes are read together.
         {"menu.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},
         {"audio.json", [](const auto& root) { (void)content::ReadMenuDesign(root); }},

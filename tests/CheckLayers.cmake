@@ -1,7 +1,9 @@
 # cmake -DROOT=<source folder> -P CheckLayers.cmake
 # Fails, naming file and line, when a file includes a layer above its own (app -> content -> game
 # -> engine, includes point down only), when the headless code includes the window and GL side
-# (engine/render, engine/platform), or when SDL or GL headers appear outside those two folders.
+# (engine/render, engine/platform), when SDL or GL headers appear outside those two folders, or when
+# a data reader (content/Readers) includes anything of content built on top of it: readers take
+# the names they check against as arguments or from other readers, never from a builder.
 # Tests, benchmarks and fuzz targets may include anything.
 set(ranks engine 0 game 1 content 2 app 3)
 function(rank_of layer out)
@@ -40,6 +42,9 @@ foreach(layer engine game content app)
         continue()
       endif()
       string(REGEX MATCH "^[a-z]+" top "${target}")
+      if(file MATCHES "^content/Readers/" AND target MATCHES "^content/" AND NOT target MATCHES "^content/Readers/")
+        list(APPEND faults "${file}:${n}: includes ${target}: a data reader includes only other readers, game and engine")
+      endif()
       rank_of("${top}" theirs)
       if(top STREQUAL "tests")
         list(APPEND faults "${file}:${n}: includes ${target}: only tests include the test support")

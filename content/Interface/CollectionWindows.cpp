@@ -50,7 +50,7 @@ eng::GameObject* BuildCardWindow(eng::GameObject* canvas) {
     kit::Label("OwnedCaption", pill->gameObject(), kit::kCentre, {-140, 0}, {300, 90}, "OWNED",
                {46, true, eng::Color::White(), 0, eng::TextAnchor::MiddleRight});
     eng::Text* count = kit::Label("OwnedCount", pill->gameObject(), kit::kCentre, {130, 0}, {220, 90}, "",
-                                  {52, true, kGold, 3, eng::TextAnchor::MiddleLeft});
+                                  {52, true, kMenuGold, 3, eng::TextAnchor::MiddleLeft});
     std::vector<OwnedContractsView::Tile> tiles;
     for (int i = 0; i < kColumns * kRows; ++i) tiles.push_back(MakeTile(window, i));
     eng::Text* empty = kit::Label("EmptyNote", window, kit::kCentre, {0, 200}, {900, 300},

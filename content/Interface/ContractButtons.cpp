@@ -106,9 +106,8 @@ void AddExecutors() {
     eng::GameObject* root = eng::GameObject::Create("ContractExecutors");
     for (const TaskRequirement* task : ContractCatalogue::All()) {
         eng::GameObject* on = eng::GameObject::Create("Executor " + task->name, root);
-        ContractExecutors::All()
-            .at(ContractCatalogue::ExecutorOf(*task))
-            .add(*on, *task, ContractCatalogue::EffectOf(*task));
+        ContractExecutors::All().at(ContractCatalogue::ExecutorOf(*task))(*on, *task,
+                                                                          ContractCatalogue::EffectOf(*task));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Interface/Palette.h"
 #include "content/Interface/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,12 +24,8 @@ constexpr Color kSky{0.13f, 0.29f, 0.47f};
 constexpr Color kSkyLow{0.18f, 0.38f, 0.58f};
 constexpr Color kDuneFar{0.80f, 0.55f, 0.32f};
 constexpr Color kDuneNear{0.90f, 0.66f, 0.40f};
-constexpr Color kFrame{0.96f, 0.86f, 0.62f};
-constexpr Color kFrameRim{0.55f, 0.36f, 0.16f};
-constexpr Color kPill{0.05f, 0.12f, 0.22f, 0.65f};
-constexpr Color kStart{0.27f, 0.74f, 0.31f};
+constexpr Color kPill = WithAlpha(kNavy, 0.65f);
 constexpr Color kStartRim{0.12f, 0.42f, 0.15f};
-constexpr Color kGold{1.0f, 0.84f, 0.30f};
 
 } // namespace
 
@@ -65,19 +62,19 @@ MenuLayout BuildMenuLayout() {
     eng::GameObject* fight = fightRect->gameObject();
     menu.fightWindow = fight;
 
-    auto* title = kit::Label("Title", fight, kit::kCentre, {0, 780}, {1000, 140}, "MERGE CONVOY", {96, true, kGold});
+    auto* title = kit::Label("Title", fight, kit::kCentre, {0, 780}, {1000, 140}, "MERGE CONVOY", {96, true, kMenuGold});
     title->outlineWidth = 6;
     kit::Label("Tagline", fight, kit::kCentre, {0, 680}, {1000, 70}, "Merge, build, drive!",
                {44, false, Color{1, 1, 1, 0.85f}});
 
     // The world: its picture in a rounded frame, its name on a ribbon below.
-    kit::Panel("WorldFrameRim", fight, kit::kCentre, {0, 180}, {740, 740}, kFrameRim, 90);
-    auto* frame = kit::Panel("WorldFrame", fight, kit::kCentre, {0, 180}, {700, 700}, kFrame, 72);
+    kit::Panel("WorldFrameRim", fight, kit::kCentre, {0, 180}, {740, 740}, kBrown, 90);
+    auto* frame = kit::Panel("WorldFrame", fight, kit::kCentre, {0, 180}, {700, 700}, kSand, 72);
     menu.worldImage =
         kit::Panel("WorldImage", frame->gameObject(), kit::kCentre, {0, 0}, {520, 520}, Color::White(), 0);
     menu.worldImage->sprite = "🏜";
 
-    auto* ribbon = kit::Panel("WorldRibbon", fight, kit::kCentre, {0, -250}, {820, 150}, kFrameRim, 40);
+    auto* ribbon = kit::Panel("WorldRibbon", fight, kit::kCentre, {0, -250}, {820, 150}, kBrown, 40);
     menu.worldText =
         kit::Label("WorldText", ribbon->gameObject(), kit::kCentre, {0, 0}, {780, 130}, "World 1", {72, true});
     menu.worldText->outlineWidth = 4;
@@ -88,7 +85,7 @@ MenuLayout BuildMenuLayout() {
 
     // The start control, with a darker rim under it so it reads as a button.
     kit::Panel("StartButtonRim", fight, kit::kCentre, {0, -638}, {600, 200}, kStartRim, 60);
-    auto* start = kit::Panel("StartButton", fight, kit::kCentre, {0, -625}, {600, 190}, kStart, 56);
+    auto* start = kit::Panel("StartButton", fight, kit::kCentre, {0, -625}, {600, 190}, kGreen, 56);
     menu.startButton = start->gameObject()->AddComponent<eng::Button>();
     auto* startLabel =
         kit::Label("StartLabel", start->gameObject(), kit::kCentre, {0, 0}, {560, 170}, "START", {96, true});

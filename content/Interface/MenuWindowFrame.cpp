@@ -15,7 +15,7 @@ eng::GameObject* MenuWindowFrame(const std::string& name, MenuWindowType type, e
     rect->Stretch();
     eng::GameObject* window = rect->gameObject();
     window->AddComponent<MenuWindow>([&](MenuWindow& w) { w._menuType = type; });
-    kit::Label("Title", window, kit::kCentre, {0, 760}, {1000, 120}, title, {80, true, kGold, 5});
+    kit::Label("Title", window, kit::kCentre, {0, 760}, {1000, 120}, title, {80, true, kMenuGold, 5});
     window->SetActive(false);
     return window;
 }

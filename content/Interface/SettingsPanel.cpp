@@ -31,7 +31,7 @@ eng::Slider* VolumeRow(eng::GameObject* panel, const char* name, const char* emo
     fill->rectTransform()->SetSizeDelta({0, 0});
     auto* handleArea = kit::Rect("HandleArea", track->gameObject(), kit::kCentre, {}, {});
     handleArea->Stretch();
-    auto* handle = kit::Panel("Handle", handleArea->gameObject(), kit::kCentre, {}, {}, kGold, 40);
+    auto* handle = kit::Panel("Handle", handleArea->gameObject(), kit::kCentre, {}, {}, kMenuGold, 40);
     handle->raycastTarget = false;
     handle->rectTransform()->SetSizeDelta({80, 32});
     return track->gameObject()->AddComponent<eng::Slider>([&](eng::Slider& s) {
@@ -60,7 +60,7 @@ void AddSettings(eng::GameObject* canvas, AudioManager* audio) {
     settings->AddComponent<eng::Image>([](eng::Image& i) { i.color = {0, 0, 0, 0.6f}; });
     eng::GameObject* panel =
         kit::Panel("Panel", settings, kit::kCentre, {0, 60}, {880, 820}, kNavyOpaque, 44)->gameObject();
-    kit::Label("Title", panel, kit::kCentre, {0, 310}, {800, 110}, "SETTINGS", {76, true, kGold, 4});
+    kit::Label("Title", panel, kit::kCentre, {0, 310}, {800, 110}, "SETTINGS", {76, true, kMenuGold, 4});
     const MenuDesign& design = MenuDesign::Get();
     eng::Slider* music = VolumeRow(panel, "MusicSlider", "\xF0\x9F\x8E\xB5", "Music", 130, design.musicVolume);
     eng::Slider* sounds = VolumeRow(panel, "SoundSlider", "\xF0\x9F\x94\x8A", "Sounds", -110, design.soundVolume);

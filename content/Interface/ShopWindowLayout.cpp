@@ -53,7 +53,7 @@ eng::GameObject* BuildShopWindow(eng::GameObject* canvas) {
     kit::Label("OwnedCaption", pill->gameObject(), kit::kCentre, {-140, 0}, {300, 90}, "OWNED",
                {46, true, eng::Color::White(), 0, eng::TextAnchor::MiddleRight});
     eng::Text* count = kit::Label("BoughtCount", pill->gameObject(), kit::kCentre, {130, 0}, {220, 90}, "",
-                                  {52, true, kGold, 3, eng::TextAnchor::MiddleLeft});
+                                  {52, true, kMenuGold, 3, eng::TextAnchor::MiddleLeft});
     std::vector<eng::Ref<ContractButton>> cards;
     const int shown = MenuDesign::Get().shopCards;
     // The cards share the room between the count and the tab bar.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "content/Interface/Palette.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -26,8 +27,6 @@ inline constexpr const char* kPointUp = "👆";
 inline constexpr const char* kPointDown = "👇";
 inline constexpr const char* kPointLeft = "👈";
 inline constexpr const char* kPointRight = "👉";
-// The gold of every amount of money, points or reward a screen shows.
-inline constexpr eng::Color kAmountColor{0.98f, 0.78f, 0.2f, 1};
 
 // How a label looks. Labels never catch the pointer: taps go to what they sit on.
 struct LabelStyle {

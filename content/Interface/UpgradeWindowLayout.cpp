@@ -55,7 +55,7 @@ std::vector<eng::Ref<UpgradeStage>> Stages(eng::GameObject* row, int count) {
         eng::GameObject* m = marker->gameObject();
         stages.emplace_back(m->AddComponent<UpgradeStage>([&](UpgradeStage& s) {
             s._default = Look("Default", m, {0.45f, 0.38f, 0.3f, 0.5f});
-            s._active = Look("Active", m, kGold);
+            s._active = Look("Active", m, kMenuGold);
             s._bought = Look("Bought", m, kGreen);
         }));
     }
@@ -90,7 +90,7 @@ void MakeRow(eng::GameObject* window, const UpgradeLook& look, float y, UpgradeP
     eng::GameObject* area = buy->gameObject();
     PriceLook active = PriceTag("BuyActive", area, kGreen, kStar);
     PriceLook inactive = PriceTag("BuyInactive", area, kGrey, kStar);
-    auto* maxLook = kit::Panel("Max", area, kit::kCentre, {}, {250, 140}, kGold, 36);
+    auto* maxLook = kit::Panel("Max", area, kit::kCentre, {}, {250, 140}, kMenuGold, 36);
     maxLook->raycastTarget = false;
     kit::Label("Caption", maxLook->gameObject(), kit::kCentre, {}, {240, 130}, "MAX", {60, true, kInk, 0});
     area->AddComponent<eng::Button>();
@@ -122,7 +122,7 @@ eng::GameObject* BuildUpgradeWindow(eng::GameObject* canvas) {
     kit::Label("PowerCaption", pill->gameObject(), kit::kCentre, {-50, 0}, {200, 90}, "POWER",
                {46, true, eng::Color::White(), 0, eng::TextAnchor::MiddleRight});
     eng::Text* powerText = kit::Label("PowerText", pill->gameObject(), kit::kCentre, {160, 0}, {180, 90}, "",
-                                      {56, true, kGold, 3, eng::TextAnchor::MiddleLeft});
+                                      {56, true, kMenuGold, 3, eng::TextAnchor::MiddleLeft});
     auto* power = powerText->gameObject()->AddComponent<UpgradePowerCounter>([&](UpgradePowerCounter& p) {
         p._parametrName = design.powerKey;
         p._powerText = powerText;

@@ -1,7 +1,6 @@
 #include "content/Readers/BattleTuning.h"
 
 #include "content/Readers/DataFile.h"
-#include "content/Templates/CarTemplates.h"
 #include "game/Merge/MergeRule.h"
 
 namespace content {
@@ -28,11 +27,11 @@ RouteTuning ReadRoute(const DataEntry& route) {
 
 // Car `index` is made from the car item of spawn index `index`: the two-gun item's car needs two
 // mount points, every other one.
-CarTuning ReadCar(const DataEntry& car, int index) {
+CarTuning ReadCar(const DataEntry& car, int index, const CarLooks& looks) {
     car.OnlyKeys({"look", "speed", "reloadTime", "guns", "health", "resistance", "bumperDamage"});
     CarTuning c;
     const DataEntry look = car["look"];
-    look.Name(CarTemplates::Looks());
+    look.Name(looks);
     c.look = look.Text();
     c.speed = static_cast<float>(car["speed"].Positive());
     c.reloadTime = static_cast<float>(car["reloadTime"].Number(0, kMaxSeconds));
@@ -46,7 +45,12 @@ CarTuning ReadCar(const DataEntry& car, int index) {
 }
 } // namespace
 
-BattleTuning ReadBattleTuning(const std::filesystem::path& root) {
+const CarLooks& CarLookNames() {
+    static const CarLooks looks = {{"Jeep", 0}, {"Truck", 1}, {"Van", 2}};
+    return looks;
+}
+
+BattleTuning ReadBattleTuning(const std::filesystem::path& root, const CarLooks& looks) {
     DataEntry file = DataFile::Open(root, "convoy.json").Root();
     file.OnlyKeys({"route", "cameraBlend", "cars"});
     BattleTuning t;
@@ -54,12 +58,12 @@ BattleTuning ReadBattleTuning(const std::filesystem::path& root) {
     t.cameraBlend = static_cast<float>(file["cameraBlend"].Number(0, 10));
     // The board's car items name these by index; items.json may not chain more car levels.
     const std::vector<DataEntry> list = file["cars"].List();
-    for (size_t i = 0; i < list.size(); ++i) t.cars.push_back(ReadCar(list[i], static_cast<int>(i)));
+    for (size_t i = 0; i < list.size(); ++i) t.cars.push_back(ReadCar(list[i], static_cast<int>(i), looks));
     return t;
 }
 
 const BattleTuning& Tuning() {
-    static const BattleTuning tuning = ReadBattleTuning(DataRoot());
+    static const BattleTuning tuning = ReadBattleTuning(DataRoot(), CarLookNames());
     return tuning;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,14 @@ struct BattleTuning {
     std::vector<CarTuning> cars;
 };
 
+using CarLooks = std::map<std::string, int, std::less<>>;
+// The car looks the game draws, by the names convoy.json gives them.
+const CarLooks& CarLookNames();
+
 // Read on first use; a bad file throws a DataError.
 const BattleTuning& Tuning();
-// Reads and checks convoy.json of the data folder `root`; throws a DataError.
-BattleTuning ReadBattleTuning(const std::filesystem::path& root);
+// Reads and checks convoy.json of the data folder `root`, whose cars wear looks of `looks`;
+// throws a DataError.
+BattleTuning ReadBattleTuning(const std::filesystem::path& root, const CarLooks& looks);
 
 } // namespace content

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/Gameplay/Health/ModifierValues.h"
 
 namespace content {
 
@@ -10,18 +11,6 @@ struct PlayerBaseValues {
     float resistancePercent = 0;
     // Health fraction at or below which the base burns.
     float damagePercentToShowFire = 0.3f;
-};
-
-// Start values of the battle modifiers; every factor is above 0.
-struct ModifierValues {
-    float plusDamageBullet = 1;
-    float plusDamageBumper = 1;
-    bool isNeedBumper = false;
-    float fireRateMultiplier = 1;
-    float plusSpeed = 1;
-    float plusRadius = 1;
-    bool isOily = false;
-    bool isHell = false;
 };
 
 // data/battle.json: {"playerBase": {...}, "modifiers": {...}} with the members above.

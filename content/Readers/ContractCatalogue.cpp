@@ -5,8 +5,9 @@
 #include <set>
 
 #include "content/Readers/DataFile.h"
-#include "content/Templates/ContractExecutors.h"
+#include "content/Readers/EffectKinds.h"
 #include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/Guns/GunTitles.h"
 #include "game/Gameplay/Flow/ResourceSpawner.h"
 
 namespace content {
@@ -29,18 +30,18 @@ ContractDesign::Need ReadNeed(const DataEntry& entry, const ItemNames& items) {
 // The contract offer finds gun deploys by their exact titles: a "Deploy" title must be one of
 // them, carried out by its own deploy executor, and a deploy executor needs its own title.
 void CheckDeployTitle(const DataEntry& entry, const ContractDesign& c) {
-    const ContractExecutors::Kind& kind = ContractExecutors::All().at(c.executor);
+    const EffectKinds::Kind& kind = EffectKinds::All().at(c.executor);
     const bool deployTitle = c.title.rfind("Deploy", 0) == 0;
-    if (kind.deployTitle && c.title != kind.deployTitle)
-        entry["title"].Fail("is not \"" + std::string(kind.deployTitle) + "\", the title the " + c.executor +
-                            " executor's contract must carry");
-    if (deployTitle && !kind.deployTitle)
+    const std::string title = GunTitles::DeployTitle(kind.deployGun);
+    if (!title.empty() && c.title != title)
+        entry["title"].Fail("is not \"" + title + "\", the title the " + c.executor + " executor's contract must carry");
+    if (deployTitle && title.empty())
         entry["title"].Fail("begins with \"Deploy\", which only the gun deploy contracts may (executor " + c.executor +
                             ")");
 }
 
-double ReadParam(const DataEntry& entry, const ContractExecutors::Param& p) {
-    using Param = ContractExecutors::Param;
+double ReadParam(const DataEntry& entry, const EffectKinds::Param& p) {
+    using Param = EffectKinds::Param;
     if (p.kind == Param::Whole) return entry.Int(static_cast<int>(p.min), static_cast<int>(p.max));
     if (p.kind == Param::Number) return entry.Number(p.min, p.max);
     const double factor = entry.Positive();
@@ -49,7 +50,7 @@ double ReadParam(const DataEntry& entry, const ContractExecutors::Param& p) {
 }
 
 // Every value the executor kind lists, nothing else.
-EffectValues ReadEffect(const DataEntry& entry, const ContractExecutors::Kind& kind) {
+EffectValues ReadEffect(const DataEntry& entry, const EffectKinds::Kind& kind) {
     EffectValues values;
     const std::optional<DataEntry> effect = entry.Find("effect");
     if (kind.params.empty()) {
@@ -68,7 +69,7 @@ EffectValues ReadEffect(const DataEntry& entry, const ContractExecutors::Kind& k
 
 // A construct's asset name carries the number of the item it makes: CreateCar2 is the second car.
 void CheckConstructName(const DataEntry& entry, const ContractDesign& c) {
-    const ContractExecutors::Kind& kind = ContractExecutors::All().at(c.executor);
+    const EffectKinds::Kind& kind = EffectKinds::All().at(c.executor);
     if (!kind.constructPrefix) return;
     const std::string prefix = kind.constructPrefix;
     const int items =
@@ -92,11 +93,11 @@ ContractDesign ReadContract(const DataEntry& entry, const ItemNames& items) {
     c.chance = entry["chance"].Int(0, 100);
     if (auto prerequisite = entry.Find("requires")) c.prerequisite = prerequisite->Text();
     if (auto repeated = entry.Find("repeated")) c.repeated = repeated->Flag();
-    entry["executor"].Name(ContractExecutors::All());
+    entry["executor"].Name(EffectKinds::All());
     c.executor = entry["executor"].Text();
     CheckDeployTitle(entry, c);
     CheckConstructName(entry, c);
-    c.effect = ReadEffect(entry, ContractExecutors::All().at(c.executor));
+    c.effect = ReadEffect(entry, EffectKinds::All().at(c.executor));
     return c;
 }
 

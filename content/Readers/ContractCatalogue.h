@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/Readers/EffectValues.h"
 #include "content/Readers/ItemAssets.h"
-#include "content/Templates/ContractExecutors.h"
 
 class TaskRequirement;
 
@@ -27,7 +27,7 @@ struct ContractDesign {
     // The name of the contract to hand in first, or empty.
     std::string prerequisite;
     bool repeated = false;
-    // A name of ContractExecutors::All().
+    // A name of EffectKinds::All().
     std::string executor;
     // The values of its effect, as the executor kind lists them.
     EffectValues effect;

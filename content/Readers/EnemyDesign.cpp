@@ -14,13 +14,13 @@ constexpr int kMaxCount = 200;
 // The enemy side of the battlefield, where a building fits whole.
 constexpr double kMaxX = 16, kMinZ = 12, kMaxZ = 32;
 
-using Names = std::map<std::string, int, std::less<>>;
+using Names = EnemyDesign::Names;
 
 EnemyDesign::Unit ReadUnit(const DataEntry& unit) {
     unit.OnlyKeys({"name", "look", "speed", "health", "damage", "damageCar", "attackRate", "chanceToDrop"});
     EnemyDesign::Unit u;
     u.name = unit["name"].Text();
-    u.look = unit["look"].Name(EnemyTemplates::Looks());
+    u.look = static_cast<UnitLook>(unit["look"].Name(UnitLookNames()));
     u.speed = static_cast<float>(unit["speed"].Positive());
     // A unit of 0 health would be dead on arrival and could never be hit.
     u.health = static_cast<float>(unit["health"].Positive());
@@ -54,7 +54,9 @@ EnemyDesign::Plan ReadPlan(const DataEntry& plan, const Names& units) {
     return p;
 }
 
-EnemyDesign::Base ReadBase(const DataEntry& base, const Names& plans) {
+} // namespace
+
+EnemyDesign::Base ReadEnemyBase(const DataEntry& base, const Names& plans) {
     base.OnlyKeys({"at", "health", "startSpawnDelay", "plan", "loot"});
     EnemyDesign::Base b;
     const DataEntry at = base["at"];
@@ -70,6 +72,7 @@ EnemyDesign::Base ReadBase(const DataEntry& base, const Names& plans) {
     return b;
 }
 
+namespace {
 // Names must be unique, or a plan could mean either of two.
 template <class T>
 Names NamesOf(const std::vector<T>& items, const std::vector<DataEntry>& entries) {
@@ -79,34 +82,17 @@ Names NamesOf(const std::vector<T>& items, const std::vector<DataEntry>& entries
     return names;
 }
 
-std::vector<std::vector<EnemyDesign::Level>> ReadLevels(const DataEntry& worlds, const Names& plans,
-                                                        const std::vector<WorldDesign>& known) {
-    const std::vector<DataEntry> list = worlds.List();
-    if (list.size() != known.size())
-        worlds.Fail("lists " + std::to_string(list.size()) + " worlds, worlds.json " + std::to_string(known.size()));
-    std::vector<std::vector<EnemyDesign::Level>> out;
-    for (size_t w = 0; w < list.size(); ++w) {
-        list[w].OnlyKeys({"levels"});
-        const DataEntry levels = list[w]["levels"];
-        const std::vector<DataEntry> entries = levels.List();
-        if (entries.size() != known[w].levels.size())
-            levels.Fail("lists " + std::to_string(entries.size()) + " levels, worlds.json " +
-                        std::to_string(known[w].levels.size()));
-        std::vector<EnemyDesign::Level>& world = out.emplace_back();
-        for (const DataEntry& level : entries) {
-            level.OnlyKeys({"bases"});
-            // A level without a base could never be won.
-            EnemyDesign::Level& l = world.emplace_back();
-            for (const DataEntry& base : level["bases"].List()) l.bases.push_back(ReadBase(base, plans));
-        }
-    }
-    return out;
-}
 } // namespace
 
-EnemyDesign ReadEnemyDesign(const std::filesystem::path& root, const std::vector<WorldDesign>& worlds) {
+const Names& UnitLookNames() {
+    static const Names looks = {{"walker", static_cast<int>(UnitLook::Walker)},
+                                {"brute", static_cast<int>(UnitLook::Brute)}};
+    return looks;
+}
+
+EnemyDesign ReadEnemyDesign(const std::filesystem::path& root) {
     const DataEntry file = DataFile::Open(root, "enemies.json").Root();
-    file.OnlyKeys({"damagePercentToShowFire", "units", "plans", "worlds"});
+    file.OnlyKeys({"damagePercentToShowFire", "units", "plans"});
     EnemyDesign design;
     design.damagePercentToShowFire = static_cast<float>(file["damagePercentToShowFire"].Number(0, 1));
     const std::vector<DataEntry> units = file["units"].List();
@@ -114,27 +100,12 @@ EnemyDesign ReadEnemyDesign(const std::filesystem::path& root, const std::vector
     const Names unitNames = NamesOf(design.units, units);
     const std::vector<DataEntry> plans = file["plans"].List();
     for (const DataEntry& plan : plans) design.plans.push_back(ReadPlan(plan, unitNames));
-    const Names planNames = NamesOf(design.plans, plans);
-    design.worlds = ReadLevels(file["worlds"], planNames, worlds);
+    design.planNames = NamesOf(design.plans, plans);
     return design;
 }
 
-std::vector<EnemyWave> EnemyDesign::WavesOf(const Base& base) const {
-    std::vector<EnemyWave> waves;
-    for (const Wave& wave : plans[base.plan].waves) {
-        EnemyWave& out = waves.emplace_back();
-        out.DelayAfterSpawn = wave.delayAfterSpawn;
-        for (const Entry& entry : wave.enemies) {
-            const Unit& u = units[entry.unit];
-            out.Params.push_back({&EnemyTemplates::For(u.look), entry.count, u.speed, u.damage, u.damageCar, u.health,
-                                  u.attackRate, u.chanceToDrop});
-        }
-    }
-    return waves;
-}
-
 const EnemyDesign& EnemyDesign::Loaded() {
-    static const EnemyDesign design = ReadEnemyDesign(DataRoot(), WorldDesigns());
+    static const EnemyDesign design = ReadEnemyDesign(DataRoot());
     return design;
 }
 

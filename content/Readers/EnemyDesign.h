@@ -3,15 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "content/Readers/Worlds.h"
-#include "content/Templates/EnemyTemplates.h"
-#include "game/Gameplay/Enemies/EnemyWave.h"
+#include <map>
 
 namespace content {
 
-// The enemy side of every level as data/enemies.json describes it: the units with their values,
-// the wave plans made of them, and per level its enemy bases.
+class DataEntry;
+
+// The looks a unit can wear, each drawn by a unit template.
+enum class UnitLook { Walker, Brute };
+
+// The enemy side of the game as data/enemies.json describes it: the units with their values and
+// the wave plans made of them. The levels' enemy bases (worlds.json) name the plans.
 struct EnemyDesign {
+    using Names = std::map<std::string, int, std::less<>>;
+
     struct Unit {
         std::string name;
         UnitLook look = UnitLook::Walker;
@@ -43,27 +48,27 @@ struct EnemyDesign {
         // Damage to each chest, by chest; the last one repeats.
         std::vector<float> loot;
     };
-    struct Level {
-        std::vector<Base> bases;
-    };
 
     // Health fraction at or below which a base burns.
     float damagePercentToShowFire = 0.5f;
     std::vector<Unit> units;
     std::vector<Plan> plans;
-    // By world, then level, in the order of worlds.json.
-    std::vector<std::vector<Level>> worlds;
-
-    // The waves of a base as it releases them, with the units' templates and values.
-    std::vector<EnemyWave> WavesOf(const Base& base) const;
+    // The plans by name, for the bases that name them.
+    Names planNames;
 
     // Read on first use from the data folder; a bad file throws a DataError.
     static const EnemyDesign& Loaded();
 };
 
-// Reads and checks enemies.json of the data folder `root`, which must give every level of
-// `worlds` at least one base; throws a DataError. A repeating last wave without a wait, an empty
-// plan and a chest threshold of 0 or less are refused.
-EnemyDesign ReadEnemyDesign(const std::filesystem::path& root, const std::vector<WorldDesign>& worlds);
+// The unit looks by the names enemies.json gives them.
+const EnemyDesign::Names& UnitLookNames();
+
+// Reads and checks enemies.json of the data folder `root`; throws a DataError. A repeating last
+// wave without a wait and an empty plan are refused.
+EnemyDesign ReadEnemyDesign(const std::filesystem::path& root);
+
+// Reads and checks one enemy base of a level, whose plan is one of `plans`; throws a DataError. A
+// chest threshold of 0 or less is refused.
+EnemyDesign::Base ReadEnemyBase(const DataEntry& base, const EnemyDesign::Names& plans);
 
 } // namespace content

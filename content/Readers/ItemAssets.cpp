@@ -4,8 +4,8 @@
 #include <cassert>
 #include <deque>
 
+#include "content/Readers/BattleTuning.h"
 #include "content/Readers/DataFile.h"
-#include "content/Templates/CarTemplates.h"
 
 namespace content {
 
@@ -36,7 +36,7 @@ ItemChain ReadChain(const DataEntry& entry) {
     for (const DataEntry& icon : icons.List()) chain.icons.push_back(icon.Text());
     if (chain.icons.size() > kMaxLevels) icons.Fail("has more than " + std::to_string(kMaxLevels) + " levels");
     // Car level n drives out as car template n - 1.
-    const size_t cars = CarTemplates::All().size();
+    const size_t cars = Tuning().cars.size();
     if (chain.type == ItemType::Auto && chain.icons.size() > cars)
         icons.Fail("has " + std::to_string(chain.icons.size()) + " car levels, the game has " + std::to_string(cars) +
                    " cars");

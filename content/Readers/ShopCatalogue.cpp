@@ -16,15 +16,7 @@ struct Catalogue {
 
 Catalogue MakeCatalogue() {
     Catalogue c;
-    for (const ShopItemDesign& design : ReadShop(DataRoot())) {
-        TaskShopItemData& item = c.items.emplace_back();
-        item.itemName = design.name;
-        item.description = design.description;
-        item.icon = design.icon;
-        item.price = design.price;
-        item.taskUnlocked = design.contract;
-        c.list.push_back(&item);
-    }
+    for (TaskShopItemData& item : ReadShop(DataRoot())) c.list.push_back(&c.items.emplace_back(std::move(item)));
     return c;
 }
 
@@ -35,26 +27,26 @@ Catalogue& TheCatalogue() {
 } // namespace
 
 // A purchase is saved by the offer's name, so two offers of one name could never both be bought.
-std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root, const ContractCatalogue::Names& contracts) {
+std::vector<TaskShopItemData> ReadShop(const std::filesystem::path& root, const ContractCatalogue::Names& contracts) {
     DataEntry file = DataFile::Open(root, "shop.json").Root();
     file.OnlyKeys({"items"});
-    std::vector<ShopItemDesign> items;
+    std::vector<TaskShopItemData> items;
     for (const DataEntry& entry : file["items"].List()) {
         entry.OnlyKeys({"name", "description", "icon", "price", "contract"});
-        ShopItemDesign& item = items.emplace_back();
-        item.name = entry["name"].Text();
+        TaskShopItemData& item = items.emplace_back();
+        item.itemName = entry["name"].Text();
         for (size_t i = 0; i + 1 < items.size(); ++i)
-            if (items[i].name == item.name) entry["name"].Fail("is the name of an earlier offer");
+            if (items[i].itemName == item.itemName) entry["name"].Fail("is the name of an earlier offer");
         item.description = entry["description"].Text();
         item.icon = entry["icon"].Text();
         item.price = entry["price"].Int(0, kMaxPrice);
         // An offer sells a contract the game can carry out, or the player pays for nothing.
-        item.contract = entry["contract"].Name(contracts);
+        item.taskUnlocked = entry["contract"].Name(contracts);
     }
     return items;
 }
 
-std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root) {
+std::vector<TaskShopItemData> ReadShop(const std::filesystem::path& root) {
     return ReadShop(root, ContractCatalogue::ByName());
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "content/Readers/ContractCatalogue.h"
@@ -15,18 +14,10 @@ struct ShopCatalogue {
     static const std::vector<const TaskShopItemData*>& Items();
 };
 
-// One offer as the designer wrote it.
-struct ShopItemDesign {
-    std::string name;
-    std::string description;
-    std::string icon;
-    int price = 0;
-    const TaskRequirement* contract = nullptr;
-};
 // Reads and checks shop.json of the data folder `root`, whose offers name contracts of
 // `contracts`; throws a DataError.
-std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root, const ContractCatalogue::Names& contracts);
+std::vector<TaskShopItemData> ReadShop(const std::filesystem::path& root, const ContractCatalogue::Names& contracts);
 // The same, against the game's own contracts.
-std::vector<ShopItemDesign> ReadShop(const std::filesystem::path& root);
+std::vector<TaskShopItemData> ReadShop(const std::filesystem::path& root);
 
 } // namespace content

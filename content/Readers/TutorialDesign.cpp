@@ -1,7 +1,7 @@
 #include "content/Readers/TutorialDesign.h"
 
+#include "content/Readers/BoardShape.h"
 #include "content/Readers/DataFile.h"
-#include "content/Scenes/BoardScene.h"
 
 namespace content {
 
@@ -75,7 +75,7 @@ TutorialDesign ReadTutorialDesign(const std::filesystem::path& root, const ItemN
 }
 
 const TutorialDesign& TutorialDesign::Loaded() {
-    static const TutorialDesign design = ReadTutorialDesign(DataRoot(), ItemAssets::Names(), BoardScene::kSlots);
+    static const TutorialDesign design = ReadTutorialDesign(DataRoot(), ItemAssets::Names(), BoardShape::kSlots);
     return design;
 }
 

@@ -1,10 +1,9 @@
 #include "content/Readers/Worlds.h"
 
 #include <algorithm>
-#include <deque>
+#include <set>
 
 #include "content/Readers/DataFile.h"
-#include "engine/core/Template.h"
 
 namespace content {
 
@@ -13,19 +12,6 @@ namespace {
 constexpr int kMaxMoney = 1'000'000;
 constexpr int kMaxUpgradePoints = 1000;
 
-struct LevelEntry {
-    LevelConfig config;
-    LevelReward reward;
-};
-
-struct Catalogue {
-    std::deque<eng::Template> templates;
-    std::deque<LevelEntry> levels;
-    std::deque<WorldConfig> worlds;
-    std::vector<const WorldConfig*> list;
-    std::vector<WorldDesign> designs;
-};
-
 void ReadColour(const DataEntry& entry, float (&out)[3]) {
     std::vector<DataEntry> parts = entry.List(3);
     if (parts.size() != 3) entry.Fail("is not a colour [red, green, blue]");
@@ -33,9 +19,12 @@ void ReadColour(const DataEntry& entry, float (&out)[3]) {
 }
 
 // Rewards grow through a world, so that later, harder levels pay for the upgrades they call for.
-LevelDesign ReadLevel(const DataEntry& level, const ContractCatalogue::Names& contracts) {
-    level.OnlyKeys({"money", "upgradePoints", "contracts"});
+LevelDesign ReadLevel(const DataEntry& level, const ContractCatalogue::Names& contracts,
+                      const EnemyDesign::Names& plans) {
+    level.OnlyKeys({"name", "money", "upgradePoints", "contracts", "bases"});
     LevelDesign l;
+    l.name = level["name"].Text();
+    if (l.name.empty()) level["name"].Fail("is empty");
     l.reward = {level["money"].Int(0, kMaxMoney), level["upgradePoints"].Int(0, kMaxUpgradePoints)};
     const std::vector<DataEntry> names = level["contracts"].List(0);
     for (size_t i = 0; i < names.size(); ++i) {
@@ -43,74 +32,48 @@ LevelDesign ReadLevel(const DataEntry& level, const ContractCatalogue::Names& co
         if (std::find(l.contracts.begin(), l.contracts.end() - 1, l.contracts.back()) != l.contracts.end() - 1)
             names[i].Fail("is listed twice for this level");
     }
+    // A level without a base could never be won.
+    for (const DataEntry& base : level["bases"].List()) l.bases.push_back(ReadEnemyBase(base, plans));
     return l;
 }
 
-WorldDesign ReadWorld(const DataEntry& world, const ContractCatalogue::Names& contracts) {
+WorldDesign ReadWorld(const DataEntry& world, const ContractCatalogue::Names& contracts,
+                      const EnemyDesign::Names& plans) {
     world.OnlyKeys({"name", "picture", "ground", "scenery", "levels"});
     WorldDesign w;
     w.name = world["name"].Text();
     w.picture = world["picture"].Text();
     ReadColour(world["ground"], w.look.ground);
     ReadColour(world["scenery"], w.look.scenery);
-    for (const DataEntry& level : world["levels"].List()) w.levels.push_back(ReadLevel(level, contracts));
+    for (const DataEntry& level : world["levels"].List()) w.levels.push_back(ReadLevel(level, contracts, plans));
     return w;
-}
-
-Catalogue MakeCatalogue() {
-    Catalogue c;
-    c.designs = ReadWorlds(DataRoot());
-    const std::vector<WorldDesign>& designs = c.designs;
-    for (size_t w = 0; w < designs.size(); ++w) {
-        WorldConfig& world = c.worlds.emplace_back();
-        world.worldName = designs[w].name;
-        world.worldSprite = designs[w].picture;
-        for (size_t l = 0; l < designs[w].levels.size(); ++l) {
-            std::string name = "Level " + std::to_string(w + 1) + "-" + std::to_string(l + 1);
-            // Each level has its own template; its battlefield is built into it.
-            const eng::Template& tmpl = c.templates.emplace_back(
-                name, BattlefieldRecipe(designs[w].look, static_cast<int>(w), static_cast<int>(l)));
-            LevelEntry& entry = c.levels.emplace_back();
-            entry.config.levelTemplate = &tmpl;
-            entry.reward = designs[w].levels[l].reward;
-            entry.config.allTasks = designs[w].levels[l].contracts;
-            world.levelsLists.push_back(&entry.config);
-        }
-        c.list.push_back(&world);
-    }
-    return c;
-}
-
-const Catalogue& TheCatalogue() {
-    static const Catalogue c = MakeCatalogue();
-    return c;
 }
 } // namespace
 
-std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root, const ContractCatalogue::Names& contracts) {
+std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root, const ContractCatalogue::Names& contracts,
+                                    const EnemyDesign::Names& plans) {
     DataEntry file = DataFile::Open(root, "worlds.json").Root();
     file.OnlyKeys({"worlds"});
     std::vector<WorldDesign> worlds;
-    for (const DataEntry& world : file["worlds"].List()) worlds.push_back(ReadWorld(world, contracts));
+    std::set<std::string, std::less<>> levelNames;
+    for (const DataEntry& world : file["worlds"].List()) {
+        worlds.push_back(ReadWorld(world, contracts, plans));
+        // A level is found by its name: two of one name would leave one of them unreachable.
+        const std::vector<DataEntry> levels = world["levels"].List();
+        for (size_t l = 0; l < levels.size(); ++l)
+            if (!levelNames.insert(worlds.back().levels[l].name).second)
+                levels[l]["name"].Fail("is the name of an earlier level");
+    }
     return worlds;
 }
 
 std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root) {
-    return ReadWorlds(root, ContractCatalogue::ByName());
-}
-
-const std::vector<const WorldConfig*>& Worlds() {
-    return TheCatalogue().list;
+    return ReadWorlds(root, ContractCatalogue::ByName(), EnemyDesign::Loaded().planNames);
 }
 
 const std::vector<WorldDesign>& WorldDesigns() {
-    return TheCatalogue().designs;
-}
-
-LevelReward RewardOf(const LevelConfig* level) {
-    for (const LevelEntry& e : TheCatalogue().levels)
-        if (&e.config == level) return e.reward;
-    return {};
+    static const std::vector<WorldDesign> designs = ReadWorlds(DataRoot());
+    return designs;
 }
 
 } // namespace content

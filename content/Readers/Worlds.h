@@ -4,28 +4,29 @@
 #include <vector>
 
 #include "content/Readers/ContractCatalogue.h"
-#include "content/Templates/Battlefield.h"
-#include "game/Levels/LevelConfig.h"
-#include "game/Levels/WorldConfig.h"
+#include "content/Readers/EnemyDesign.h"
 
 namespace content {
 
-// The game's worlds in playing order, each with its levels, as data/worlds.json lists them.
-// Read on first use; a bad file throws a DataError.
-const std::vector<const WorldConfig*>& Worlds();
+// The look of a world's battlefields: ground and scenery colours.
+struct BattlefieldLook {
+    float ground[3];
+    float scenery[3];
+};
 
 // What winning a level pays.
 struct LevelReward {
     int money = 0;
     int upgradePoints = 0;
 };
-// The reward of a level of Worlds(); nothing for an unknown one.
-LevelReward RewardOf(const LevelConfig* level);
 
-// One level as the designer wrote it: its reward and the contracts it deals.
+// One level as the designer wrote it, whole in one entry: its name, its reward, the contracts it
+// deals and its enemy bases.
 struct LevelDesign {
+    std::string name;
     LevelReward reward;
     std::vector<const TaskRequirement*> contracts;
+    std::vector<EnemyDesign::Base> bases;
 };
 // One world as the designer wrote it.
 struct WorldDesign {
@@ -35,11 +36,13 @@ struct WorldDesign {
     std::vector<LevelDesign> levels;
 };
 // Reads and checks worlds.json of the data folder `root`, whose levels name contracts of
-// `contracts`; throws a DataError.
-std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root, const ContractCatalogue::Names& contracts);
-// The same, against the game's own contracts.
+// `contracts` and enemy bases following plans of `plans`; throws a DataError. Level names are
+// unique across the worlds, and every level has at least one enemy base.
+std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root, const ContractCatalogue::Names& contracts,
+                                    const EnemyDesign::Names& plans);
+// The same, against the game's own contracts and wave plans.
 std::vector<WorldDesign> ReadWorlds(const std::filesystem::path& root);
-// The designs Worlds() was made from, read once.
+// The game's worlds as read from the data folder, once; a bad file throws a DataError.
 const std::vector<WorldDesign>& WorldDesigns();
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/Interface/Palette.h"
 #include "content/Interface/UiKit.h"
 #include "content/Readers/BattleTuning.h"
 #include "content/Readers/StartingItems.h"
@@ -29,11 +30,7 @@ using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr Color kPanel{0.08f, 0.12f, 0.22f, 0.92f};
-constexpr Color kPlayerBlue{0.22f, 0.48f, 0.9f, 1};
-constexpr Color kGo{0.2f, 0.72f, 0.32f, 1};
 constexpr Color kRouteColour{1.0f, 0.93f, 0.55f, 1};
-constexpr Color kBudget{0.98f, 0.78f, 0.2f, 1};
 const kit::LabelStyle kTitle{64, true, Color::White(), 3};
 const kit::LabelStyle kHint{44, false, {0.85f, 0.9f, 1, 1}, 2};
 const kit::LabelStyle kCaption{56, true, Color::White(), 3};
@@ -94,7 +91,7 @@ eng::GameObject* DrawScreen(eng::GameObject* canvas, eng::Image*& budget) {
     kit::Label("Title", screen, kit::kCentre, {0, 80}, {960, 90}, "DRAW A LOOP", kTitle);
     kit::Label("Hint", screen, kit::kCentre, {0, 5}, {960, 60}, "From the ring at your base, back to it", kHint);
     kit::Panel("BudgetBack", screen, kit::kCentre, {0, -80}, {860, 44}, {0, 0, 0, 0.5f}, 22);
-    budget = kit::Panel("Budget", screen, kit::kCentre, {0, -80}, {860, 44}, kBudget, 22);
+    budget = kit::Panel("Budget", screen, kit::kCentre, {0, -80}, {860, 44}, kGold, 22);
     budget->type = eng::Image::Type::Filled;
     budget->fillMethod = eng::Image::FillMethod::Horizontal;
     budget->raycastTarget = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/Readers/BoardShape.h"
 
 namespace eng {
 class GameObject;
@@ -18,9 +19,9 @@ public:
     };
     static Parts Build();
 
-    static constexpr int kColumns = 4;
-    static constexpr int kRows = 4;
-    static constexpr int kSlots = kColumns * kRows;
+    static constexpr int kColumns = BoardShape::kColumns;
+    static constexpr int kRows = BoardShape::kRows;
+    static constexpr int kSlots = BoardShape::kSlots;
 };
 
 } // namespace content

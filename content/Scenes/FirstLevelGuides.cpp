@@ -3,9 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "content/Interface/Palette.h"
 #include "content/Interface/UiKit.h"
 #include "content/Readers/TutorialDesign.h"
-#include "content/Readers/Worlds.h"
+#include "content/Templates/LevelTemplates.h"
 #include "content/Templates/Primitives.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -28,8 +29,6 @@ namespace {
 using eng::Color;
 using eng::Vec3;
 
-constexpr Color kLoot{0.98f, 0.78f, 0.2f, 1};
-constexpr Color kPanel{0.08f, 0.12f, 0.22f, 0.92f};
 const kit::LabelStyle kHint{48, true, Color::White(), 3};
 
 bool IsFirstLevel() {
@@ -56,7 +55,7 @@ eng::GameObject* Marker(eng::GameObject* root, int index, eng::Vec2 at, float si
     // The player's own layer: the route is neither drawn nor refused over it.
     marker->SetLayer(eng::Layers::NameToLayer("Player"));
     marker->AddComponent<eng::BoxCollider>([size](eng::BoxCollider& b) { b.SetSize({size, 0.6f, size}); });
-    AddPrimitive("Disc", marker, {0, 0.15f, 0}, eng::PrimitiveShape::Cylinder, {size, 0.3f, size}, kLoot);
+    AddPrimitive("Disc", marker, {0, 0.15f, 0}, eng::PrimitiveShape::Cylinder, {size, 0.3f, size}, kGold);
     marker->AddComponent<eng::Animator>([&](eng::Animator& a) { a.SetController(animation); });
     marker->AddComponent<TouchableObject>();
     return marker;

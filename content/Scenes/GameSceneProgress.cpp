@@ -1,8 +1,9 @@
 #include "content/Scenes/GameSceneProgress.h"
 
 #include "content/Interface/EnemyBaseBars.h"
+#include "content/Interface/Palette.h"
 #include "content/Interface/UiKit.h"
-#include "content/Readers/Worlds.h"
+#include "content/Templates/LevelTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,8 +22,6 @@ namespace content {
 namespace {
 using eng::Vec2;
 
-constexpr eng::Color kPanel{0.08f, 0.12f, 0.22f, 0.92f};
-constexpr eng::Color kPlayerBlue{0.22f, 0.48f, 0.9f, 1};
 const kit::LabelStyle kCaption{56, false, eng::Color::White(), 3};
 
 eng::Button* MakeButton(const char* name, eng::GameObject* parent, Vec2 pos, const char* caption) {
@@ -35,7 +34,7 @@ eng::GameObject* ResultLine(const char* name, eng::GameObject* window, float y, 
     rt->Place({0.5f, 0.5f}, {0, y}, {600, 130});
     kit::Picture("Icon", rt->gameObject(), kit::kCentre, {-150, 0}, {110, 110}, emoji);
     number = kit::Label("Amount", rt->gameObject(), kit::kCentre, {80, 0}, {320, 120}, "",
-                        {72, false, kit::kAmountColor, 3, eng::TextAnchor::MiddleLeft});
+                        {72, false, kGold, 3, eng::TextAnchor::MiddleLeft});
     return rt->gameObject();
 }
 
@@ -89,7 +88,7 @@ void AddGameSceneProgress(eng::GameObject& gameUi) {
     level->gameObject()->AddComponent<LevelNumber>([&](LevelNumber& n) { n._levelNumber = level; });
     kit::Picture("MoneyIcon", &gameUi, {1, 1}, {-280, -24}, {80, 80}, kit::kMoneyPicture);
     kit::Label("MoneyText", &gameUi, {1, 1}, {-30, -24}, {240, 80}, "",
-               {54, false, kit::kAmountColor, 3, eng::TextAnchor::MiddleLeft});
+               {54, false, kGold, 3, eng::TextAnchor::MiddleLeft});
 
     eng::GameObject* canvas = kit::Canvas("BattleCanvas", 10);
     AddEnemyBaseBars(*canvas);

@@ -2,7 +2,7 @@
 
 #include "content/Interface/MenuLayout.h"
 #include "content/Interface/UiKit.h"
-#include "content/Readers/Worlds.h"
+#include "content/Templates/LevelTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -19,7 +19,7 @@ namespace {
 void Balance(eng::GameObject* canvas, const char* labelName, const char* emoji, float x) {
     kit::Picture(std::string(labelName) + "Icon", canvas, {0, 1}, {x, -24}, {80, 80}, emoji);
     kit::Label(labelName, canvas, {0, 1}, {x + 96, -24}, {260, 80}, "",
-               {52, false, kit::kAmountColor, 3, eng::TextAnchor::MiddleLeft});
+               {52, false, kGold, 3, eng::TextAnchor::MiddleLeft});
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "content/Scenes/RunKeepers.h"
 
 #include "content/Readers/ShopCatalogue.h"
-#include "content/Readers/Worlds.h"
+#include "content/Templates/LevelTemplates.h"
 #include "engine/core/GameObject.h"
 #include "game/Analytics/AnalyticsInitializer.h"
 #include "game/Analytics/AnalyticsServiceActivator.h"

@@ -1,6 +1,7 @@
 #include "content/Scenes/TutorialScene.h"
 
 #include "content/Audio/SceneAudio.h"
+#include "content/Interface/Palette.h"
 #include "content/Interface/UiKit.h"
 #include "content/Readers/TutorialDesign.h"
 #include "content/Scenes/BoardScene.h"
@@ -21,9 +22,7 @@ namespace content {
 namespace {
 using eng::Color;
 
-constexpr Color kPanel{0.08f, 0.12f, 0.22f, 0.94f};
-constexpr Color kGo{0.2f, 0.72f, 0.32f, 1};
-constexpr Color kHintGold{0.98f, 0.78f, 0.2f, 1};
+constexpr Color kTutorialPanel = WithAlpha(kPanel, 0.94f);
 const kit::LabelStyle kTitle{72, true, Color::White(), 4};
 const kit::LabelStyle kHint{46, false, {0.85f, 0.9f, 1, 1}, 2};
 const kit::LabelStyle kPopup{56, true, {0.1f, 0.08f, 0.02f, 1}, 0};
@@ -43,7 +42,7 @@ const eng::Template& ArrowTemplate() {
 
 eng::GameObject* Heading(eng::GameObject* canvas) {
     eng::GameObject* panel =
-        kit::Panel("TutorialHeading", canvas, {0.5f, 1}, {0, -60}, {1000, 330}, kPanel, 40)->gameObject();
+        kit::Panel("TutorialHeading", canvas, {0.5f, 1}, {0, -60}, {1000, 330}, kTutorialPanel, 40)->gameObject();
     panel->GetComponent<eng::Image>()->raycastTarget = false;
     kit::Label("Title", panel, kit::kCentre, {0, 90}, {960, 100}, "WELCOME!", kTitle);
     kit::Label("Line1", panel, kit::kCentre, {0, -10}, {960, 60}, "Tap the chest to open it.", kHint);
@@ -55,7 +54,7 @@ eng::GameObject* Heading(eng::GameObject* canvas) {
 // anchored to the foot of what it is placed against, so its offset puts it under the chest, its
 // hand pointing up at it, rather than over the chest's lower half.
 eng::GameObject* Popup(eng::GameObject* canvas) {
-    eng::Image* popup = kit::Panel("ChestPopup", canvas, kit::kCentre, {0, 0}, {360, 120}, kHintGold, 60);
+    eng::Image* popup = kit::Panel("ChestPopup", canvas, kit::kCentre, {0, 0}, {360, 120}, kGold, 60);
     popup->raycastTarget = false;
     popup->GetComponent<eng::RectTransform>()->SetAnchors({0.5f, 0}, {0.5f, 0});
     kit::Picture("Hand", popup->gameObject(), {0, 0.5f}, {10, 0}, {100, 100}, kit::kPointUp);
@@ -66,7 +65,7 @@ eng::GameObject* Popup(eng::GameObject* canvas) {
 // Shown after the first merge: making it marks the tutorial done; its control opens the first level.
 eng::GameObject* FinishPanel(eng::GameObject* canvas) {
     eng::GameObject* panel =
-        kit::Panel("TutorialDone", canvas, kit::kCentre, {0, 450}, {960, 520}, kPanel, 48)->gameObject();
+        kit::Panel("TutorialDone", canvas, kit::kCentre, {0, 450}, {960, 520}, kTutorialPanel, 48)->gameObject();
     kit::Label("Title", panel, kit::kCentre, {0, 170}, {900, 100}, "WELL DONE!", kTitle);
     kit::Label("Line1", panel, kit::kCentre, {0, 75}, {900, 60}, "Merge a gun into a car to send it out.", kHint);
     kit::Label("Line2", panel, kit::kCentre, {0, 10}, {900, 60}, "Now draw your convoy's route!", kHint);

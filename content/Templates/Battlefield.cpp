@@ -49,16 +49,8 @@ void KeepApart() {
 
 // Made first: cars, guns and bumpers read the modifiers as they appear.
 void BattleModifiers(GameObject& root) {
-    const ModifierValues& m = Battle().modifiers;
-    GameObject::Create("DamageUpgradeManager", &root)->AddComponent<DamageUpgradeManager>([&](DamageUpgradeManager& d) {
-        d._plusDamageBullet = m.plusDamageBullet;
-        d._plusDamageBumper = m.plusDamageBumper;
-        d._isNeedBumper = m.isNeedBumper;
-        d._fireRateMultiplier = m.fireRateMultiplier;
-        d._plusSpeed = m.plusSpeed;
-        d._plusRadius = m.plusRadius;
-        d._isOily = m.isOily;
-        d._isHell = m.isHell;
+    GameObject::Create("DamageUpgradeManager", &root)->AddComponent<DamageUpgradeManager>([](DamageUpgradeManager& d) {
+        d.StartWith(Battle().modifiers);
     });
 }
 
@@ -103,10 +95,11 @@ void Cameras(GameObject& root) {
 }
 } // namespace
 
-Template::Build BattlefieldRecipe(const BattlefieldLook& look, int worldIndex, int levelIndex) {
+Template::Build BattlefieldRecipe(const BattlefieldLook& look, const LevelDesign& level) {
     Color ground{look.ground[0], look.ground[1], look.ground[2]};
     Color scenery{look.scenery[0], look.scenery[1], look.scenery[2]};
-    return [ground, scenery, worldIndex, levelIndex](GameObject& root) {
+    // The designs are read once for the whole run, so the level outlives its recipe.
+    return [ground, scenery, &level](GameObject& root) {
         BattleModifiers(root);
         WeaponTemplates::KeepBulletsOffPlayerSide();
         KeepApart();
@@ -117,7 +110,7 @@ Template::Build BattlefieldRecipe(const BattlefieldLook& look, int worldIndex, i
         EffectTemplates::AddPreparedDefences(root);
         // The level's enemy bases across the far side, more of them in later levels.
         const EnemyDesign& enemies = EnemyDesign::Loaded();
-        for (const EnemyDesign::Base& base : enemies.worlds[worldIndex][levelIndex].bases)
+        for (const EnemyDesign::Base& base : level.bases)
             AddEnemyBaseBuilding(root, enemies, base, playerBase->GetComponent<PlayerHealth>());
         Cameras(root);
         Upgrades(root);

@@ -11,6 +11,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -133,6 +134,7 @@ eng::Template::Build CarRecipe(const CarLook& look, const CarTuning& tuning) {
     };
 }
 
+// By the look's index in CarLookNames().
 const CarLook kCars[] = {
     {"Jeep", {1.6f, 0.7f, 2.6f}, {0.2f, 0.45f, 0.95f}},
     {"Truck", {1.9f, 1.0f, 3.4f}, {0.15f, 0.35f, 0.8f}},
@@ -144,21 +146,18 @@ struct Cars {
     std::deque<eng::Template> templates;
     std::vector<const eng::Template*> all;
     Cars() {
-        for (const CarTuning& car : Tuning().cars)
-            for (const CarLook& look : kCars)
-                if (car.look == look.name) all.push_back(&templates.emplace_back(look.name, CarRecipe(look, car)));
+        for (const CarTuning& car : Tuning().cars) {
+            const auto look = CarLookNames().find(car.look);
+            if (look == CarLookNames().end() || look->second >= static_cast<int>(std::size(kCars))) {
+                eng::Log::Error("Car look '" + car.look + "' has no drawing; the car is left out");
+                continue;
+            }
+            const CarLook& drawn = kCars[look->second];
+            all.push_back(&templates.emplace_back(drawn.name, CarRecipe(drawn, car)));
+        }
     }
 };
 } // namespace
-
-const std::map<std::string, int, std::less<>>& CarTemplates::Looks() {
-    static const std::map<std::string, int, std::less<>> looks = [] {
-        std::map<std::string, int, std::less<>> m;
-        for (int i = 0; i < static_cast<int>(std::size(kCars)); ++i) m[kCars[i].name] = i;
-        return m;
-    }();
-    return looks;
-}
 
 const std::vector<const eng::Template*>& CarTemplates::All() {
     static const Cars cars;

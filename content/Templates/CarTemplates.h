@@ -1,6 +1,4 @@
 #pragma once
-#include <map>
-#include <string>
 #include <vector>
 
 namespace eng {
@@ -14,8 +12,6 @@ namespace content {
 class CarTemplates {
 public:
     static const std::vector<const eng::Template*>& All();
-    // The looks a car of the tuning may wear, by name.
-    static const std::map<std::string, int, std::less<>>& Looks();
 };
 
 } // namespace content

@@ -28,18 +28,7 @@
 
 namespace content {
 
-double EffectValues::operator[](std::string_view name) const {
-    auto it = values_.find(name);
-    return it == values_.end() ? 0 : it->second;
-}
-
-float EffectValues::Only() const {
-    return values_.size() == 1 ? static_cast<float>(values_.begin()->second) : 0;
-}
-
 namespace {
-using Param = ContractExecutors::Param;
-
 // An executor of kind T bound to its contract, its fields then set from the contract's values.
 template <class T, void (*Set)(T&, eng::GameObject&, const EffectValues&) = nullptr>
 TaskExecutorBase* AddExecutor(eng::GameObject& on, const TaskRequirement& task, const EffectValues& values) {
@@ -100,50 +89,33 @@ void SetChestReward(ChestRewardTask& e, eng::GameObject& on, const EffectValues&
 
 } // namespace
 
-const ContractExecutors::Kinds& ContractExecutors::All() {
-    using K = ContractExecutors::Kind;
-    auto plain = [](Add add) { return K{add, nullptr, {}, nullptr}; };
-    auto valued = [](Add add, std::vector<Param> params) { return K{add, nullptr, std::move(params), nullptr}; };
-    const Param::Kind N = Param::Number, W = Param::Whole, F = Param::Factor;
-    static const Kinds kinds = {
-        // A gun item of each level asks for the deploy of this title (the contract button's table).
-        {"DeployMinigun", K{AddExecutor<DeployMinigun>, "Deploy Minigun", {}, nullptr}},
-        {"DeployFlamethrower", K{AddExecutor<DeployFlamethrower>, "Deploy Flamer", {}, nullptr}},
-        {"DeployMortar", K{AddExecutor<DeployMortar>, "Deploy Mortar", {}, nullptr}},
-        {"DeployTurret", K{AddExecutor<DeployTurret>, "Deploy Blaster", {}, nullptr}},
-        {"BarbaraWarya", plain(AddExecutor<BarbaraWarya>)},
-        {"FireWall", plain(AddExecutor<FireWall>)},
-        {"BarbWire", valued(AddExecutor<BarbWire, SetBarbWire>, {{"wireCount", 1, 50, W},
-                                                                 {"minRadius", 0, 20, N},
-                                                                 {"maxRadius", 0, 20, N},
-                                                                 {"minDistanceBetweenPieces", 0, 20, N},
-                                                                 {"maxAttempts", 1, 1000, W}})},
-        {"TireWall", valued(AddExecutor<TireWall, SetTireWall>,
-                            {{"wallCount", 1, 60, W}, {"wallSpacing", 0.1, 20, N}, {"wallDistance", 0.5, 20, N}})},
-        {"MegaBumper", plain(AddExecutor<MegaBumper>)},
-        {"OilySteps", plain(AddExecutor<OilySteps>)},
-        {"HellSteps", plain(AddExecutor<HellSteps>)},
-        {"RushHour", valued(AddExecutor<RushHour, SetRushHour>, {{"plusSpeed", 0, 5, F}, {"duration", 0.1, 600, N}})},
-        {"HellRider", valued(AddExecutor<HellRider, SetHellRider>, {{"projectileCount", 1, 30, W},
-                                                                    {"spawnDelay", 0, 10, N},
-                                                                    {"damage", 0, 100'000, N},
-                                                                    {"speed", 0.5, 60, N}})},
-        {"UltraMegaBumper",
-         valued(AddWithValue<UltraMegaBumper, &UltraMegaBumper::_plusDamage>, {{"plusDamage", 0, 10, F}})},
-        {"NeedForSpeed", valued(AddWithValue<NeedForSpeed, &NeedForSpeed::_plusSpeed>, {{"plusSpeed", 0, 5, F}})},
-        {"DinnerTime", valued(AddWithValue<DinnerTime, &DinnerTime::_heal>, {{"heal", 0, 100'000, N}})},
-        {"RoadRage",
-         valued(AddExecutor<RoadRage, SetRoadRage>, {{"minusFireRate", 0, 10, F}, {"duration", 0.1, 600, N}})},
-        {"CreateCar", K{AddExecutor<CreateCar>, nullptr, {}, "CreateCar"}},
-        {"CreateWeapon", K{AddExecutor<CreateWeapon>, nullptr, {}, "CreateWeapon"}},
-        {"CoolGlasses", valued(AddWithValue<CoolGlasses, &CoolGlasses::_plusRange>, {{"plusRange", 0, 10, F}})},
-        {"FastAsBullet",
-         valued(AddWithValue<FastAsBullet, &FastAsBullet::_minusFireRate>, {{"minusFireRate", 0, 10, F}})},
-        {"HeavyWeapons", valued(AddWithValue<HeavyWeapons, &HeavyWeapons::_plusDamage>, {{"plusDamage", 0, 10, F}})},
-        {"ChestRewardTask",
-         valued(AddExecutor<ChestRewardTask, SetChestReward>, {{"x", -18, 18, N}, {"z", -6, 30, N}})},
+const ContractExecutors::Adders& ContractExecutors::All() {
+    static const Adders adders = {
+        {"DeployMinigun", AddExecutor<DeployMinigun>},
+        {"DeployFlamethrower", AddExecutor<DeployFlamethrower>},
+        {"DeployMortar", AddExecutor<DeployMortar>},
+        {"DeployTurret", AddExecutor<DeployTurret>},
+        {"BarbaraWarya", AddExecutor<BarbaraWarya>},
+        {"FireWall", AddExecutor<FireWall>},
+        {"BarbWire", AddExecutor<BarbWire, SetBarbWire>},
+        {"TireWall", AddExecutor<TireWall, SetTireWall>},
+        {"MegaBumper", AddExecutor<MegaBumper>},
+        {"OilySteps", AddExecutor<OilySteps>},
+        {"HellSteps", AddExecutor<HellSteps>},
+        {"RushHour", AddExecutor<RushHour, SetRushHour>},
+        {"HellRider", AddExecutor<HellRider, SetHellRider>},
+        {"UltraMegaBumper", AddWithValue<UltraMegaBumper, &UltraMegaBumper::_plusDamage>},
+        {"NeedForSpeed", AddWithValue<NeedForSpeed, &NeedForSpeed::_plusSpeed>},
+        {"DinnerTime", AddWithValue<DinnerTime, &DinnerTime::_heal>},
+        {"RoadRage", AddExecutor<RoadRage, SetRoadRage>},
+        {"CreateCar", AddExecutor<CreateCar>},
+        {"CreateWeapon", AddExecutor<CreateWeapon>},
+        {"CoolGlasses", AddWithValue<CoolGlasses, &CoolGlasses::_plusRange>},
+        {"FastAsBullet", AddWithValue<FastAsBullet, &FastAsBullet::_minusFireRate>},
+        {"HeavyWeapons", AddWithValue<HeavyWeapons, &HeavyWeapons::_plusDamage>},
+        {"ChestRewardTask", AddExecutor<ChestRewardTask, SetChestReward>},
     };
-    return kinds;
+    return adders;
 }
 
 } // namespace content

@@ -1,6 +1,8 @@
 #include "content/Templates/EnemyBaseBuilding.h"
 
+#include "content/Interface/Palette.h"
 #include "content/Templates/BattleEffects.h"
+#include "content/Templates/EnemyTemplates.h"
 #include "content/Templates/Primitives.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +23,7 @@ namespace {
 using namespace eng;
 
 const Color kEnemySide{0.88f, 0.16f, 0.12f}, kTower{0.6f, 0.1f, 0.08f}, kGate{0.25f, 0.05f, 0.04f},
-    kRubble{0.32f, 0.22f, 0.2f}, kLoot{0.98f, 0.78f, 0.2f, 1};
+    kRubble{0.32f, 0.22f, 0.2f};
 constexpr Vec3 kSize{6, 4, 6};
 
 // The intact fortress: a block, a tower and a dark gate on the side that faces the player.
@@ -50,7 +52,7 @@ WorldBar* LootBar(GameObject& base) {
         bar.SetFill(0);
         bar.SetSize({5, 0.9f});
         bar.SetOffset({0, 3.4f, -3.4f});
-        bar.SetFillColor(kLoot);
+        bar.SetFillColor(kGold);
     });
 }
 
@@ -118,12 +120,26 @@ GameObject* AddEnemyBaseBuilding(GameObject& battlefield, const EnemyDesign& des
     });
     root->AddComponent<EnemyBase>([&](EnemyBase& b) {
         b._startSpawnDelay = base.startSpawnDelay;
-        b._enemyWaves = design.WavesOf(base);
+        b._enemyWaves = EnemyWavesOf(design, base);
         b._enemySpawnPoint = gate;
         b._playerBase = playerBase;
         b._enemyHealth = health;
     });
     return root;
+}
+
+std::vector<EnemyWave> EnemyWavesOf(const EnemyDesign& design, const EnemyDesign::Base& base) {
+    std::vector<EnemyWave> waves;
+    for (const EnemyDesign::Wave& wave : design.plans[base.plan].waves) {
+        EnemyWave& out = waves.emplace_back();
+        out.DelayAfterSpawn = wave.delayAfterSpawn;
+        for (const EnemyDesign::Entry& entry : wave.enemies) {
+            const EnemyDesign::Unit& u = design.units[entry.unit];
+            out.Params.push_back({&EnemyTemplates::For(u.look), entry.count, u.speed, u.damage, u.damageCar, u.health,
+                                  u.attackRate, u.chanceToDrop});
+        }
+    }
+    return waves;
 }
 
 } // namespace content

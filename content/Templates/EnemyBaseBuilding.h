@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "content/Readers/EnemyDesign.h"
+#include "game/Gameplay/Enemies/EnemyWave.h"
 
 namespace eng {
 class GameObject;
@@ -13,5 +16,8 @@ namespace content {
 // out of, facing the player's side.
 eng::GameObject* AddEnemyBaseBuilding(eng::GameObject& battlefield, const EnemyDesign& design,
                                       const EnemyDesign::Base& base, PlayerHealth* playerBase);
+
+// The waves of a base as it releases them, with the units' templates and values.
+std::vector<EnemyWave> EnemyWavesOf(const EnemyDesign& design, const EnemyDesign::Base& base);
 
 } // namespace content

@@ -151,12 +151,6 @@ const Template& EnemyTemplates::For(UnitLook look) {
     return look == UnitLook::Brute ? brute : walker;
 }
 
-const std::map<std::string, UnitLook, std::less<>>& EnemyTemplates::Looks() {
-    static const std::map<std::string, UnitLook, std::less<>> looks = {{"walker", UnitLook::Walker},
-                                                                       {"brute", UnitLook::Brute}};
-    return looks;
-}
-
 std::shared_ptr<const AnimatorController> EnemyTemplates::Controller() {
     static const std::shared_ptr<const AnimatorController> controller = MakeController();
     return controller;

@@ -1,7 +1,7 @@
 #pragma once
-#include <map>
 #include <memory>
-#include <string>
+
+#include "content/Readers/EnemyDesign.h"
 
 namespace eng {
 struct AnimatorController;
@@ -10,17 +10,12 @@ class Template;
 
 namespace content {
 
-// The looks a unit can wear, each a unit template.
-enum class UnitLook { Walker, Brute };
-
 // The enemy units: a walker (a red body and a pale head, reaching forward) and a brute (larger,
 // darker, with shoulder plates), told apart at a glance. Each bobs as it walks, lunges as it
 // attacks and falls over when it dies. Their values come from the wave that releases them.
 class EnemyTemplates {
 public:
     static const eng::Template& For(UnitLook look);
-    // The looks by the names the data files give them.
-    static const std::map<std::string, UnitLook, std::less<>>& Looks();
     // The animation every unit runs, one state per bool parameter "Idle", "Walk", "Attack" and
     // "Dead". The attack raises no animation event.
     static std::shared_ptr<const eng::AnimatorController> Controller();

@@ -20,6 +20,7 @@
 #include "game/Contracts/BoardCensus.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Gameplay/Flow/GameLoopManager.h"
+#include "game/Gameplay/Guns/GunTitles.h"
 #include "game/Gameplay/Guns/PlayerBaseManager.h"
 #include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeableObject.h"
@@ -33,20 +34,6 @@ namespace {
 struct CompletedTaskSet : eng::EngineSystem {
     std::set<const TaskRequirement*> tasks;
 };
-
-// The deploy contract a gun item of each level asks for.
-struct DeployTitle {
-    int weaponLevel;
-    const char* title;
-};
-constexpr DeployTitle kDeployTitles[] = {
-    {1, "Deploy Minigun"}, {2, "Deploy Flamer"}, {3, "Deploy Mortar"}, {4, "Deploy Blaster"}};
-
-const char* DeployTitleFor(int weaponLevel) {
-    for (const DeployTitle& d : kDeployTitles)
-        if (d.weaponLevel == weaponLevel) return d.title;
-    return nullptr;
-}
 
 // How much more likely a contract is offered the more of it the board already satisfies.
 float WeightFactor(size_t satisfied, size_t entries) {
@@ -381,8 +368,8 @@ void TaskAvailabilityController::TryAutoSetInstallWeaponTask() {
             levels.push_back(data->level);
     }
     for (int level : levels) {
-        const char* title = DeployTitleFor(level);
-        if (!title) continue;
+        const std::string title = GunTitles::DeployTitle(level);
+        if (title.empty()) continue;
         for (const TaskEntry& entry : _allTasks)
             if (entry.requirement && entry.requirement->taskName == title) {
                 _queuedPriorityTask = entry.requirement;

@@ -5,8 +5,8 @@
 
 #include "content/Content.h"
 #include "content/Readers/EnemyDesign.h"
-#include "content/Readers/Worlds.h"
 #include "content/Templates/CarTemplates.h"
+#include "content/Templates/LevelTemplates.h"
 #include "engine/anim/LineRenderer.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -32,7 +32,7 @@ int CountNamed(const eng::GameObject& root, const std::string& name) {
 }
 
 TEST_F(Battlefields, EveryLevelHasGroundCameraAndItsEnemyBases) {
-    const content::EnemyDesign& design = content::EnemyDesign::Loaded();
+    const auto& designs = content::WorldDesigns();
     for (size_t w = 0; w < content::Worlds().size(); ++w) {
         const WorldConfig* world = content::Worlds()[w];
         for (size_t l = 0; l < world->levelsLists.size(); ++l) {
@@ -43,7 +43,7 @@ TEST_F(Battlefields, EveryLevelHasGroundCameraAndItsEnemyBases) {
             ASSERT_NE(ground, nullptr);
             EXPECT_EQ(ground->gameObject().layer(), eng::Layers::NameToLayer("Ground"));
             const int bases = CountNamed(*level, "EnemyBaseBuilding");
-            EXPECT_EQ(bases, static_cast<int>(design.worlds[w][l].bases.size()));
+            EXPECT_EQ(bases, static_cast<int>(designs[w].levels[l].bases.size()));
 
             eng::Destroy(level);
             Frames(1);

@@ -13,6 +13,7 @@
 #include "content/Readers/ChestDesign.h"
 #include "content/Readers/ContractCatalogue.h"
 #include "content/Readers/DataFile.h"
+#include "content/Readers/EnemyDesign.h"
 #include "content/Readers/ItemAssets.h"
 #include "content/Readers/ShopCatalogue.h"
 #include "content/Readers/StartingItems.h"
@@ -53,11 +54,11 @@ private:
 void ReadAll(const fs::path& root) {
     const content::ItemNames names = content::NamesOf(content::ReadItemChains(root));
     content::ReadContracts(root, names);
-    content::ReadWorlds(root, content::ContractCatalogue::ByName());
+    content::ReadWorlds(root, content::ContractCatalogue::ByName(), content::ReadEnemyDesign(root).planNames);
     content::ReadShop(root, content::ContractCatalogue::ByName());
     content::ReadChestDesign(root, names);
     content::ReadStartingItems(root, names);
-    content::ReadBattleTuning(root);
+    content::ReadBattleTuning(root, content::CarLookNames());
 }
 
 TEST_F(BrokenData, TheShippedFilesReadWithoutComplaint) {

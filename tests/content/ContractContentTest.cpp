@@ -5,12 +5,14 @@
 
 #include "content/Content.h"
 #include "content/Readers/ContractCatalogue.h"
+#include "content/Readers/EffectKinds.h"
 #include "content/Readers/ItemAssets.h"
-#include "content/Readers/Worlds.h"
 #include "content/Templates/ContractExecutors.h"
 #include "content/Templates/ItemTemplates.h"
+#include "content/Templates/LevelTemplates.h"
 #include "content/Templates/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -54,15 +56,26 @@ TEST_F(ContractContent, TheFourGunDeploysCarryTheTitlesTheOfferLooksForAndDeploy
         ASSERT_NE(task, nullptr);
         EXPECT_LE(task->requiredItems.size(), 3u);
         eng::GameObject* on = eng::GameObject::Create("Executor");
-        auto* executor = dynamic_cast<DeployWeaponExecutor*>(content::ContractExecutors::All()
-                                                                 .at(ContractCatalogue::ExecutorOf(*task))
-                                                                 .add(*on, *task, ContractCatalogue::EffectOf(*task)));
+        auto* executor = dynamic_cast<DeployWeaponExecutor*>(content::ContractExecutors::All().at(
+            ContractCatalogue::ExecutorOf(*task))(*on, *task, ContractCatalogue::EffectOf(*task)));
         ASSERT_NE(executor, nullptr);
         EXPECT_EQ(executor->Requirement(), task);
         ASSERT_NE(content::WeaponTemplates::For(executor->GunIndex()), nullptr);
         EXPECT_EQ(content::WeaponTemplates::For(executor->GunIndex())->name(), d.gun);
     }
     EXPECT_EQ(Titled("Deploy Blaster")->dropChance, 0) << "offered only once a blaster gun item asks for it";
+}
+
+// contracts.json is checked against the effect kinds; the battle makes an executor for each by the
+// same name, so a kind without one would stop the battle's set-up.
+TEST_F(ContractContent, EveryEffectKindHasItsExecutorAndEveryExecutorItsKind) {
+    std::vector<std::string> kinds, executors;
+    for (const auto& [name, kind] : content::EffectKinds::All()) kinds.push_back(name);
+    for (const auto& [name, add] : content::ContractExecutors::All()) {
+        executors.push_back(name);
+        EXPECT_NE(add, nullptr) << name;
+    }
+    EXPECT_EQ(kinds, executors);
 }
 
 TEST_F(ContractContent, EveryLevelDealsContractsOfTheCatalogue) {

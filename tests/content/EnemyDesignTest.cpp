@@ -13,6 +13,7 @@
 #include "content/Readers/DataFile.h"
 #include "content/Readers/EnemyDesign.h"
 #include "content/Readers/Worlds.h"
+#include "content/Templates/EnemyBaseBuilding.h"
 #include "tests/support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -23,15 +24,17 @@ class EnemyData : public EngineFixture {
 protected:
     EnemyData() : root_(dataDir() / "content") { fs::copy(content::DataRoot(), root_); }
 
-    // enemies.json changed by `change` and read; the refusal's message, or "<no error>".
-    std::string ReadWith(const std::function<void(J&)>& change) {
-        fs::copy_file(content::DataRoot() / "enemies.json", root_ / "enemies.json",
-                      fs::copy_options::overwrite_existing);
-        J j = J::parse(std::ifstream(root_ / "enemies.json"));
+    // `file` (enemies.json or worlds.json) changed by `change`, and both read; the refusal's
+    // message, or "<no error>".
+    std::string ReadWith(const std::string& file, const std::function<void(J&)>& change) {
+        for (const char* name : {"enemies.json", "worlds.json"})
+            fs::copy_file(content::DataRoot() / name, root_ / name, fs::copy_options::overwrite_existing);
+        J j = J::parse(std::ifstream(root_ / file));
         change(j);
-        std::ofstream(root_ / "enemies.json") << j.dump(4);
+        std::ofstream(root_ / file) << j.dump(4);
         try {
-            content::ReadEnemyDesign(root_, content::ReadWorlds(root_, content::ContractCatalogue::ByName()));
+            const content::EnemyDesign design = content::ReadEnemyDesign(root_);
+            content::ReadWorlds(root_, content::ContractCatalogue::ByName(), design.planNames);
         } catch (const content::DataError& e) {
             return e.what();
         }
@@ -43,10 +46,9 @@ private:
 };
 
 TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndEachWorldMoreBasesAtItsEndAndANewUnit) {
-    ASSERT_EQ(ReadWith([](J&) {}), "<no error>");
+    ASSERT_EQ(ReadWith("enemies.json", [](J&) {}), "<no error>");
     const content::EnemyDesign& design = content::EnemyDesign::Loaded();
-    const auto worlds = content::ReadWorlds(content::DataRoot(), content::ContractCatalogue::ByName());
-    ASSERT_EQ(design.worlds.size(), worlds.size());
+    const auto& worlds = content::WorldDesigns();
     // How hard a level is, the bot's win rate tells (docs/balance.md); the file's shape says
     // that a world's last level has the most bases and each world sends a unit kind new to it.
     // A unit kind is its look with its values.
@@ -55,11 +57,11 @@ TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndEachWorldMoreBasesAtIt
     for (size_t w = 0; w < worlds.size(); ++w) {
         std::set<Kind> units;
         for (size_t l = 0; l < worlds[w].levels.size(); ++l) {
-            const auto& bases = design.worlds[w][l].bases;
+            const auto& bases = worlds[w].levels[l].bases;
             ASSERT_FALSE(bases.empty());
-            EXPECT_LE(bases.size(), design.worlds[w].back().bases.size()) << "no level has more bases than the last";
+            EXPECT_LE(bases.size(), worlds[w].levels.back().bases.size()) << "no level has more bases than the last";
             for (const auto& base : bases) {
-                const std::vector<EnemyWave> waves = design.WavesOf(base);
+                const std::vector<EnemyWave> waves = content::EnemyWavesOf(design, base);
                 ASSERT_FALSE(waves.empty());
                 EXPECT_GT(waves.back().DelayAfterSpawn, 0);
                 for (const EnemyWave& wave : waves)
@@ -69,7 +71,7 @@ TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndEachWorldMoreBasesAtIt
                     }
             }
         }
-        EXPECT_GT(design.worlds[w].back().bases.size(), design.worlds[w].front().bases.size())
+        EXPECT_GT(worlds[w].levels.back().bases.size(), worlds[w].levels.front().bases.size())
             << "world " << w + 1 << " ends with more bases than it starts with";
         bool somethingNew = false;
         for (const Kind& unit : units) somethingNew |= seen.insert(unit).second;
@@ -79,40 +81,49 @@ TEST_F(EnemyData, TheShippedFileGivesEveryLevelItsBasesAndEachWorldMoreBasesAtIt
 
 TEST_F(EnemyData, ValuesThatWouldBreakABattleAreRefusedWithTheirEntry) {
     struct Case {
+        std::string file;
         std::function<void(J&)> change;
         std::string says;
     } cases[] = {
         // The last wave repeats: with no wait it would release without end.
-        {[](J& j) { j["plans"][0]["waves"][2]["delayAfterSpawn"] = 0; },
+        {"enemies.json", [](J& j) { j["plans"][0]["waves"][2]["delayAfterSpawn"] = 0; },
          "plans[0].waves[2].delayAfterSpawn: 0 is not a number above 0"},
-        {[](J& j) { j["plans"][0]["waves"][0]["delayAfterSpawn"] = -1; }, "plans[0].waves[0].delayAfterSpawn: -1"},
-        {[](J& j) { j["plans"][1]["waves"] = J::array(); }, "plans[1].waves: [] has 0 entries"},
-        {[](J& j) { j["worlds"][0]["levels"][0]["bases"][0]["loot"] = J::array(); },
-         "worlds[0].levels[0].bases[0].loot: [] has 0 entries"},
-        {[](J& j) { j["worlds"][0]["levels"][4]["bases"][1]["loot"][1] = 0; },
-         "worlds[0].levels[4].bases[1].loot[1]: 0 is not a number above 0"},
-        {[](J& j) { j["worlds"][1]["levels"][0]["bases"] = J::array(); },
-         "worlds[1].levels[0].bases: [] has 0 entries"},
-        {[](J& j) { j["worlds"][0]["levels"][0]["bases"][0]["health"] = 0; },
-         "worlds[0].levels[0].bases[0].health: 0 is not a number above 0"},
-        {[](J& j) { j["units"][0]["health"] = 0; }, "units[0].health: 0 is not a number above 0"},
-        {[](J& j) { j["units"][1]["chanceToDrop"] = 1.5; }, "units[1].chanceToDrop: 1.5 is above 1"},
-        {[](J& j) { j["units"][2]["look"] = "ghost"; }, "units[2].look: unknown name 'ghost'"},
-        {[](J& j) { j["plans"][0]["waves"][0]["enemies"][0]["unit"] = "nobody"; },
+        {"enemies.json", [](J& j) { j["plans"][0]["waves"][0]["delayAfterSpawn"] = -1; },
+         "plans[0].waves[0].delayAfterSpawn: -1"},
+        {"enemies.json", [](J& j) { j["plans"][1]["waves"] = J::array(); }, "plans[1].waves: [] has 0 entries"},
+        {"enemies.json", [](J& j) { j["units"][0]["health"] = 0; }, "units[0].health: 0 is not a number above 0"},
+        {"enemies.json", [](J& j) { j["units"][1]["chanceToDrop"] = 1.5; }, "units[1].chanceToDrop: 1.5 is above 1"},
+        {"enemies.json", [](J& j) { j["units"][2]["look"] = "ghost"; }, "units[2].look: unknown name 'ghost'"},
+        {"enemies.json", [](J& j) { j["plans"][0]["waves"][0]["enemies"][0]["unit"] = "nobody"; },
          "plans[0].waves[0].enemies[0].unit: unknown name 'nobody'"},
-        {[](J& j) { j["plans"][0]["waves"][0]["enemies"][0]["count"] = -1; },
+        {"enemies.json", [](J& j) { j["plans"][0]["waves"][0]["enemies"][0]["count"] = -1; },
          "plans[0].waves[0].enemies[0].count: -1 is below 0"},
-        {[](J& j) { j["units"][1]["name"] = "walker"; }, "units[1].name: \"walker\" is given twice"},
-        {[](J& j) { j["worlds"][0]["levels"].erase(2); }, "worlds[0].levels: "},
-        {[](J& j) {
+        {"enemies.json", [](J& j) { j["units"][1]["name"] = "walker"; }, "units[1].name: \"walker\" is given twice"},
+        // A level's enemy bases stand in its own entry of worlds.json.
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][0]["bases"][0]["loot"] = J::array(); },
+         "worlds[0].levels[0].bases[0].loot: [] has 0 entries"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][4]["bases"][1]["loot"][1] = 0; },
+         "worlds[0].levels[4].bases[1].loot[1]: 0 is not a number above 0"},
+        {"worlds.json", [](J& j) { j["worlds"][1]["levels"][0]["bases"] = J::array(); },
+         "worlds[1].levels[0].bases: [] has 0 entries"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][0]["bases"][0]["health"] = 0; },
+         "worlds[0].levels[0].bases[0].health: 0 is not a number above 0"},
+        {"worlds.json",
+         [](J& j) {
              j["worlds"][0]["levels"][0]["bases"][0]["at"] = {0, 2};
          },
          "worlds[0].levels[0].bases[0].at[1]: 2 is below 12"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][1]["bases"][0]["plan"] = "nothing"; },
+         "worlds[0].levels[1].bases[0].plan: unknown name 'nothing'"},
+        // A level is known by its name.
+        {"worlds.json", [](J& j) { j["worlds"][1]["levels"][3]["name"] = "1-2"; },
+         "worlds[1].levels[3].name: \"1-2\" is the name of an earlier level"},
+        {"worlds.json", [](J& j) { j["worlds"][0]["levels"][2].erase("name"); }, "worlds[0].levels[2].name"},
     };
     for (const Case& c : cases) {
-        const std::string message = ReadWith(c.change);
+        const std::string message = ReadWith(c.file, c.change);
         SCOPED_TRACE(message);
-        EXPECT_NE(message.find("enemies.json: " + c.says), std::string::npos) << c.says;
+        EXPECT_NE(message.find(c.file + ": " + c.says), std::string::npos) << c.says;
     }
 }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "content/Readers/EnemyDesign.h"
+#include "content/Readers/Worlds.h"
 #include "content/Templates/EnemyTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -51,7 +52,7 @@ protected:
 
     // The first level of the first world with two enemy bases.
     static int FirstLevelWithTwoBases() {
-        const auto& levels = content::EnemyDesign::Loaded().worlds.at(0);
+        const auto& levels = content::WorldDesigns().at(0).levels;
         for (size_t l = 0; l < levels.size(); ++l)
             if (levels[l].bases.size() == 2) return static_cast<int>(l);
         return -1;
@@ -227,7 +228,7 @@ TEST_F(EnemyWaves, TwoBasesWinOnceAtTheSecondFall) {
     HealthOf(Base(1)).GetDamage(1e6f);
     EXPECT_EQ(GameLoopManager::Instance()->result(), GameLoopManager::Result::Won);
     // The level advanced once: to the next of the world, or to the next world after its last.
-    const bool last = kTwoBases + 1 == static_cast<int>(content::EnemyDesign::Loaded().worlds[0].size());
+    const bool last = kTwoBases + 1 == static_cast<int>(content::WorldDesigns()[0].levels.size());
     EXPECT_EQ(SaveManager::SaveData().worldIndex, last ? 1 : 0);
     EXPECT_EQ(SaveManager::SaveData().levelIndex, last ? 0 : kTwoBases + 1);
 }

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/Readers/Worlds.h"
+#include "content/Templates/LevelTemplates.h"
 #include "game/Gameplay/Save/EncryptionKeys.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/OpenSsl.h"

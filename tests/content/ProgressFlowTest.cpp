@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
-#include "content/Readers/Worlds.h"
+#include "content/Templates/LevelTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"

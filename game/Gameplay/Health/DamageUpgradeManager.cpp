@@ -37,6 +37,17 @@ bool DamageUpgradeManager::IsFactor(const char* setter, float factor) {
     return false;
 }
 
+void DamageUpgradeManager::StartWith(const ModifierValues& m) {
+    _plusDamageBullet = m.plusDamageBullet;
+    _plusDamageBumper = m.plusDamageBumper;
+    _isNeedBumper = m.isNeedBumper;
+    _fireRateMultiplier = m.fireRateMultiplier;
+    _plusSpeed = m.plusSpeed;
+    _plusRadius = m.plusRadius;
+    _isOily = m.isOily;
+    _isHell = m.isHell;
+}
+
 void DamageUpgradeManager::SetPlusDamageBullets(float dmg) {
     if (IsFactor("SetPlusDamageBullets", dmg)) _plusDamageBullet *= dmg;
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Keeper.h"
+#include "game/Gameplay/Health/ModifierValues.h"
 
 // The battle's modifiers of the player's side: damage factors of bullets (and flames) and of
 // bumpers, the factor on the delay between shots, the factor on car speed, the bonus to every
@@ -36,6 +37,9 @@ public:
     void SetPSpeedMultiplier(float plus);
     void SetOily();
     void SetHell();
+
+    // Sets the template fields below from the battle's start values.
+    void StartWith(const ModifierValues& values);
 
     // Template fields: start values of the battle.
     float _plusDamageBullet = 1;

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "content/Readers/Worlds.h"
+#include "game/Levels/LevelConfig.h"
+#include "game/Levels/WorldConfig.h"
+
+namespace content {
+
+// The game's worlds in playing order, each level with its own template and its battlefield built
+// into it, made once from the worlds' designs; a bad data file throws a DataError.
+const std::vector<const WorldConfig*>& Worlds();
+
+// The reward of a level of Worlds(); nothing for an unknown one.
+LevelReward RewardOf(const LevelConfig* level);
+
+} // namespace content
