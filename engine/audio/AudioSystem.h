@@ -43,6 +43,7 @@ public:
     size_t PlayingCount() const { return playing_.size(); }
 
     // Changed mixer volumes reach the voices playing through them, in the same frame.
+    SystemOrder Order() const override { return SystemOrder::Sound; }
     void OnAnimate() override;
 
 private:

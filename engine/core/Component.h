@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -68,6 +69,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentType;
+    friend class FrameHooks;
 
     void RunCreate();
     void RunActivate();
@@ -76,6 +78,8 @@ private:
     GameObject* owner_ = nullptr;
     // The class it was made as (ComponentType's number), set when it is added to an object.
     int typeId_ = -1;
+    // The per-frame hooks its class overrides (FrameHooks), set with the class number.
+    uint8_t hooks_ = FrameHooks::kAll;
     bool enabled_ = true;
     bool created_ = false;
     bool active_ = false;

@@ -68,6 +68,9 @@ void Engine::Register(std::unique_ptr<GameObject> object) {
 
 void Engine::OnComponentAttached(Component* c) {
     components_.push_back(c);
+    if (c->hooks_ & FrameHooks::kUpdate) updates_.push_back(c);
+    if (c->hooks_ & FrameHooks::kLateUpdate) lateUpdates_.push_back(c);
+    if (c->hooks_ & FrameHooks::kFixedStep) fixedSteps_.push_back(c);
     if (batchDepth_ > 0) {
         pendingCreation_.push_back(c);
         return;
@@ -102,7 +105,11 @@ void Engine::FlushCreations() {
 }
 
 void Engine::AddSystem(EngineSystem* system) {
-    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+    if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
+    // After every system of its row and the rows before it: the order of rows, not of asking.
+    const auto after = std::upper_bound(systems_.begin(), systems_.end(), system->Order(),
+                                        [](SystemOrder row, const EngineSystem* s) { return row < s->Order(); });
+    systems_.insert(after, system);
 }
 
 void Engine::RemoveSystem(EngineSystem* system) {
@@ -110,11 +117,11 @@ void Engine::RemoveSystem(EngineSystem* system) {
 }
 
 template <class F>
-void Engine::ForEachLiveComponent(F&& f) {
+void Engine::ForEachLive(const std::vector<Component*>& list, F&& f) {
     // Components added during the pass wait for the next one; none is deleted before the frame ends.
-    size_t n = components_.size();
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->active_ && c->started_) f(*c);
     }
 }
@@ -126,7 +133,7 @@ void Engine::RunFixedSteps() {
     // Headless frames equal the fixed step; the tolerance keeps float drift from skipping one.
     while (fixedAccumulator_ >= fixed - 1e-5 && steps < 8) {
         Time::EnterFixedStep(fixed);
-        ForEachLiveComponent([](Component& c) { c.OnFixedStep(); });
+        ForEachLive(fixedSteps_, [](Component& c) { c.OnFixedStep(); });
         for (auto* s : std::vector<EngineSystem*>(systems_)) s->OnFixedStep(fixed);
         Time::LeaveFixedStep();
         fixedAccumulator_ -= fixed;
@@ -154,10 +161,10 @@ void Engine::Step(float unscaledDelta) {
     for (auto* s : std::vector<EngineSystem*>(systems_)) s->OnInput();
     RunFixedSteps();
     RunFirstFrames();
-    ForEachLiveComponent([](Component& c) { c.OnUpdate(); });
+    ForEachLive(updates_, [](Component& c) { c.OnUpdate(); });
     RoutineScheduler::Tick();
     for (auto* s : std::vector<EngineSystem*>(systems_)) s->OnAnimate();
-    ForEachLiveComponent([](Component& c) { c.OnLateUpdate(); });
+    ForEachLive(lateUpdates_, [](Component& c) { c.OnLateUpdate(); });
     for (auto* s : std::vector<EngineSystem*>(systems_)) s->OnRender();
     ProcessDelayedDestroys();
     DestroyPending();
@@ -273,8 +280,8 @@ void Engine::DestroyComponentNow(Component* c) {
 
 void Engine::SweepDead() {
     // One pass over the lists however many objects died: bullets die by the hundred.
-    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->dead_; }),
-                      components_.end());
+    const auto dead = [](Component* c) { return c->dead_; };
+    for (auto* list : {&components_, &updates_, &lateUpdates_, &fixedSteps_}) std::erase_if(*list, dead);
     for (auto& o : objects_) {
         if (o->dead_) continue;
         auto& list = o->components_;

@@ -42,6 +42,7 @@ public:
     void StepFrames(int frames, float dt = 1.0f / 60.0f);
     void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
 
+    // Systems run in the order of their rows (SystemOrder), whenever they were added.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
     // A system the engine owns (physics, navigation, tweens, input, the run's clocks and
@@ -96,7 +97,7 @@ private:
     void RunFixedSteps();
     void RunFirstFrames();
     template <class F>
-    void ForEachLiveComponent(F&& f);
+    static void ForEachLive(const std::vector<Component*>& list, F&& f);
     void ProcessDelayedDestroys();
     void DestroyPending();
     void DestroyObjectNow(GameObject* object);
@@ -120,6 +121,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // The live ones whose class has that hook of its own (FrameHooks), in creation order.
+    std::vector<Component*> updates_, lateUpdates_, fixedSteps_;
     std::vector<Ref<Component>> firstFrames_;
     std::vector<Ref<Component>> pendingCreation_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -48,6 +49,7 @@ public:
         auto owned = std::make_unique<T>();
         T* raw = owned.get();
         raw->typeId_ = ComponentType::IdOf<T>();
+        raw->hooks_ = FrameHooks::Of<T>();
         if (init) init(*raw);
         Attach(std::move(owned));
         return raw;

@@ -25,6 +25,7 @@ struct Input::Queue final : EngineSystem {
     bool held = false, down = false, up = false;
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
 
+    SystemOrder Order() const override { return SystemOrder::Input; }
     void OnInput() override { Input::FrameEvents(); }
     void Take(const InputEvent& e);
 };

@@ -50,6 +50,7 @@ public:
     // The avoidance presets every crowd gets (0 coarse .. 3 fine); the benchmark's raw crowd too.
     static void SetAvoidancePresets(dtCrowd& crowd);
 
+    SystemOrder Order() const override { return SystemOrder::Navigation; }
     void OnAnimate() override;
     void OnSceneUnload() override;
 

@@ -64,6 +64,7 @@ public:
     bool ballGrid() const { return ballGrid_; }
     void SetBallGrid(bool on);
 
+    SystemOrder Order() const override { return SystemOrder::Physics; }
     void OnFixedStep(float dt) override;
 
 private:

@@ -15,6 +15,7 @@ public:
     explicit Renderer(Window& window) : window_(window) {}
     void AddPass(RenderPass* pass);
     void RemovePass(RenderPass* pass);
+    SystemOrder Order() const override { return SystemOrder::Drawing; }
     void OnRender() override;
 
 private:

@@ -39,6 +39,7 @@ public:
     bool IsTweening(const Object* target, bool wholeObject) const;
     size_t ActiveCount() const;
 
+    SystemOrder Order() const override { return SystemOrder::Tweens; }
     void OnAnimate() override;
     // Tweens without a target end with the scene; the others end with their targets.
     void OnSceneUnload() override;

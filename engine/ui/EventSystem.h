@@ -39,6 +39,7 @@ public:
     // Handles one pointer event; the interface system feeds it the frame's input.
     void Process(const InputEvent& e);
     // Forgets presses, drags and hovers: the objects they were on are going.
+    SystemOrder Order() const override { return SystemOrder::Pointer; }
     void OnSceneUnload() override;
 
 private:

@@ -22,6 +22,7 @@ public:
     void AddCanvas(Canvas* canvas);
     void RemoveCanvas(const Canvas* canvas);
 
+    SystemOrder Order() const override { return SystemOrder::Interface; }
     void OnInput() override;
     void OnRender() override;
 

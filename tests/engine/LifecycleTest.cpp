@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Template.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Recorder.h"
@@ -103,4 +104,42 @@ TEST_F(Lifecycle, TemplateUnderParentKeepsLocalOrWorldPlacement) {
     eng::Template tmpl("Item", [](GameObject& root) { root.transform().SetLocalPosition({1, 0, 0}); });
     EXPECT_EQ(tmpl.Instantiate(parent, false)->transform().position(), (eng::Vec3{11, 0, 0}));
     EXPECT_EQ(tmpl.Instantiate(parent, true)->transform().position(), (eng::Vec3{1, 0, 0}));
+}
+
+namespace {
+// Frame hooks declared every way a class may: the engine must find each of them.
+struct PublicHooks : eng::Component {
+    std::vector<std::string>* journal = nullptr;
+    void OnUpdate() override { journal->push_back("public:update"); }
+    void OnLateUpdate() override { journal->push_back("public:late"); }
+    void OnFixedStep() override { journal->push_back("public:fixed"); }
+};
+class PrivateLate final : public eng::Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+
+private:
+    void OnLateUpdate() override { journal->push_back("private:late"); }
+};
+// The hooks come from the base class it was made from.
+class InheritedHooks final : public Recorder {};
+struct NoFrameHooks : eng::Component {
+    void OnFirstFrame() override {}
+};
+} // namespace
+
+TEST_F(Lifecycle, FrameHooksRunOnEveryClassThatHasThemHoweverDeclared) {
+    EXPECT_EQ(eng::FrameHooks::Of<NoFrameHooks>(), 0) << "a class without frame hooks is in no frame list";
+    EXPECT_EQ(eng::FrameHooks::Of<PrivateLate>(), eng::FrameHooks::kLateUpdate);
+    EXPECT_EQ(eng::FrameHooks::Of<InheritedHooks>(), eng::FrameHooks::kAll);
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<NoFrameHooks>();
+    go->AddComponent<PublicHooks>([&](PublicHooks& p) { p.journal = &journal; });
+    go->AddComponent<PrivateLate>([&](PrivateLate& p) { p.journal = &journal; });
+    go->AddComponent<InheritedHooks>(Tagged("inherited", journal));
+    Frames(1);
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"public:fixed", "inherited:fixed", "public:update", "inherited:update",
+                                                 "public:late", "private:late", "inherited:late"}));
 }
