@@ -226,7 +226,8 @@ def main():
             game.frame += 8
     if phase == "won":
         game.add("\n# MENU on the win window: the second level's menu opens on the shop guide")
-        game.frame += 30
+        # The window's controls take a tap from half a second after it opens.
+        game.frame += 45
         game.tap(find(game.state(game.frame - 1), "MenuButton"))
         game.frame += 20
         menu = game.state(game.frame - 1)

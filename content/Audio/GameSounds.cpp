@@ -258,6 +258,39 @@ std::vector<float> LoseSound() {
     return s.Render();
 }
 
+std::vector<float> TallySound() {
+    Synth s(kRate);
+    s.Add({.wave = Wave::Square,
+           .length = 0.03f,
+           .pitch = Hz(96),
+           .volume = 0.1f,
+           .attack = 0.001f,
+           .decay = 0.03f,
+           .sustain = 0.3f,
+           .release = 0.04f,
+           .lowPass = 5000,
+           .duty = 0.25f});
+    return s.Render();
+}
+
+std::vector<float> BaseWarningSound() {
+    Synth s(kRate);
+    for (int i = 0; i < 2; ++i)
+        s.Add({.wave = Wave::Square,
+               .start = 0.22f * static_cast<float>(i),
+               .length = 0.16f,
+               .pitch = Hz(81),
+               .pitchEnd = Hz(76),
+               .volume = 0.16f,
+               .attack = 0.005f,
+               .decay = 0.05f,
+               .sustain = 0.8f,
+               .release = 0.05f,
+               .lowPass = 3000,
+               .duty = 0.5f});
+    return s.Render();
+}
+
 const eng::AudioClip& Clip(const char* name, std::vector<float> (*recipe)()) {
     // Made once per process; a recipe runs only when its clip is first heard.
     static std::vector<std::unique_ptr<eng::AudioClip>> clips;
@@ -293,6 +326,12 @@ const eng::AudioClip& GameSounds::Win() {
 }
 const eng::AudioClip& GameSounds::Lose() {
     return Clip("Lose", LoseSound);
+}
+const eng::AudioClip& GameSounds::Tally() {
+    return Clip("Tally", TallySound);
+}
+const eng::AudioClip& GameSounds::BaseWarning() {
+    return Clip("BaseWarning", BaseWarningSound);
 }
 
 } // namespace content

@@ -19,6 +19,10 @@ struct GameSounds {
     static const eng::AudioClip& CarExplode();
     static const eng::AudioClip& Win();
     static const eng::AudioClip& Lose();
+    // A short coin tick while a result window counts its reward up.
+    static const eng::AudioClip& Tally();
+    // Two falling alarm beeps: the player's base has fallen below its warning line.
+    static const eng::AudioClip& BaseWarning();
 };
 
 } // namespace content

@@ -63,6 +63,10 @@ void AddResultStings() {
 
 } // namespace
 
+eng::AudioSource* AddSoundSource(const char* name, eng::GameObject* parent, const eng::AudioClip& clip) {
+    return Source(name, parent, clip, kSoundMixer);
+}
+
 void AddHitSounds(PlayerHealth& health) {
     health.OnGetDamageValue.Add(&health, [](float) {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayHitSound();

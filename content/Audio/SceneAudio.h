@@ -2,7 +2,9 @@
 
 namespace eng {
 class AudioClip;
+class AudioSource;
 class Engine;
+class GameObject;
 } // namespace eng
 class AudioManager;
 class PlayerHealth;
@@ -16,6 +18,9 @@ void AddMixers(eng::Engine& engine);
 // The scene's audio: an AudioManager with its one-shot sources on the sound group and `music`
 // looping through the music group from the scene's start.
 AudioManager* AddSceneAudio(const eng::AudioClip& music);
+
+// A one-shot source of `clip` on the sound group, under `parent`.
+eng::AudioSource* AddSoundSource(const char* name, eng::GameObject* parent, const eng::AudioClip& clip);
 
 // A health of the player's side sounds each hit it takes and its fall.
 void AddHitSounds(PlayerHealth& health);

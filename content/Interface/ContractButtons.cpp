@@ -4,7 +4,9 @@
 
 #include "content/Interface/UiKit.h"
 #include "content/Readers/ContractCatalogue.h"
+#include "content/Scenes/BoardScene.h"
 #include "content/Templates/ContractExecutors.h"
+#include "content/Templates/ItemTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -23,10 +25,10 @@ namespace content {
 namespace {
 using eng::Vec2;
 
-// Sizes in the 1080 x 1920 reference space. The board ends 1090 units up; the buttons stand on
-// it at the two sides, leaving the player's base in the middle of the battlefield in view.
+// Sizes in the 1080 x 1920 reference space. The buttons stand on the board at the two sides; the
+// battle camera shows the player's base above them, so they never cover it.
 constexpr Vec2 kButtonSize{400, 220};
-constexpr float kButtonBottom = 1110;
+constexpr float kButtonGap = 16;
 constexpr float kButtonX[] = {-320, 320};
 // Out of play a button slides down behind the board, which is drawn over it.
 constexpr float kHideOffset = -250;
@@ -36,11 +38,13 @@ const eng::Color kFace{0.10f, 0.16f, 0.30f, 0.95f};
 const eng::Color kCount{1, 1, 1, 1};
 const eng::Color kCountMet{0.35f, 1, 0.35f, 1};
 
-// One required item: its picture with the count in the corner.
+// One required item: its picture with its level's badge in the lower corner, as on the board,
+// and the count ("×2") or the tick of a held item above it.
 void BuildRequirementIcon(eng::GameObject& root) {
     root.AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {}, {kIcon, kIcon});
     root.AddComponent<eng::Image>([](eng::Image& i) { i.raycastTarget = false; });
-    kit::Label("Count", &root, {1, 0}, {4, -4}, {56, 56}, "", {42, true, kCount, 4});
+    ItemTemplates::AddLevelBadge(root, 1, 40);
+    kit::Label("Count", &root, {1, 1}, {10, 10}, {64, 46}, "", {38, true, kCount, 4});
 }
 
 // The money that flies from the button to the balance.
@@ -71,7 +75,7 @@ eng::RectTransform* MoneyLabel() {
 
 void AddButton(eng::GameObject& canvas, int index) {
     eng::GameObject* button = kit::Panel("ContractButton" + std::to_string(index), &canvas, {0.5f, 0},
-                                         {kButtonX[index], kButtonBottom}, kButtonSize, kFace, 30)
+                                         {kButtonX[index], BoardScene::Top() + kButtonGap}, kButtonSize, kFace, 30)
                                   ->gameObject();
     button->transform().SetAsFirstSibling();
     eng::Text* title = kit::Label("Title", button, {0.5f, 1}, {0, -12}, {kButtonSize.x - 24, 56}, "",

@@ -8,8 +8,9 @@ class RectTransform;
 
 namespace content {
 
-// The merge board of a level: its canvas with the grid of slots and the drag root, the board
-// keeper and the resource spawner. The canvas starts hidden.
+// The merge board of a level: its canvas with the grid of slots and the drag root, the column
+// beside the board where items wait for a free slot, the board keeper and the resource spawner.
+// The canvas starts hidden.
 class BoardScene {
 public:
     struct Parts {
@@ -22,6 +23,9 @@ public:
     static constexpr int kColumns = BoardShape::kColumns;
     static constexpr int kRows = BoardShape::kRows;
     static constexpr int kSlots = BoardShape::kSlots;
+    // Where the board's top edge is, in canvas units from the bottom of the screen: what lies
+    // above it (the contracts, the battlefield) starts there.
+    static float Top();
 };
 
 } // namespace content

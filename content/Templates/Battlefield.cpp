@@ -85,8 +85,9 @@ void Cameras(GameObject& root) {
         b.SetDefaultBlend({Tuning().cameraBlend, BlendCurve::EaseInOut});
     });
     VirtualCamera* draw = View(root, "DrawCamera", {0, 60, 3}, {0, 0, 12.5f}, 60);
-    // The board covers the lower half of the screen: aim short so the field fills the upper half.
-    VirtualCamera* play = View(root, "GameplayCamera", {0, 66, -30}, {0, 0, -15}, 72);
+    // The board and the contracts cover the lower half of the screen: aim short so the field fills
+    // the upper half with the player's base above the contracts' buttons, never under them.
+    VirtualCamera* play = View(root, "GameplayCamera", {0, 72, -35}, {0, 0, -18.5f}, 72);
     play->gameObject()->SetActive(false);
     GameObject::Create("CameraManager", &root)->AddComponent<CameraManager>([&](CameraManager& m) {
         m._drawCamera = draw;

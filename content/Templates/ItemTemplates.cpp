@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Merge/ChestClickCount.h"
+#include "game/Merge/ItemTier.h"
 #include "game/Merge/MergeRule.h"
 #include "game/Merge/MergeSpawner.h"
 #include "game/Merge/MergeableObject.h"
@@ -60,8 +61,7 @@ eng::Image* BuildItem(eng::GameObject& root, const MergeItemData& data) {
 
 void BuildLevelledItem(eng::GameObject& root, const MergeItemData& data) {
     BuildItem(root, data);
-    auto* level = AddLabel(root, "Level", {1, 0}, {-26, 26}, {70, 60}, 46);
-    level->text = std::to_string(data.level);
+    ItemTemplates::AddLevelBadge(root, data.level, 64);
 }
 
 std::vector<SpawnableItem> ChestPool(const ChestDesign& design) {
@@ -150,6 +150,19 @@ const Library& TheLibrary() {
 }
 
 } // namespace
+
+void ItemTemplates::AddLevelBadge(eng::GameObject& root, int level, float size) {
+    // Its number on a disc of the level's colour in the lower right corner, drawn over the picture.
+    auto* badge = eng::GameObject::Create("LevelBadge", &root);
+    AddRect(*badge, {1, 0}, {4, -4}, {size, size});
+    badge->AddComponent<eng::Image>([&](eng::Image& i) {
+        i.color = ItemTier::Of(level);
+        i.cornerRadius = size / 2;
+        i.raycastTarget = false;
+    });
+    auto* number = AddLabel(root, "Level", {1, 0}, {4, -4}, {size, size}, size * 0.68f);
+    number->text = std::to_string(level);
+}
 
 const eng::Template& ItemTemplates::For(const MergeItemData& data) {
     return *TheLibrary().byItem.at(&data);

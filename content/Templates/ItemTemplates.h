@@ -2,8 +2,9 @@
 #include "game/Merge/MergeItemData.h"
 
 namespace eng {
+class GameObject;
 class Template;
-}
+} // namespace eng
 
 namespace content {
 
@@ -18,10 +19,13 @@ public:
     // The chest of the first-run tutorial, with the pool data/tutorial.json gives it.
     static const eng::Template& TutorialChest();
     static const eng::Template& Slot();
+    // The level's badge ("LevelBadge", a disc of the level's colour) and its number ("Level") in
+    // the lower right corner of `root`: the one look of an item's level everywhere.
+    static void AddLevelBadge(eng::GameObject& root, int level, float size);
 
     // Board sizes in canvas units (a 1080 x 1920 portrait screen).
-    static constexpr float kCell = 220;
-    static constexpr float kItem = 190;
+    static constexpr float kCell = 190;
+    static constexpr float kItem = 166;
 };
 
 } // namespace content

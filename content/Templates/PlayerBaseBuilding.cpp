@@ -79,6 +79,9 @@ GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValue
         h._startHealth = values.startHealth;
         h._resistancePercent = values.resistancePercent;
         h._healEffect = glow;
+        // The building with its roof and, above it, its bar.
+        h._shownCentre = {0, 2.8f, 0};
+        h._shownSize = {7.4f, 5.6f, 4.4f};
     });
     AddHitSounds(*health);
     base->AddComponent<PlayerBaseVisual>([&](PlayerBaseVisual& v) {

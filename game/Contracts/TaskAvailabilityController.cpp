@@ -22,6 +22,7 @@
 #include "game/Gameplay/Flow/GameLoopManager.h"
 #include "game/Gameplay/Guns/GunTitles.h"
 #include "game/Gameplay/Guns/PlayerBaseManager.h"
+#include "game/Merge/ItemTier.h"
 #include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Shop/PlayerMoney.h"
@@ -210,6 +211,7 @@ void TaskAvailabilityController::ShowTask(const TaskEntry& entry) {
 void TaskAvailabilityController::UpdateTaskUI() {
     ClearIcons();
     _requirementTexts.clear();
+    _requirementCounts.clear();
     const TaskRequirement& task = *_currentTask->requirement;
     if (eng::Text* title = _taskNameText.Get()) title->text = task.taskName;
     if (eng::Image* icon = _taskIconImage.Get()) icon->sprite = task.taskIcon;
@@ -220,11 +222,22 @@ void TaskAvailabilityController::UpdateTaskUI() {
         copy->SetActive(true);
         if (auto* image = copy->GetComponentInChildren<eng::Image>(true); image && entry.item)
             image->sprite = entry.item->icon;
-        auto* label = copy->GetComponentInChildren<eng::Text>(true);
-        if (label) label->text = std::to_string(entry.count);
+        // The level reads as on the board, its number on its colour; the count apart from it.
+        if (entry.item) ShowLevel(*copy, entry.item->level);
+        eng::Transform* count = copy->transform().Find("Count");
+        auto* label = count ? count->gameObject().GetComponent<eng::Text>() : nullptr;
+        if (label) label->text = ItemTier::CountText(entry.count);
         // Kept in step with the entries, so each colour lands on its own count.
         _requirementTexts.emplace_back(label);
+        _requirementCounts.push_back(entry.count);
     }
+}
+
+void TaskAvailabilityController::ShowLevel(eng::GameObject& icon, int level) {
+    if (eng::Transform* number = icon.transform().Find("Level"))
+        if (auto* text = number->gameObject().GetComponent<eng::Text>()) text->text = std::to_string(level);
+    if (eng::Transform* badge = icon.transform().Find("LevelBadge"))
+        if (auto* back = badge->gameObject().GetComponent<eng::Image>()) back->color = ItemTier::Of(level);
 }
 
 void TaskAvailabilityController::ClearIcons() {
@@ -239,7 +252,12 @@ void TaskAvailabilityController::ClearIcons() {
 
 void TaskAvailabilityController::ColourLabel(size_t index, bool satisfied) {
     if (index >= _requirementTexts.size()) return;
-    if (eng::Text* label = _requirementTexts[index].Get()) label->color = satisfied ? _sufficientColor : _normalColor;
+    eng::Text* label = _requirementTexts[index].Get();
+    if (!label) return;
+    label->color = satisfied ? _sufficientColor : _normalColor;
+    // A single item has no count to colour: a tick says the board holds it.
+    const int count = index < _requirementCounts.size() ? _requirementCounts[index] : 1;
+    if (count <= 1) label->text = satisfied ? "\u2713" : "";
 }
 
 void TaskAvailabilityController::SetTappable(bool tappable) {
@@ -391,8 +409,11 @@ void TaskAvailabilityController::AddMoneyWithAnimation() {
     icon->transform().SetPosition(transform().position());
     eng::Ref<TaskAvailabilityController> self(this);
     eng::Ref<eng::GameObject> flying(icon);
+    // In real time: a reward under way when the level ends still lands, behind the stopped battle,
+    // and the result window counts it in.
     eng::Tweens::Move(icon->transform(), target->transform().position(), kRewardFlightSeconds)
         .SetEase(eng::Ease::InOutQuad)
+        .SetRealTime()
         .OnComplete([self, flying] {
             if (TaskAvailabilityController* controller = self.Get()) controller->PayReward();
             if (eng::GameObject* g = flying.Get()) eng::Destroy(g);
@@ -438,14 +459,40 @@ nlohmann::json TaskAvailabilityController::Describe() const {
             items.push_back({{"type", MergeItemData::TypeName(entry.item->type)},
                              {"level", entry.item->level},
                              {"count", entry.count},
-                             {"onBoard", census.Count(entry.item)}});
+                             {"onBoard", census.Count(entry.item)},
+                             {"tier", ItemTier::Hex(entry.item->level)}});
         }
     }
     eng::RectTransform* rect = ButtonRect();
     const eng::Vec2 screen = rect ? rect->ScreenRect().center() : eng::Vec2{};
+    const eng::Rect area = rect ? rect->ScreenRect() : eng::Rect{};
     return {{"title", task ? nlohmann::json(task->taskName) : nlohmann::json(nullptr)},
             {"state", StateName(_state)},
             {"ready", IsTappable()},
             {"items", items},
-            {"screen", {screen.x, screen.y}}};
+            {"shown", ShownIcons()},
+            {"screen", {screen.x, screen.y}},
+            {"rect", {area.x, area.y, area.width, area.height}}};
+}
+
+nlohmann::json TaskAvailabilityController::ShownIcons() const {
+    // What the button's required-item icons read: the level on its badge and the count.
+    nlohmann::json shown = nlohmann::json::array();
+    eng::RectTransform* parent = _iconParent.Get();
+    if (!parent) return shown;
+    auto text = [](const eng::GameObject& icon, const char* name) {
+        const eng::Transform* t = icon.transform().Find(name);
+        const eng::Text* label = t ? t->gameObject().GetComponent<eng::Text>() : nullptr;
+        return label ? label->text : std::string();
+    };
+    for (const eng::Transform* child : parent->transform().children()) {
+        const eng::GameObject& icon = child->gameObject();
+        if (!icon.activeSelf() || icon.IsDestroyPending()) continue;
+        const eng::Transform* badge = icon.transform().Find("LevelBadge");
+        const eng::Image* back = badge ? badge->gameObject().GetComponent<eng::Image>() : nullptr;
+        shown.push_back({{"level", text(icon, "Level")},
+                         {"count", text(icon, "Count")},
+                         {"badge", back ? nlohmann::json(ItemTier::Hex(back->color)) : nlohmann::json(nullptr)}});
+    }
+    return shown;
 }

@@ -119,6 +119,8 @@ private:
     void OnMergeableObjectChangedHandler(MergeableObject* changedObj);
     void UpdateTaskUI();
     void ClearIcons();
+    static void ShowLevel(eng::GameObject& icon, int level);
+    nlohmann::json ShownIcons() const;
     void ColourLabel(size_t index, bool satisfied);
     void SetTappable(bool tappable);
     void AnimateButtonState(bool active);
@@ -139,4 +141,5 @@ private:
     bool lostRequiredItem = false;
     const TaskRequirement* _queuedPriorityTask = nullptr;
     std::vector<eng::Ref<eng::Text>> _requirementTexts;
+    std::vector<int> _requirementCounts;
 };

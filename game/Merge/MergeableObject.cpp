@@ -17,6 +17,7 @@
 #include "game/Gameplay/Cars/CarManager.h"
 #include "game/Gameplay/Flow/LevelTally.h"
 #include "game/Merge/GridManager.h"
+#include "game/Merge/ItemTier.h"
 #include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeRule.h"
 #include "game/Merge/Slot.h"
@@ -53,6 +54,9 @@ void MergeableObject::UpdateVisual() {
     if (image && !_itemData->icon.empty()) image->sprite = _itemData->icon;
     if (eng::Transform* label = transform().Find("Level"))
         if (auto* text = label->gameObject().GetComponent<eng::Text>()) text->text = std::to_string(_itemData->level);
+    // The badge under the number takes the level's colour.
+    if (eng::Transform* badge = transform().Find("LevelBadge"))
+        if (auto* back = badge->gameObject().GetComponent<eng::Image>()) back->color = ItemTier::Of(_itemData->level);
 }
 
 void MergeableObject::SetSlot(Slot* slot) {

@@ -7,7 +7,8 @@ namespace eng {
 class Text;
 }
 
-// The numbers of a win or lose window: the upgrade points line and the money line.
+// The numbers of a win or lose window: the upgrade points line and the money line. A label that
+// carries a RollingNumber counts up to its amount.
 class ResultWindow : public eng::Component {
 public:
     void ShowResWin(int upgrade, int point);

@@ -4,13 +4,16 @@
 
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "tests/support/BattlePlay.h"
 #include "tests/support/FinishedTutorial.h"
 #include "tests/support/OffscreenGl.h"
 #include "tests/support/TapOn.h"
 
 void BattleRender::SetUp() {
-    if (auto why = offscreen_gl::Open(540, 960, window_)) GTEST_SKIP() << "no GL here: " << *why;
+    if (auto why = offscreen_gl::Open(width_, height_, window_)) GTEST_SKIP() << "no GL here: " << *why;
+    // Laid out for that screen from the first frame, as a window of that size would be.
+    eng::Screen::SetSize(width_, height_);
     world_ = std::make_unique<eng::WorldRenderPass>();
     ui_ = std::make_unique<eng::UiRenderPass>();
     renderer_ = std::make_unique<eng::Renderer>(*window_);
@@ -43,7 +46,7 @@ eng::WorldSnapshot BattleRender::Draw(const char* env) {
     engine().AddSystem(renderer_.get());
     Frames(1);
     engine().RemoveSystem(renderer_.get());
-    eng::WorldSnapshot shot = eng::WorldSnapshot::Read(540, 960);
+    eng::WorldSnapshot shot = eng::WorldSnapshot::Read(width_, height_);
     if (const char* out = std::getenv(env)) {
         EXPECT_TRUE(shot.SavePng(out));
     }

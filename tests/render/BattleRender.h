@@ -8,10 +8,14 @@
 #include "engine/render/WorldSnapshot.h"
 #include "tests/support/EngineFixture.h"
 
-// The first level entered from the real menu, headless until drawn once into a 540 x 960
-// offscreen window by the world and interface passes. Skipped where there is no GL.
+// The first level entered from the real menu, headless until drawn once into an offscreen window
+// (540 x 960 unless a test sets another screen in its constructor) by the world and interface
+// passes. Skipped where there is no GL.
 class BattleRender : public EngineFixture {
 protected:
+    int width_ = 540;
+    int height_ = 960;
+
     void SetUp() override;
     void TearDown() override;
     // START tapped in the menu, a loop drawn and used: the battle in its merge phase.

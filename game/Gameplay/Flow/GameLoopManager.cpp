@@ -1,16 +1,19 @@
 #include "game/Gameplay/Flow/GameLoopManager.h"
 
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/Analytics/Analytics.h"
 #include "game/Gameplay/Flow/SceneNames.h"
 #include "game/Gameplay/Save/GameRunState.h"
 #include "game/Gameplay/Save/SaveManager.h"
 #include "game/Shop/PlayerMoney.h"
+#include "game/UI/ResultInputLock.h"
 #include "game/UI/ResultWindow.h"
 #include "game/Upgrades/UpgradePoints.h"
 
@@ -24,6 +27,31 @@ void GameLoopManager::AddOnLevel(int count) {
     // began before the end) is saved at once, or a run that stops in the result window loses it.
     if (_result == Result::None) return;
     if (PlayerMoney* wallet = PlayerMoney::Instance()) wallet->SaveMoney();
+    // The window shows what the level paid in the end.
+    ShowAmounts();
+}
+
+void GameLoopManager::ShowAmounts() {
+    const bool won = _result == Result::Won;
+    const eng::Ref<eng::GameObject>& window = won ? _winUI : _loseUI;
+    ResultWindow* res = window ? window->GetComponent<ResultWindow>() : nullptr;
+    if (!res) return;
+    if (won)
+        res->ShowResWin(upgradePoints, _pointsOnLevel + money);
+    else
+        res->ShowResLose(_pointsOnLevel);
+}
+
+void GameLoopManager::StopBattle() {
+    // Nothing moves, shoots or dies behind the window: game time stops. The windows, their
+    // counts and a reward still flying to the balance run in real time.
+    eng::Time::SetTimeScale(0);
+    _stoppedBattle = true;
+}
+
+void GameLoopManager::OnDestroyed() {
+    // Leaving the level (menu, restart) gives the next scene its clock back.
+    if (_stoppedBattle) eng::Time::SetTimeScale(1);
 }
 
 void GameLoopManager::ShowWindow(const eng::Ref<eng::GameObject>& window) {
@@ -44,9 +72,9 @@ bool GameLoopManager::End(Result result, const char* call) {
 
 void GameLoopManager::Win() {
     if (!End(Result::Won, "Win")) return;
+    StopBattle();
     ShowWindow(_winUI);
-    if (ResultWindow* res = _winUI ? _winUI->GetComponent<ResultWindow>() : nullptr)
-        res->ShowResWin(upgradePoints, _pointsOnLevel + money);
+    ShowAmounts();
     SendLevelProgress(true);
     if (PlayerMoney* wallet = PlayerMoney::Instance())
         wallet->AddMoney(money);
@@ -66,8 +94,9 @@ void GameLoopManager::Win() {
 
 void GameLoopManager::Lose() {
     if (!End(Result::Lost, "Lose")) return;
+    StopBattle();
     ShowWindow(_loseUI);
-    if (ResultWindow* res = _loseUI ? _loseUI->GetComponent<ResultWindow>() : nullptr) res->ShowResLose(_pointsOnLevel);
+    ShowAmounts();
     if (PlayerMoney* wallet = PlayerMoney::Instance())
         wallet->SaveMoney();
     else
@@ -82,7 +111,22 @@ void GameLoopManager::SendLevelProgress(bool won) const {
     Verdane::Analytics::Analytics::Key("level_progress").Param(name, "None").Send();
 }
 
+bool GameLoopManager::ShowWorldComplete() {
+    // A replay of a won level leaves the save where it was: no world has just been completed.
+    if (_result != Result::Won || !_completesWorld || _worldCompleteShown || GameRunState::Get().IsReplayOfAWonLevel())
+        return false;
+    if (!_worldCompleteUI) {
+        eng::Log::Warning("GameLoopManager: the level completes its world but there is no world-complete window");
+        return false;
+    }
+    _worldCompleteShown = true;
+    if (_winUI) _winUI->SetActive(false);
+    _worldCompleteUI->SetActive(true);
+    return true;
+}
+
 void GameLoopManager::LoadMenuScene() {
+    if (ShowWorldComplete()) return;
     _pointsOnLevel = 0;
     eng::Engine::Get().scenes().Load(SceneNames::kMenu);
 }
@@ -95,4 +139,21 @@ void GameLoopManager::DumpState(nlohmann::json& self) const {
     const GameRunState::LevelIndices played = GameRunState::Get().PlayedLevel();
     self["level"] = {played.world, played.level};
     self["replay"] = GameRunState::Get().IsReplayOfAWonLevel();
+    self["completesWorld"] = _completesWorld;
+    self["worldCompleteShown"] = _worldCompleteShown;
+}
+
+void GameLoopManager::DumpSections(nlohmann::json& root) const {
+    const std::pair<const char*, const eng::Ref<eng::GameObject>*> windows[] = {
+        {"worldComplete", &_worldCompleteUI}, {"win", &_winUI}, {"lose", &_loseUI}};
+    for (const auto& [name, window] : windows) {
+        eng::GameObject* open = window->Get();
+        if (!open || !open->activeInHierarchy()) continue;
+        nlohmann::json& shown = root["battle"]["resultWindow"];
+        shown["window"] = name;
+        const ResultInputLock* lock = open->GetComponent<ResultInputLock>();
+        shown["inputLocked"] = lock && lock->IsLocked();
+        shown["battleStopped"] = _stoppedBattle && eng::Time::timeScale() == 0;
+        return;
+    }
 }

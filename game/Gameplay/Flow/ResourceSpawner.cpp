@@ -1,5 +1,6 @@
 #include "game/Gameplay/Flow/ResourceSpawner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -10,9 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/Flow/ScreenJson.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeSpawner.h"
@@ -21,6 +25,11 @@
 
 namespace {
 constexpr float kFlightSeconds = 0.4f;
+// A waiting item is drawn a little smaller, and each under the top one peeks out a little above
+// it (canvas units), at most a few deep.
+constexpr float kWaitingScale = 0.78f;
+constexpr float kStackStep = 14;
+constexpr int kStackShown = 3;
 
 bool IsChest(const MergeableObject& m) {
     return m.ItemData() && m.ItemData()->type == MergeItemData::ItemType::Chest;
@@ -96,13 +105,57 @@ void ResourceSpawner::Place(eng::GameObject& object, MergeableObject& mergeable)
         if (Slot* slot = FindSlotForChest()) MoveToSlotChest(rect, mergeable, *slot);
         // With neither a chest nor a free slot the chest waits like any other item.
         else
-            pendingObjects.push_back(&object);
+            Wait(object);
         return;
     }
     if (Slot* slot = FindFirstFreeSlot())
         MoveToSlot(rect, mergeable, *slot);
     else
-        pendingObjects.push_back(&object);
+        Wait(object);
+}
+
+void ResourceSpawner::Wait(eng::GameObject& object) {
+    pendingObjects.push_back(&object);
+    SetWaitingLook(object, true);
+    ShowWaiting();
+}
+
+void ResourceSpawner::SetWaitingLook(eng::GameObject& object, bool waiting) {
+    // Not to be dragged while it waits: it leaves the stack only for a slot.
+    if (auto* group = object.GetComponent<eng::CanvasGroup>()) group->blocksRaycasts = !waiting;
+    eng::Tweens::Kill(object.transform());
+    object.transform().SetLocalScale(waiting ? eng::Vec3{kWaitingScale, kWaitingScale, 1} : eng::Vec3{1, 1, 1});
+}
+
+int ResourceSpawner::WaitingCount() const {
+    int waiting = 0;
+    for (const auto& o : pendingObjects)
+        if (o && !o->IsDestroyPending()) ++waiting;
+    return waiting;
+}
+
+void ResourceSpawner::ShowWaiting() {
+    const int count = WaitingCount();
+    if (eng::Text* label = waitingCount.Get()) label->text = count > 0 ? "\u00D7" + std::to_string(count) : "";
+    eng::RectTransform* place = waitingPlace.Get();
+    if (!place) return;
+    const eng::Vec3 base = place->transform().position();
+    const float step = kStackStep * place->transform().lossyScale().y;
+    int depth = 0;
+    // The latest item is on top and drawn last; those under it peek out above.
+    for (int i = static_cast<int>(pendingObjects.size()) - 1; i >= 0; --i) {
+        eng::GameObject* object = pendingObjects[static_cast<size_t>(i)].Get();
+        if (!object || object->IsDestroyPending()) continue;
+        const float lift = static_cast<float>(std::min(depth, kStackShown)) * step;
+        object->transform().SetAsLastSibling();
+        eng::Tweens::Kill(object->transform());
+        eng::Tweens::Move(object->transform(), base + eng::Vec3{0, lift, 0}, kFlightSeconds)
+            .SetEase(eng::Ease::OutQuad);
+        ++depth;
+    }
+    // Back to front: the one added last ends up drawn over the others.
+    for (const auto& o : pendingObjects)
+        if (eng::GameObject* object = o.Get()) object->transform().SetAsLastSibling();
 }
 
 Slot* ResourceSpawner::FindFirstFreeSlot() const {
@@ -127,6 +180,7 @@ eng::Routine ResourceSpawner::CheckPending() {
             // Gone, or already put into a slot by the player: nothing is left to place.
             if (!mergeable || mergeable->CurrentSlot()) {
                 pendingObjects.erase(pendingObjects.begin() + i);
+                ShowWaiting();
                 continue;
             }
             if (IsBeingDragged(object)) continue;
@@ -134,6 +188,8 @@ eng::Routine ResourceSpawner::CheckPending() {
             Slot* slot = chest ? FindSlotForChest() : FindFirstFreeSlot();
             if (!slot) continue;
             pendingObjects.erase(pendingObjects.begin() + i);
+            SetWaitingLook(*object, false);
+            ShowWaiting();
             auto* rect = object->GetComponent<eng::RectTransform>();
             if (chest)
                 MoveToSlotChest(rect, *mergeable, *slot);
@@ -145,10 +201,28 @@ eng::Routine ResourceSpawner::CheckPending() {
 }
 
 void ResourceSpawner::DumpState(nlohmann::json& self) const {
-    int waiting = 0;
-    for (const auto& o : pendingObjects)
-        if (o) ++waiting;
-    self["pending"] = waiting;
+    self["pending"] = WaitingCount();
+}
+
+void ResourceSpawner::DumpSections(nlohmann::json& root) const {
+    nlohmann::json& waiting = root["board"]["waiting"];
+    waiting["count"] = WaitingCount();
+    waiting["label"] = waitingCount ? waitingCount->text : std::string();
+    if (const eng::RectTransform* place = waitingPlace.Get()) {
+        waiting["screen"] = ScreenJson(*place);
+        waiting["rect"] = ScreenRectJson(*place);
+    }
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& o : pendingObjects) {
+        const eng::GameObject* object = o.Get();
+        const MergeableObject* m = object ? object->GetComponent<MergeableObject>() : nullptr;
+        if (!m || object->IsDestroyPending()) continue;
+        nlohmann::json item = {{"name", object->name()}};
+        if (const MergeItemData* data = m->ItemData()) item["level"] = data->level;
+        if (const auto* rect = object->GetComponent<eng::RectTransform>()) item["rect"] = ScreenRectJson(*rect);
+        items.push_back(std::move(item));
+    }
+    waiting["items"] = std::move(items);
 }
 
 void ResourceSpawner::MoveToSlot(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot) {

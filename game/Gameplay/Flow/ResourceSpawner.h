@@ -14,6 +14,7 @@ namespace eng {
 class GameObject;
 class RectTransform;
 class Template;
+class Text;
 } // namespace eng
 
 class MergeableObject;
@@ -23,8 +24,10 @@ class TaskRequirement;
 // Brings items from the battle onto the board: a drop appears on the board canvas where its
 // battle object is on the screen and flies into a slot. A chest flies onto a chest already on
 // the board and pours its taps in, or else into the first free slot; an item that finds no slot
-// waits in a pending list and is placed by a retry every `checkInterval` seconds. A slot an item
-// flies to is held for it until it lands, and nothing that reaches the board is thrown away.
+// waits in a pending list and is placed by a retry every `checkInterval` seconds. Waiting items
+// gather in one place beside the board, a stack with their count, clear of the battlefield;
+// there they wait for a slot and are not dragged. A slot an item flies to is held for it until it
+// lands, and nothing that reaches the board is thrown away.
 class ResourceSpawner : public eng::Component, public eng::SceneKeeper<ResourceSpawner> {
 public:
     const eng::Template* chests = nullptr;
@@ -36,6 +39,9 @@ public:
     eng::Ref<eng::RectTransform> spawnParent;
     float checkInterval = 1.5f;
     std::vector<eng::Ref<eng::GameObject>> pendingObjects;
+    // Where waiting items gather (their stack), and the label with their count ("×3").
+    eng::Ref<eng::RectTransform> waitingPlace;
+    eng::Ref<eng::Text> waitingCount;
 
     // Turns a battle position into a screen point (the scene sets it from its camera); without
     // it a world position's x and y are read as the screen point.
@@ -50,7 +56,12 @@ public:
     // The number after `prefix` in a construct contract's asset name, when there is one.
     static std::optional<int> ConstructNumber(std::string_view assetName, std::string_view prefix);
 
+    // Items waiting for a slot now.
+    int WaitingCount() const;
+
     void DumpState(nlohmann::json& self) const override;
+    // The waiting stack goes to board.waiting: its count, where it is, and the items in it.
+    void DumpSections(nlohmann::json& root) const override;
 
 protected:
     void OnCreate() override;
@@ -60,6 +71,10 @@ private:
                         const std::vector<const eng::Template*>& templates, eng::Vec3 spawnPosition);
     void TrySpawn(const eng::Template* templ, eng::Vec3 spawnPosition);
     void Place(eng::GameObject& object, MergeableObject& mergeable);
+    void Wait(eng::GameObject& object);
+    // Lays the waiting items out as a stack, the latest on top, and shows their count.
+    void ShowWaiting();
+    static void SetWaitingLook(eng::GameObject& object, bool waiting);
     void MoveToSlot(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot);
     void MoveToSlotChest(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot);
     void Fly(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot,

@@ -10,6 +10,12 @@ nlohmann::json ScreenJson(eng::Vec3 world);
 
 namespace eng {
 class RectTransform;
-}
+class Transform;
+} // namespace eng
 // The centre of an interface element on the screen, the same way.
 nlohmann::json ScreenJson(const eng::RectTransform& element);
+// The screen rectangle [x, y, width, height] of an interface element.
+nlohmann::json ScreenRectJson(const eng::RectTransform& element);
+// The screen rectangle that a box of `size` centred on `centre` in the local space of `t` covers
+// through the main camera; null without a camera or when a corner is behind it.
+nlohmann::json ScreenRectJson(const eng::Transform& t, eng::Vec3 centre, eng::Vec3 size);

@@ -80,4 +80,5 @@ void PlayerHealth::DumpSections(nlohmann::json& root) const {
     base["maxHealth"] = _startHealth;
     base["isDie"] = _isDie;
     base["screen"] = ScreenJson(transform().position());
+    if (_shownSize.x > 0) base["screenRect"] = ScreenRectJson(transform(), _shownCentre, _shownSize);
 }

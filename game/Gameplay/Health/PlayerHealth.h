@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
 #include "game/Gameplay/Health/HealthPool.h"
 
 namespace eng {
@@ -30,6 +31,10 @@ public:
     // Played on every heal; a health without one heals all the same.
     eng::Ref<eng::ParticleEffect> _healEffect;
     float _resistancePercent = 0;
+    // What of the object a player must see (building, roof, its bar), a box in its own space:
+    // the dump gives the screen rectangle it covers.
+    eng::Vec3 _shownCentre{};
+    eng::Vec3 _shownSize{};
 
     void DumpState(nlohmann::json& self) const override;
     // The base's health goes to battle.playerBase.
