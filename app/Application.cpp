@@ -13,6 +13,7 @@
 #include "app/Autoplay.h"
 #include "app/InputScriptPlayer.h"
 #include "content/Content.h"
+#include "content/Interface/WindowJuice.h"
 #include "content/Readers/DataError.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -30,6 +31,7 @@
 #include "engine/render/UiFonts.h"
 #include "engine/render/UiRenderPass.h"
 #include "engine/render/WorldRenderPass.h"
+#include "engine/ui/UiEffects.h"
 
 namespace app {
 
@@ -129,6 +131,9 @@ int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, con
     eng::UiRenderPass ui;
     renderer.AddPass(&ui);
     engine.AddSystem(&renderer);
+    // The window's flourishes: drawn only, so the game plays as it does headless.
+    content::WindowJuice juice(engine.Service<eng::UiEffects>());
+    engine.AddSystem(&juice);
     // The first scene starts its music once the device is there.
     SoundDevice sound;
     engine.scenes().LoadNow(scene);
@@ -162,6 +167,7 @@ int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, con
                   << "\n";
         status = 1;
     }
+    engine.RemoveSystem(&juice);
     engine.RemoveSystem(&renderer);
     return status;
 }

@@ -288,6 +288,73 @@ std::vector<float> BaseWarningSound() {
                .release = 0.05f,
                .lowPass = 3000,
                .duty = 0.5f});
+
+// An engine revving up and away: a rising buzz under a puff of exhaust.
+std::vector<float> CarLeaveSound() {
+    Synth s(kRate);
+    s.Add({.wave = Wave::Saw,
+           .length = 0.32f,
+           .pitch = 70,
+           .pitchEnd = 190,
+           .volume = 0.18f,
+           .attack = 0.01f,
+           .decay = 0.1f,
+           .sustain = 0.8f,
+           .release = 0.15f,
+           .lowPass = 900});
+    s.Add({.wave = Wave::Noise,
+           .length = 0.12f,
+           .volume = 0.16f,
+           .attack = 0.005f,
+           .decay = 0.08f,
+           .sustain = 0.4f,
+           .release = 0.15f,
+           .lowPass = 1200});
+    return s.Render();
+}
+
+// A heavy piece set down and locked: a low thud, then two clicks of the mount.
+std::vector<float> GunDeploySound() {
+    Synth s(kRate);
+    s.Add({.wave = Wave::Sine,
+           .length = 0.08f,
+           .pitch = 160,
+           .pitchEnd = 55,
+           .volume = 0.45f,
+           .attack = 0.002f,
+           .decay = 0.07f,
+           .sustain = 0.4f,
+           .release = 0.1f});
+    for (int i = 0; i < 2; ++i)
+        s.Add({.wave = Wave::Square,
+               .start = 0.1f + 0.07f * static_cast<float>(i),
+               .length = 0.015f,
+               .pitch = 2200,
+               .volume = 0.1f,
+               .attack = 0.001f,
+               .decay = 0.01f,
+               .sustain = 0.3f,
+               .release = 0.02f,
+               .lowPass = 5000});
+    return s.Render();
+}
+
+// A bright little coin: two high notes a fourth apart.
+std::vector<float> CoinSound() {
+    Synth s(kRate);
+    const int notes[] = {88, 93};
+    for (int i = 0; i < 2; ++i)
+        s.Add({.wave = Wave::Square,
+               .start = 0.045f * static_cast<float>(i),
+               .length = i == 0 ? 0.04f : 0.09f,
+               .pitch = Hz(notes[i]),
+               .volume = 0.07f,
+               .attack = 0.001f,
+               .decay = 0.04f,
+               .sustain = 0.5f,
+               .release = 0.12f,
+               .lowPass = 7000,
+               .duty = 0.3f});
     return s.Render();
 }
 
@@ -320,6 +387,15 @@ const eng::AudioClip& GameSounds::ChestOpen() {
 }
 const eng::AudioClip& GameSounds::CarExplode() {
     return Clip("CarExplode", CarExplodeSound);
+}
+const eng::AudioClip& GameSounds::CarLeave() {
+    return Clip("CarLeave", CarLeaveSound);
+}
+const eng::AudioClip& GameSounds::GunDeploy() {
+    return Clip("GunDeploy", GunDeploySound);
+}
+const eng::AudioClip& GameSounds::Coin() {
+    return Clip("Coin", CoinSound);
 }
 const eng::AudioClip& GameSounds::Win() {
     return Clip("Win", WinSound);

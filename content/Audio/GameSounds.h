@@ -17,6 +17,9 @@ struct GameSounds {
     static const eng::AudioClip& Merge();
     static const eng::AudioClip& ChestOpen();
     static const eng::AudioClip& CarExplode();
+    static const eng::AudioClip& CarLeave();
+    static const eng::AudioClip& GunDeploy();
+    static const eng::AudioClip& Coin();
     static const eng::AudioClip& Win();
     static const eng::AudioClip& Lose();
     // A short coin tick while a result window counts its reward up.

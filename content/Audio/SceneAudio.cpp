@@ -105,6 +105,9 @@ AudioManager* AddSceneAudio(const eng::AudioClip& music) {
     manager->_mergeSource = Source("Merge", root, GameSounds::Merge(), kSoundMixer);
     manager->_chestSource = Source("ChestOpen", root, GameSounds::ChestOpen(), kSoundMixer);
     manager->_explosionSource = Source("CarExplode", root, GameSounds::CarExplode(), kSoundMixer);
+    manager->_carLeaveClip = &GameSounds::CarLeave();
+    manager->_gunDeployClip = &GameSounds::GunDeploy();
+    manager->_coinClip = &GameSounds::Coin();
     return manager;
 }
 

@@ -21,8 +21,10 @@ eng::GameObject* MenuWindowFrame(const std::string& name, MenuWindowType type, e
 }
 
 eng::GameObject* Card(const std::string& name, eng::GameObject* parent, float y, float height) {
-    kit::Panel(name + "Rim", parent, kit::kCentre, {0, y - 10}, {990, height}, kBrown, 44);
-    return kit::Panel(name, parent, kit::kCentre, {0, y}, {990, height}, kSand, 40)->gameObject();
+    eng::GameObject* card = kit::Rect(name, parent, kit::kCentre, {0, y}, {990, height})->gameObject();
+    kit::Panel(name + "Rim", card, kit::kCentre, {0, -10}, {990, height}, kBrown, 44)->raycastTarget = false;
+    kit::Panel(name + "Face", card, kit::kCentre, {0, 0}, {990, height}, kSand, 40);
+    return card;
 }
 
 PriceLook PriceTag(const std::string& name, eng::GameObject* parent, eng::Color color, const std::string& emoji) {

@@ -19,7 +19,8 @@ namespace content::menu {
 eng::GameObject* MenuWindowFrame(const std::string& name, MenuWindowType type, eng::GameObject* canvas,
                                  const std::string& title);
 
-// A rounded card: a darker rim under a sand panel; returns the panel.
+// A rounded card: a darker rim under a sand panel, both held by the card's own rectangle, which
+// it returns; hiding the card hides its rim with it.
 eng::GameObject* Card(const std::string& name, eng::GameObject* parent, float y, float height);
 
 // A buy button's look: a rounded panel with a picture and a number; returns the number's label.

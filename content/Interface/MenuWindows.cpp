@@ -19,7 +19,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Shop/TaskShopController.h"
@@ -50,21 +49,21 @@ const TabLook kTabs[] = {
     {MenuWindowType::Base, "\xF0\x9F\x8F\xB0", "BASE"},
 };
 
+// Every tab keeps its equal share of the bar: the active one is told by its gold back and its
+// larger, raised icon, never by a width that would push its neighbours' tap areas aside.
 BottomUIButton* MakeTab(eng::GameObject* bar, const TabLook& look) {
     auto* rect = eng::RectTransform::Create(std::string("Tab") + MenuWindowTypeName(look.type), bar);
     eng::GameObject* tab = rect->gameObject();
     eng::Image* background = tab->AddComponent<eng::Image>([](eng::Image& i) { i.preserveAspect = false; });
-    eng::LayoutElement* width = tab->AddComponent<eng::LayoutElement>();
     eng::Image* icon = kit::Picture("Icon", tab, kit::kCentre, {0, 18}, {110, 110}, look.icon);
     kit::Label("Caption", tab, {0.5f, 0}, {0, 10}, {200, 50}, look.caption, {34, true, eng::Color::White(), 3});
     eng::Button* button = tab->AddComponent<eng::Button>();
     auto* tabButton = tab->AddComponent<BottomUIButton>([&](BottomUIButton& b) {
         b._windowType = look.type;
-        b._layoutElement = width;
         b._image = background;
         b._icon = icon;
         b._startSize = {1, 1, 1};
-        b._activeSize = {1.25f, 1.25f, 1};
+        b._activeSize = {1.3f, 1.3f, 1};
         b._startPos = {0, 18, 0};
         b._activePos = {0, 38, 0};
     });

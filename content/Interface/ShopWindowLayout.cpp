@@ -9,7 +9,9 @@
 #include "content/Readers/ShopCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Shop/TaskShopController.h"
 #include "game/UI/ContractButton.h"
@@ -20,10 +22,14 @@ namespace content {
 namespace {
 using namespace content::menu;
 
+// The first card's centre under the count of owned contracts, and the room between two cards.
+constexpr float kFirstCardY = 380;
+constexpr float kCardGap = 40;
+
 // One card: the offer's picture on the left, its name and description in the middle, the buy
 // button on the right with its affordable and too-expensive looks.
-ContractButton* MakeCard(eng::GameObject* window, int index, float y, float height) {
-    eng::GameObject* card = Card("Card" + std::to_string(index + 1), window, y, height);
+ContractButton* MakeCard(eng::GameObject* list, int index, float height) {
+    eng::GameObject* card = Card("Card" + std::to_string(index + 1), list, 0, height);
     kit::Panel("IconBack", card, kit::kCentre, {-385, 0}, {190, 190}, kNavy, 95);
     eng::Image* icon = kit::Picture("Icon", card, kit::kCentre, {-385, 0}, {140, 140}, "");
     eng::Text* name = kit::Label("Name", card, kit::kCentre, {-40, 100}, {460, 80}, "",
@@ -56,14 +62,29 @@ eng::GameObject* BuildShopWindow(eng::GameObject* canvas) {
                                   {52, true, kMenuGold, 3, eng::TextAnchor::MiddleLeft});
     std::vector<eng::Ref<ContractButton>> cards;
     const int shown = MenuDesign::Get().shopCards;
-    // The cards share the room between the count and the tab bar.
+    // The cards share the room between the count and the tab bar, from the top down; a card with
+    // no offer left steps out of the column and those below it close up.
     const float pitch = std::min(400.0f, 1200.0f / static_cast<float>(shown));
-    for (int i = 0; i < shown; ++i)
-        cards.emplace_back(MakeCard(window, i, 380 - pitch * static_cast<float>(i), pitch - 40));
+    const float height = pitch * static_cast<float>(shown) - kCardGap;
+    eng::RectTransform* list =
+        kit::Rect("Cards", window, kit::kCentre, {0, kFirstCardY + (pitch - kCardGap) / 2 - height / 2}, {990, height});
+    list->gameObject()->AddComponent<eng::GridLayoutGroup>([&](eng::GridLayoutGroup& g) {
+        g.cellSize = {990, pitch - kCardGap};
+        g.spacing = {0, kCardGap};
+        g.constraint = eng::GridLayoutGroup::Constraint::FixedColumnCount;
+        g.constraintCount = 1;
+        g.childAlignment = eng::TextAnchor::UpperCenter;
+    });
+    for (int i = 0; i < shown; ++i) cards.emplace_back(MakeCard(list->gameObject(), i, pitch - kCardGap));
+    eng::GameObject* allOwned = kit::Label("AllOwned", window, kit::kCentre, {0, kFirstCardY}, {960, 200},
+                                           "EVERY CONTRACT IS OWNED", {58, true, kGold, 4})
+                                    ->gameObject();
+    allOwned->SetActive(false);
     window->AddComponent<TaskShopController>([&](TaskShopController& t) {
         t._shopItems = ShopCatalogue::Items();
         t._shopButtons = cards;
         t._boughtContractCountText = count;
+        t._allOwned = allOwned;
     });
     return window;
 }

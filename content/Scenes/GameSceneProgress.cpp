@@ -132,7 +132,7 @@ Window MakeWorldCompleteWindow(eng::GameObject* canvas, WorldStep step) {
     const WorldConfig* next = hasNext ? worlds[static_cast<size_t>(step.world + 1)] : nullptr;
     kit::Label("Title", body, kit::kCentre, {0, 330}, {820, 130}, "WORLD " + std::to_string(step.world + 1),
                {96, true, eng::Color::White(), 3});
-    kit::Label("Subtitle", body, kit::kCentre, {0, 210}, {820, 100}, "COMPLETE!", {84, true, kit::kAmountColor, 3});
+    kit::Label("Subtitle", body, kit::kCentre, {0, 210}, {820, 100}, "COMPLETE!", {84, true, kGold, 3});
     kit::Picture("WorldPicture", body, kit::kCentre, {0, 50}, {190, 190},
                  done ? done->worldSprite.name : std::string());
     const std::string nextLine = next ? "Next: " + next->worldName : std::string("Every world is won");

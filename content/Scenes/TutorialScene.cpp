@@ -1,5 +1,6 @@
 #include "content/Scenes/TutorialScene.h"
 
+#include "content/Audio/GameSounds.h"
 #include "content/Audio/SceneAudio.h"
 #include "content/Interface/Palette.h"
 #include "content/Interface/UiKit.h"
@@ -81,6 +82,8 @@ eng::GameObject* FinishPanel(eng::GameObject* canvas) {
 
 void BuildTutorialScene() {
     const TutorialDesign& design = TutorialDesign::Loaded();
+    // The menu's tune and the board's chimes: the first minute of the game is not a silent one.
+    AddSceneAudio(GameSounds::MenuMusic());
     BoardScene::Parts board = BoardScene::Build();
     board.canvas->SetActive(true);
     eng::GameObject::Create("TutorialBoard")->AddComponent<StarterBoard>([&](StarterBoard& s) {

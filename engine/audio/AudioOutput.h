@@ -10,8 +10,9 @@ class AudioClip;
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
-    // Starts the clip at a gain of 0..1, repeating when `loop`; 0 when it cannot play now.
-    virtual uint64_t Start(const AudioClip& clip, float gain, bool loop) = 0;
+    // Starts the clip at a gain of 0..1, repeating when `loop`, played `pitch` times faster (and
+    // higher) than recorded; 0 when it cannot play now.
+    virtual uint64_t Start(const AudioClip& clip, float gain, bool loop, float pitch) = 0;
     virtual void SetGain(uint64_t voice, float gain) = 0;
     virtual void Stop(uint64_t voice) = 0;
     virtual bool IsPlaying(uint64_t voice) const = 0;

@@ -39,9 +39,9 @@ void AudioSource::Stop() {
     voice_ = {};
 }
 
-void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale, float pitch) {
     if (!CanPlay("play a one-shot")) return;
-    AudioSystem::Get().Start(shot, outputAudioMixerGroup, volume * volumeScale, false);
+    AudioSystem::Get().Start(shot, outputAudioMixerGroup, volume * volumeScale, false, pitch);
 }
 
 bool AudioSource::isPlaying() const {

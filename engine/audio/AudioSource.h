@@ -23,8 +23,9 @@ public:
     // Plays `clip` from its start, ending what this source played before.
     void Play();
     void Stop();
-    // Plays another clip over whatever the source plays, at volume times `volumeScale`.
-    void PlayOneShot(const AudioClip& shot, float volumeScale = 1);
+    // Plays another clip over whatever the source plays, at volume times `volumeScale` and
+    // `pitch` times faster and higher than recorded.
+    void PlayOneShot(const AudioClip& shot, float volumeScale = 1, float pitch = 1);
     bool isPlaying() const;
 
     void DumpState(nlohmann::json& self) const override;

@@ -40,11 +40,11 @@ float AudioSystem::GainOf(const Playing& p) const {
     return own * (p.mixer ? p.mixer->Gain() : 1.0f);
 }
 
-AudioVoice AudioSystem::Start(const AudioClip& clip, const AudioMixer* mixer, float volume, bool loop) {
+AudioVoice AudioSystem::Start(const AudioClip& clip, const AudioMixer* mixer, float volume, bool loop, float pitch) {
     if (!output_) return {};
     Playing p{{}, mixer, volume, 0};
     p.gain = GainOf(p);
-    p.voice.id = output_->Start(clip, p.gain, loop);
+    p.voice.id = output_->Start(clip, p.gain, loop, pitch);
     if (!p.voice) return {};
     playing_.push_back(p);
     return p.voice;

@@ -36,8 +36,9 @@ public:
     void SetOutput(AudioOutput* output);
     AudioOutput* output() const { return output_; }
 
-    // Plays `clip` at `volume` times the gain of `mixer` (when given).
-    AudioVoice Start(const AudioClip& clip, const AudioMixer* mixer, float volume, bool loop);
+    // Plays `clip` at `volume` times the gain of `mixer` (when given), `pitch` times faster and
+    // higher than recorded.
+    AudioVoice Start(const AudioClip& clip, const AudioMixer* mixer, float volume, bool loop, float pitch = 1);
     void Stop(AudioVoice voice);
     bool IsPlaying(AudioVoice voice) const;
     size_t PlayingCount() const { return playing_.size(); }

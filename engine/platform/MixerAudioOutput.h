@@ -7,8 +7,9 @@
 
 namespace eng {
 
-// The sound device through SDL2_mixer: 44.1 kHz, 16-bit stereo, a channel per voice. Clips are
-// converted to the device's format the first time they play and kept for the output's life.
+// The sound device through SDL2_mixer: 44.1 kHz, 16-bit stereo, fed by the engine's VoiceMixer
+// (every voice summed, then a peak limiter), so the mix never clips. Each clip's samples are
+// copied the first time it plays and kept for the output's life.
 class MixerAudioOutput : public AudioOutput {
 public:
     // Opens the device SDL chooses (SDL_AUDIODRIVER picks another); the reason when it cannot.
@@ -17,7 +18,7 @@ public:
     MixerAudioOutput(const MixerAudioOutput&) = delete;
     MixerAudioOutput& operator=(const MixerAudioOutput&) = delete;
 
-    uint64_t Start(const AudioClip& clip, float gain, bool loop) override;
+    uint64_t Start(const AudioClip& clip, float gain, bool loop, float pitch) override;
     void SetGain(uint64_t voice, float gain) override;
     void Stop(uint64_t voice) override;
     bool IsPlaying(uint64_t voice) const override;

@@ -47,13 +47,16 @@ struct UiDrawItem {
 // the GPU, so tests read it headless; the window's interface pass turns it into quads.
 class UiDrawList {
 public:
-    // Every active canvas, lowest sorting order first, each in hierarchy order.
+    // Every active canvas, lowest sorting order first, each in hierarchy order; with the run's
+    // UiEffects, their pops swell what they hold and their flourishes come on top of it all.
     static UiDrawList Collect();
 
     void Add(UiDrawItem item) { items_.push_back(std::move(item)); }
     const std::vector<UiDrawItem>& items() const { return items_; }
 
 private:
+    // Scales the items from `first` on about `centre`.
+    void Swell(size_t first, Vec2 centre, float scale);
     std::vector<UiDrawItem> items_;
 };
 

@@ -20,6 +20,8 @@ constexpr float kBetweenItemsSeconds = 0.15f;
 constexpr float kFlashSeconds = 0.15f;
 } // namespace
 
+const eng::RunEvent<MergeSpawner*> MergeSpawner::OnChestOpened;
+
 void MergeSpawner::OnCreate() {
     _clickCount = _maxClicks;
     if (eng::Image* icon = _icon.Get()) _iconColor = icon->color;
@@ -70,6 +72,7 @@ void MergeSpawner::OnPointerClick(eng::PointerEventData&) {
     }
     if (--_clickCount == 0) ++LevelTally::Get().chestsOpened;
     OnClickUpdate.Raise();
+    OnChestOpened.Raise(this);
     StartRoutine(SpawnMultipleObjects());
     UpdateVisual();
     MergeableObject::TriggerSetted();

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunEvent.h"
 #include "engine/math/Color.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Sprite.h"
@@ -31,6 +32,8 @@ public:
 
     // Raised whenever the taps left change.
     eng::Event<> OnClickUpdate;
+    // Every chest's tap that opens it, with the chest, its taps left already counted down.
+    static const eng::RunEvent<MergeSpawner*> OnChestOpened;
 
     int ClickCount() const { return _clickCount; }
     // More taps: a chest that lands on this one pours its taps in.

@@ -25,6 +25,7 @@
 const eng::RunEvent<> MergeableObject::IsSetted;
 const eng::RunEvent<MergeableObject*> MergeableObject::OnMergeableObjectChanged;
 const eng::RunEvent<> MergeableObject::OnMergeSuccess;
+const eng::RunEvent<MergeableObject*> MergeableObject::OnMerged;
 
 void MergeableObject::OnCreate() {
     eng::CanvasGroup* group = GetComponent<eng::CanvasGroup>();
@@ -172,6 +173,7 @@ void MergeableObject::Merge(MergeableObject& target) {
     target.KillTweens();
     target.PunchScale();
     eng::Destroy(gameObject());
+    OnMerged.Raise(&target);
     IsSetted.Raise();
     OnMergeSuccess.Raise();
 }

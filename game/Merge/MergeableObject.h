@@ -32,6 +32,8 @@ public:
     // With the gun item a car merge takes, before it is removed.
     static const eng::RunEvent<MergeableObject*> OnMergeableObjectChanged;
     static const eng::RunEvent<> OnMergeSuccess;
+    // With the item two equal items have just become, already at its new level.
+    static const eng::RunEvent<MergeableObject*> OnMerged;
 
     eng::Event<> OnDragStart;
     // Let go outside every slot, or moved into an empty one.

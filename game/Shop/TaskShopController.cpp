@@ -35,6 +35,16 @@ void TaskShopController::OnFirstFrame() {
 void TaskShopController::SetupButtons() {
     for (const auto& button : _shopButtons)
         if (button) SetupButton(*button);
+    UpdateAllOwned();
+}
+
+void TaskShopController::UpdateAllOwned() {
+    eng::GameObject* note = _allOwned.Get();
+    if (!note) return;
+    const bool anyShown = std::any_of(_shopButtons.begin(), _shopButtons.end(), [](const eng::Ref<ContractButton>& b) {
+        return b && b->gameObject()->activeSelf();
+    });
+    note->SetActive(!anyShown);
 }
 
 void TaskShopController::SetupButton(ContractButton& button) {
@@ -85,6 +95,7 @@ void TaskShopController::Buy(ContractButton& button, const TaskShopItemData& ite
         return;
     UpdateBoughtCountContracts();
     SetupButton(button);
+    UpdateAllOwned();
 }
 
 // The name goes into the record before the money is spent, so the one save of the spending

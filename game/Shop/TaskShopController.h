@@ -7,8 +7,9 @@
 #include "engine/core/Ref.h"
 
 namespace eng {
+class GameObject;
 class Text;
-}
+} // namespace eng
 class ContractButton;
 class PlayerMoney;
 struct TaskShopItemData;
@@ -23,6 +24,8 @@ public:
     std::vector<eng::Ref<ContractButton>> _shopButtons;
     // Optional: "bought/all", e.g. 2/5.
     eng::Ref<eng::Text> _boughtContractCountText;
+    // Optional: shown instead of the cards once no card has an offer left.
+    eng::Ref<eng::GameObject> _allOwned;
 
     // The lowest price among the offers the cards show (the first catalogue items not bought
     // yet, one per card); none when no card has an offer.
@@ -37,6 +40,8 @@ private:
     void SetupButtons();
     void SetupButton(ContractButton& button);
     void UpdateBoughtCountContracts();
+    // Shows _allOwned when every card is hidden.
+    void UpdateAllOwned();
     void UpdateButtonState(ContractButton& button, const TaskShopItemData& item);
     // The tap on a card's buy button.
     void Buy(ContractButton& button, const TaskShopItemData& item);

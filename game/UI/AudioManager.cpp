@@ -1,5 +1,6 @@
 #include "game/UI/AudioManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/Gameplay/Cars/PlayerBase.h"
+#include "game/Gameplay/Guns/PlayerBaseGunSpawner.h"
+#include "game/Merge/MergeItemData.h"
 #include "game/Merge/MergeableObject.h"
 
 const std::string AudioManager::SoundsKey = "Sounds_Key";
@@ -25,14 +29,32 @@ void AudioManager::OnCreate() {
     Restore(_soundMixer, SoundsKey, SoundVolumeParameter);
 }
 
-// Every merge on the board chimes.
+// Every merge on the board chimes at its level's pitch; a car setting off and a gun deployed
+// on the base have their own sounds.
 void AudioManager::OnActivate() {
-    MergeableObject::OnMergeSuccess.Add(this, &AudioManager::PlayMergeSound);
+    MergeableObject::OnMerged.Add(this, &AudioManager::OnItemMerged);
+    PlayerBase::OnCarLeft.Add(this, &AudioManager::OnCarLeft);
+    PlayerBaseGunSpawner::OnGunDeployed.Add(this, &AudioManager::OnGunDeployed);
 }
 
 void AudioManager::OnDeactivate() {
-    MergeableObject::OnMergeSuccess.Remove(this, &AudioManager::PlayMergeSound);
+    MergeableObject::OnMerged.Remove(this, &AudioManager::OnItemMerged);
+    PlayerBase::OnCarLeft.Remove(this, &AudioManager::OnCarLeft);
+    PlayerBaseGunSpawner::OnGunDeployed.Remove(this, &AudioManager::OnGunDeployed);
     Save();
+}
+
+void AudioManager::OnItemMerged(MergeableObject* item) {
+    const MergeItemData* data = item ? item->ItemData() : nullptr;
+    PlayMergeSound(data ? data->level : 2);
+}
+
+void AudioManager::OnCarLeft(eng::GameObject*) {
+    PlayCarLeaveSound();
+}
+
+void AudioManager::OnGunDeployed(Weapon*) {
+    PlayGunDeploySound();
 }
 
 void AudioManager::OnDestroyed() {
@@ -47,8 +69,15 @@ void AudioManager::PlayHitSound() {
     Play(_hitSource);
 }
 
-void AudioManager::PlayMergeSound() {
-    Play(_mergeSource);
+float AudioManager::MergePitch(int level) {
+    constexpr float kSemitonesPerLevel = 2;
+    constexpr int kHighestStep = 12;
+    const int steps = std::clamp(level - 2, 0, kHighestStep);
+    return std::pow(2.0f, kSemitonesPerLevel * static_cast<float>(steps) / 12.0f);
+}
+
+void AudioManager::PlayMergeSound(int level) {
+    Play(_mergeSource, MergePitch(level));
 }
 
 void AudioManager::PlayChestSound() {
@@ -59,8 +88,24 @@ void AudioManager::PlayExplosionSound() {
     Play(_explosionSource);
 }
 
-void AudioManager::Play(const eng::Ref<eng::AudioSource>& source) {
-    if (source && source->clip) source->PlayOneShot(*source->clip);
+void AudioManager::PlayCarLeaveSound() {
+    PlayOver(_hitSource, _carLeaveClip);
+}
+
+void AudioManager::PlayGunDeploySound() {
+    PlayOver(_hitSource, _gunDeployClip);
+}
+
+void AudioManager::PlayCoinSound(float pitch) {
+    PlayOver(_mergeSource, _coinClip, pitch);
+}
+
+void AudioManager::Play(const eng::Ref<eng::AudioSource>& source, float pitch) {
+    if (source && source->clip) source->PlayOneShot(*source->clip, 1, pitch);
+}
+
+void AudioManager::PlayOver(const eng::Ref<eng::AudioSource>& source, const eng::AudioClip* clip, float pitch) {
+    if (source && clip) source->PlayOneShot(*clip, 1, pitch);
 }
 
 void AudioManager::SetMusicLevel(float musicLevel) {

@@ -113,6 +113,9 @@ TEST_F(MenuAudio, TheBattlePlaysItsOwnLoopAMergeChimeAndTheWinSting) {
     Frames(2);
     EXPECT_FALSE(out.Last("MenuMusic").playing);
     EXPECT_TRUE(out.Last("BattleMusic").playing);
+    MergeableObject::OnMerged.Raise(nullptr);
+    EXPECT_EQ(out.Of("Merge").size(), 1u);
+    // A gun into a car is no merge of two equal items: its car's own sound plays, not the chime.
     MergeableObject::OnMergeSuccess.Raise();
     EXPECT_EQ(out.Of("Merge").size(), 1u);
     EXPECT_TRUE(out.Of("Win").empty());

@@ -1,5 +1,6 @@
 // The real menu: its tab bar and windows, the contract shop and what a run knows it has bought.
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Contracts/TaskRequirement.h"
@@ -220,6 +223,77 @@ TEST_F(MenuHub, AHeadlessRunRendersAndPlaysNoSound) {
     EXPECT_EQ(eng::AudioSystem::Get().PlayingCount(), 0u);
     EXPECT_FALSE(content::GameSounds::MenuMusic().IsRendered());
     EXPECT_FALSE(content::GameSounds::Click().IsRendered());
+}
+
+} // namespace
+
+namespace {
+
+// Each tab's tap area on the screen, by its type.
+std::map<std::string, eng::Rect> TabAreas(eng::Engine& engine) {
+    std::map<std::string, eng::Rect> areas;
+    for (const auto& object : engine.objects())
+        if (object->name().rfind("Tab", 0) == 0 && object->name() != "TabBar" && object->activeInHierarchy())
+            if (auto* rect = object->GetComponent<eng::RectTransform>()) areas[object->name()] = rect->ScreenRect();
+    return areas;
+}
+
+TEST_F(MenuHub, ATabBecomingActiveLeavesEveryTabsTapAreaWhereItWas) {
+    StartMenu();
+    Frames(10);
+    const std::map<std::string, eng::Rect> start = TabAreas(engine());
+    ASSERT_EQ(start.size(), 5u);
+    for (const char* type : {"Shop", "Card", "Heroes", "Base", "Fight", "Shop"}) {
+        TapTab(type);
+        // Halfway through the active tab's animation and after its end.
+        for (int frames : {3, 10}) {
+            Frames(frames);
+            ASSERT_EQ(Menu()["window"], type);
+            for (const auto& [name, area] : TabAreas(engine())) {
+                EXPECT_EQ(area, start.at(name)) << name << " moved when " << type << " became active";
+                // A tap in the middle of each area lands on that very tab.
+                const auto hit = engine().Service<eng::EventSystem>().RaycastAll(area.center());
+                ASSERT_FALSE(hit.empty());
+                const eng::GameObject* tab = engine().Find(name);
+                const eng::GameObject* top = hit.front().gameObject.Get();
+                EXPECT_TRUE(top == tab || top->transform().IsChildOf(&tab->transform())) << name;
+            }
+        }
+    }
+}
+
+TEST_F(MenuHub, BoughtOutCardsLeaveTheListClosedUpWithNoEmptyCardAndAtLastSayEveryContractIsOwned) {
+    const auto& items = content::ShopCatalogue::Items();
+    int total = 0;
+    for (const auto* item : items) total += item->price;
+    WriteSave(total, 0, {});
+    StartMenu();
+    TapTab("Shop");
+    const nlohmann::json first = Menu()["cards"];
+    ASSERT_EQ(first.size(), 3u);
+    // The first card is bought again and again until its queue runs dry, then the others.
+    for (size_t bought = 0; bought < items.size(); ++bought) {
+        TapAt(Menu()["cards"][0]["screen"]);
+        const nlohmann::json cards = Menu()["cards"];
+        const size_t left = items.size() - bought - 1;
+        ASSERT_EQ(cards.size(), std::min<size_t>(3, left)) << "after " << bought + 1 << " bought";
+        for (size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_FALSE(cards[i]["name"].get<std::string>().empty());
+            // Closed up: the cards shown fill the top places of the list.
+            EXPECT_EQ(cards[i]["screen"], first[i]["screen"]) << "card " << i << " after " << bought + 1;
+        }
+        // No card's rim or face is left showing without its card.
+        int shownParts = 0;
+        const nlohmann::json dump = Dump();
+        for (const auto& object : dump["objects"]) {
+            const std::string name = object["name"];
+            if (name.rfind("Card", 0) == 0 && (name.ends_with("Rim") || name.ends_with("Face"))) ++shownParts;
+        }
+        EXPECT_EQ(shownParts, 2 * static_cast<int>(cards.size()));
+        EXPECT_EQ(Label("AllOwned") == "EVERY CONTRACT IS OWNED", left == 0);
+    }
+    EXPECT_EQ(Label("AllOwned"), "EVERY CONTRACT IS OWNED");
+    EXPECT_EQ(Label("BoughtCount"), std::to_string(items.size()) + "/" + std::to_string(items.size()));
 }
 
 } // namespace

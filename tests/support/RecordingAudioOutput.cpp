@@ -14,8 +14,8 @@ RecordingAudioOutput::~RecordingAudioOutput() {
     if (eng::Engine::Exists() && eng::AudioSystem::Get().output() == this) eng::AudioSystem::Get().SetOutput(nullptr);
 }
 
-uint64_t RecordingAudioOutput::Start(const eng::AudioClip& clip, float gain, bool loop) {
-    voices_.push_back({voices_.size() + 1, clip.name(), gain, loop});
+uint64_t RecordingAudioOutput::Start(const eng::AudioClip& clip, float gain, bool loop, float pitch) {
+    voices_.push_back({voices_.size() + 1, clip.name(), gain, loop, true, pitch});
     return voices_.back().id;
 }
 
@@ -46,7 +46,7 @@ const RecordingAudioOutput::Voice& RecordingAudioOutput::Last(const std::string&
     for (auto it = voices_.rbegin(); it != voices_.rend(); ++it)
         if (it->clip == clip) return *it;
     ADD_FAILURE() << "no voice of " << clip;
-    static const Voice none{0, "", 0, false, false};
+    static const Voice none{0, "", 0, false, false, 1};
     return none;
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioOutput.h"
 
-// A sound output for tests: remembers every voice started, with its clip, gain and loop, and
+// A sound output for tests: remembers every voice started, with its clip, gain, loop and pitch, and
 // keeps it playing until it is stopped or the test ends it.
 class RecordingAudioOutput : public eng::AudioOutput {
 public:
@@ -15,13 +15,14 @@ public:
         float gain;
         bool loop;
         bool playing = true;
+        float pitch = 1;
     };
 
     // Installs itself as the running engine's output; uninstalls when destroyed.
     RecordingAudioOutput();
     ~RecordingAudioOutput() override;
 
-    uint64_t Start(const eng::AudioClip& clip, float gain, bool loop) override;
+    uint64_t Start(const eng::AudioClip& clip, float gain, bool loop, float pitch) override;
     void SetGain(uint64_t voice, float gain) override;
     void Stop(uint64_t voice) override;
     bool IsPlaying(uint64_t voice) const override;

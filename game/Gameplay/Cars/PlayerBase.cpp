@@ -10,6 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "game/Gameplay/Cars/Car.h"
 
+const eng::RunEvent<eng::GameObject*> PlayerBase::OnCarLeft;
+
 eng::GameObject* PlayerBase::SpawnNewCarWithIndex(int indexCar, int indexWeapon) {
     eng::GameObject* copy = CopyCarTemplate(indexCar);
     if (Car* car = CarOf(copy, indexCar)) {
@@ -37,7 +39,9 @@ eng::GameObject* PlayerBase::CopyCarTemplate(int indexCar) {
         eng::Log::Error("PlayerBase: no car template with index " + std::to_string(indexCar));
         return nullptr;
     }
-    return _tempCarToSpawn[indexCar]->Instantiate(transform().position(), eng::Quat::Identity());
+    eng::GameObject* copy = _tempCarToSpawn[indexCar]->Instantiate(transform().position(), eng::Quat::Identity());
+    OnCarLeft.Raise(copy);
+    return copy;
 }
 
 // A template without a car stays in the scene as it was copied.

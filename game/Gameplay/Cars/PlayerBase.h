@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunEvent.h"
 
 namespace eng {
 class Collider;
@@ -15,6 +16,9 @@ class Car;
 // The player's base, where new cars appear with their guns.
 class PlayerBase : public eng::Component {
 public:
+    // Each car copied at a base, as it sets off.
+    static const eng::RunEvent<eng::GameObject*> OnCarLeft;
+
     // Car templates by car index.
     std::vector<const eng::Template*> _tempCarToSpawn;
     // Off until the route is in use; the enemies' attack looks for this base on it.

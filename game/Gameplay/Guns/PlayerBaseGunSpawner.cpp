@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "game/Gameplay/Guns/Weapon.h"
 
+const eng::RunEvent<Weapon*> PlayerBaseGunSpawner::OnGunDeployed;
+
 int PlayerBaseGunSpawner::FreeSlots() const {
     return static_cast<int>(_spawnPoints.size()) - static_cast<int>(_spawnWeapons.size());
 }
@@ -40,6 +42,7 @@ void PlayerBaseGunSpawner::SpawnWeaponWithIndex(int index) {
                           " has no flash effect; the gun is deployed without it");
     _spawnWeapons.push_back(weapon);
     ++_currentWeaponIndex;
+    OnGunDeployed.Raise(weapon);
 }
 
 Weapon* PlayerBaseGunSpawner::Deploy(const eng::Template& gun, eng::GameObject& point) {

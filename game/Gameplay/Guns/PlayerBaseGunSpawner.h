@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunEvent.h"
 
 namespace eng {
 class GameObject;
@@ -16,6 +17,9 @@ class Weapon;
 // the last, whatever gun each one is, and a point is never freed in a battle.
 class PlayerBaseGunSpawner : public eng::Component {
 public:
+    // Each gun deployed on a base, once it stands on its point.
+    static const eng::RunEvent<Weapon*> OnGunDeployed;
+
     // Deploy points left.
     int FreeSlots() const;
     // Copies gun template `index` onto the next free point, switches its range on and plays the
