@@ -288,6 +288,8 @@ std::vector<float> BaseWarningSound() {
                .release = 0.05f,
                .lowPass = 3000,
                .duty = 0.5f});
+    return s.Render();
+}
 
 // An engine revving up and away: a rising buzz under a puff of exhaust.
 std::vector<float> CarLeaveSound() {
