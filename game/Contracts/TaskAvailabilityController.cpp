@@ -88,6 +88,7 @@ void TaskAvailabilityController::OnActivate() {
     MergeableObject::IsSetted.Add(this, &TaskAvailabilityController::CheckTasksAvailability);
     TaskRequirement::OnAnyTaskCompleted.Add(this, &TaskAvailabilityController::OnExternalTaskCompleted);
     MergeableObject::OnMergeableObjectChanged.Add(this, &TaskAvailabilityController::OnMergeableObjectChangedHandler);
+    GameLoopManager::OnLevelEnded.Add(this, &TaskAvailabilityController::OnLevelEnded);
 }
 
 void TaskAvailabilityController::OnDeactivate() {
@@ -95,6 +96,13 @@ void TaskAvailabilityController::OnDeactivate() {
     TaskRequirement::OnAnyTaskCompleted.Remove(this, &TaskAvailabilityController::OnExternalTaskCompleted);
     MergeableObject::OnMergeableObjectChanged.Remove(this,
                                                      &TaskAvailabilityController::OnMergeableObjectChangedHandler);
+    GameLoopManager::OnLevelEnded.Remove(this, &TaskAvailabilityController::OnLevelEnded);
+}
+
+void TaskAvailabilityController::OnLevelEnded() {
+    if (_state != State::HandingIn || _handInPaid) return;
+    _handInPaid = true;
+    AddMoneyWithAnimation();
 }
 
 eng::RectTransform* TaskAvailabilityController::ButtonRect() const {
@@ -358,6 +366,7 @@ void TaskAvailabilityController::HandIn(const TaskRequirement& task) {
     _completedTasks().insert(&task);
     RemoveEntry(finished);
     _state = State::HandingIn;
+    _handInPaid = false;
     SetTappable(false);
     // However many executors answer, the hand-in completes once.
     auto done = std::make_shared<bool>(false);
@@ -372,7 +381,8 @@ void TaskAvailabilityController::HandIn(const TaskRequirement& task) {
 void TaskAvailabilityController::OnHandInDone(const TaskEntry& finished) {
     TryAutoSetInstallWeaponTask();
     HideAndRefreshTask();
-    AddMoneyWithAnimation();
+    if (!_handInPaid) AddMoneyWithAnimation();
+    _handInPaid = false;
     if (finished.requirement->isRepeated) StartRoutine(DelayedReAddTask(finished));
 }
 

@@ -113,6 +113,9 @@ private:
     void OnTaskButtonClicked();
     void HandIn(const TaskRequirement& task);
     void OnHandInDone(const TaskEntry& finished);
+    // A contract handed in when the level ends is paid then: the battle stops before its effect
+    // would have called back.
+    void OnLevelEnded();
     void SetAside(const TaskRequirement& task);
     void TryAutoSetInstallWeaponTask();
     void OnExternalTaskCompleted(const TaskRequirement* completedTask);
@@ -139,6 +142,7 @@ private:
     eng::Sequence _buttonTween;
     eng::Vec2 _defaultButtonPos;
     bool lostRequiredItem = false;
+    bool _handInPaid = false;
     const TaskRequirement* _queuedPriorityTask = nullptr;
     std::vector<eng::Ref<eng::Text>> _requirementTexts;
     std::vector<int> _requirementCounts;

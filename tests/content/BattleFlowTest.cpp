@@ -255,6 +255,8 @@ TEST_F(BattleFlow, ABaseLeftWithoutCarsFallsToTheWavesAndTheLoseWindowShowsTheMo
     ASSERT_EQ(Battle()["phase"], "lost");
     EXPECT_NE(engine().Find("LoseWindow"), nullptr);
     EXPECT_EQ(engine().Find("WinWindow"), nullptr);
+    // The window counts its amount up.
+    Frames(60);
     eng::Transform* amount = engine().Find("LoseWindow")->transform().Find("Panel")->Find("PointLine")->Find("Amount");
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->gameObject().GetComponent<eng::Text>()->text, "35");

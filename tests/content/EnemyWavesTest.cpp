@@ -198,15 +198,20 @@ TEST_F(EnemyWaves, UnitsGetEverUpperPrioritiesAcrossLevelsOfTheRun) {
     EXPECT_EQ(Enemy::count(), 3) << "the count goes on in the next level";
 }
 
-TEST_F(EnemyWaves, TheBaseFallingDuringADelayStopsTheWavesWhileItsUnitsWalkOnAndItsFallWinsTheLevel) {
+// The win stops the battle behind its window: the units released before the fall stand where
+// they were.
+TEST_F(EnemyWaves, TheBaseFallingDuringADelayStopsTheWavesAndItsFallWinsTheLevelAndStopsItsUnits) {
     EnterBattle();
     EnemyBase& base = Base();
     base._startSpawnDelay = 0;
     base._enemyWaves = {{{Entry(2)}, 4}};
     HealthOf(base).GetDamage(1);
     ASSERT_EQ(Units(), 2);
+    const eng::Vec3 spawned = engine().FindAll<Enemy>()[0]->transform().position();
     Frames(60);
     const eng::Vec3 before = engine().FindAll<Enemy>()[0]->transform().position();
+    EXPECT_GT(eng::Vec3::Distance(engine().FindAll<Enemy>()[0]->transform().position(), spawned), 0.5f)
+        << "the units walk before the fall";
     HealthOf(base).GetDamage(1e6f);
     EXPECT_EQ(GameLoopManager::Instance()->result(), GameLoopManager::Result::Won);
     EXPECT_NE(engine().Find("FortressRuin"), nullptr) << "the ruin replaces the fortress";
@@ -215,7 +220,7 @@ TEST_F(EnemyWaves, TheBaseFallingDuringADelayStopsTheWavesWhileItsUnitsWalkOnAnd
     EXPECT_EQ(base.WavesReleased(), 1) << "nothing after the fall";
     std::vector<Enemy*> units = engine().FindAll<Enemy>();
     ASSERT_EQ(units.size(), 2u);
-    EXPECT_GT(eng::Vec3::Distance(units[0]->transform().position(), before), 10) << "the units walk on";
+    EXPECT_LT(eng::Vec3::Distance(units[0]->transform().position(), before), 1e-4f) << "the units stand still";
 }
 
 TEST_F(EnemyWaves, TwoBasesWinOnceAtTheSecondFall) {

@@ -127,6 +127,8 @@ TEST_F(ProgressFlow, TheBattleShowsItsLevelAndBalanceAndTheWinWindowLeadsToTheMe
     PlayerMoney::Instance()->AddMoneyInGame(30);
     GameLoopManager::Instance()->AddOnLevel(30);
     GameLoopManager::Instance()->Win();
+    // The window counts its amount up and opens its controls half a second after it opens.
+    Frames(60);
     EXPECT_EQ(LabelText("MoneyText"), std::to_string(30 + reward.money));
     EXPECT_EQ(LabelText("Amount"), std::to_string(30 + reward.money)) << "the money line comes first";
     Tap("WinWindow", "MenuButton");
@@ -140,6 +142,7 @@ TEST_F(ProgressFlow, RestartAfterALossPlaysTheSameLevelAgain) {
     PlayerMoney::Instance()->AddMoneyInGame(40);
     GameLoopManager::Instance()->AddOnLevel(40);
     GameLoopManager::Instance()->Lose();
+    Frames(60);
     EXPECT_TRUE(engine().Find("LoseWindow")->activeSelf());
     EXPECT_EQ(LabelText("Amount"), "40") << "the lose window shows the money earned in the level";
     EXPECT_EQ(engine().Find("UpgradeLine"), nullptr);
@@ -157,6 +160,7 @@ TEST_F(ProgressFlow, RestartAfterAWinReplaysThatLevelAndTheNextOneStillWaits) {
     UseALoop();
     GameLoopManager::Instance()->Win();
     ASSERT_EQ(SaveManager::SaveData().levelIndex, 1);
+    Frames(60);
     Tap("WinWindow", "RestartButton");
     ASSERT_EQ(engine().scenes().current(), "GameScene");
     EXPECT_NE(engine().Find("Level 1-1"), nullptr) << "the level just won, again";
@@ -178,6 +182,7 @@ TEST_F(ProgressFlow, RestartAfterAWinReplaysThatLevelAndTheNextOneStillWaits) {
     EXPECT_EQ(SaveManager::SaveData().worldIndex, 0);
     EXPECT_EQ(SaveManager::SaveData().levelIndex, 1) << "the second level has not been played yet";
     EXPECT_EQ(AnalyticsLines().back()["params"], nlohmann::json({{"1_1_True", "None"}}));
+    Frames(60);
     Tap("WinWindow", "MenuButton");
     EXPECT_EQ(LabelText("LevelText"), "AREA 2/" + std::to_string(content::Worlds()[0]->levelsLists.size()));
     EXPECT_EQ(GameStartManager::SelectedLevelConfig(), content::Worlds()[0]->levelsLists[1]);

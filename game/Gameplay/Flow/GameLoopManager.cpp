@@ -17,6 +17,8 @@
 #include "game/UI/ResultWindow.h"
 #include "game/Upgrades/UpgradePoints.h"
 
+const eng::RunEvent<> GameLoopManager::OnLevelEnded;
+
 void GameLoopManager::OnCreate() {
     RegisterKeeper(this);
 }
@@ -67,6 +69,7 @@ bool GameLoopManager::End(Result result, const char* call) {
         return false;
     }
     _result = result;
+    OnLevelEnded.Raise();
     return true;
 }
 

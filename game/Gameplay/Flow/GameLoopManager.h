@@ -3,12 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Keeper.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunEvent.h"
 
 // The end of a level: opens the win or lose window, pays the rewards, reports the outcome and,
 // on a win, moves the save on to the next level. Also adds up the money contracts earn.
 class GameLoopManager : public eng::Component, public eng::SceneKeeper<GameLoopManager> {
 public:
     enum class Result { None, Won, Lost };
+
+    // Raised as the level gets its result, before the battle stops: what was under way and is
+    // owed (a contract handed in) settles now.
+    static const eng::RunEvent<> OnLevelEnded;
 
     // Money earned in the level, shown in the result window; a reward that lands after the result
     // (its flight began before) raises the amount the open window shows.

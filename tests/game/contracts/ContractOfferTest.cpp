@@ -123,7 +123,8 @@ TEST_F(ContractOffer, ShowingAContractFillsTheButtonAndTakesItsTapAlone) {
     EXPECT_EQ(c->_taskNameText->text, "Fuel run");
     std::vector<eng::Transform*> icons = c->_iconParent->transform().children();
     ASSERT_EQ(icons.size(), 2u);
-    EXPECT_EQ(icons[0]->gameObject().GetComponentInChildren<eng::Text>(true)->text, "2");
+    // Two asked: a count beside the level, not in its place.
+    EXPECT_EQ(icons[0]->Find("Count")->gameObject().GetComponent<eng::Text>()->text, "\u00D72");
     EXPECT_EQ(icons[1]->gameObject().GetComponentInChildren<eng::Image>(true)->sprite.name, "💧1");
     EXPECT_EQ(c->TaskButton()->onClick.listenerCount(), 1u) << "the button's tap belongs to the offer";
     c->TaskButton()->onClick.Invoke();

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/Contracts/TaskInjector.h"
 #include "game/Levels/LevelConfig.h"
+#include "game/Merge/ItemTier.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "tests/game/contracts/ContractFixture.h"
 
@@ -195,7 +196,9 @@ TEST_F(TaskInjectorTest, TheDumpShowsEveryButtonAndTheHandIns) {
     const nlohmann::json& offer = contracts["buttons"][1];
     EXPECT_EQ(offer["title"], "Scrap");
     EXPECT_EQ(offer["ready"], false);
-    EXPECT_EQ(offer["items"][0], (nlohmann::json{{"type", "Metal"}, {"level", 1}, {"count", 2}, {"onBoard", 1}}));
+    EXPECT_EQ(
+        offer["items"][0],
+        (nlohmann::json{{"type", "Metal"}, {"level", 1}, {"count", 2}, {"onBoard", 1}, {"tier", ItemTier::Hex(1)}}));
     EXPECT_EQ(offer["items"][1]["type"], "Rubber");
     const eng::Vec2 at = ButtonCenter(*second);
     EXPECT_EQ(offer["screen"], (nlohmann::json{at.x, at.y}));
