@@ -98,22 +98,17 @@ void WindowJuice::OnMerged(MergeableObject* item) {
     const int level = item->ItemData() ? item->ItemData()->level : 2;
     const float k = Scale();
     const float grade = static_cast<float>(std::clamp(level - 1, 1, 8));
-    eng::UiEffects::Burst flecks;
-    flecks.at = *at;
-    flecks.count = 10 + 3 * static_cast<int>(grade);
-    flecks.speed = (1100 + 150 * grade) * k;
-    flecks.size = (30 + 4 * grade) * k;
-    flecks.seconds = 0.5f + 0.04f * grade;
-    flecks.gravity = -1400 * k;
-    flecks.color = LevelColor(level);
-    flecks.flash = (260 + 40 * grade) * k;
-    effects_.Play(flecks);
-    eng::UiEffects::Burst stars = flecks;
-    stars.count = 2 + static_cast<int>(grade);
-    stars.picture = kSparkle;
-    stars.size = (56 + 6 * grade) * k;
-    stars.flash = 0;
-    effects_.Play(stars);
+    Throw({.at = *at,
+           .count = 10 + 3 * static_cast<int>(grade),
+           .speed = (1100 + 150 * grade) * k,
+           .spread = 360,
+           .size = (30 + 4 * grade) * k,
+           .seconds = 0.5f + 0.04f * grade,
+           .gravity = -1400 * k,
+           .color = LevelColor(level),
+           .picture = "",
+           .flash = (260 + 40 * grade) * k},
+          {kSparkle, 2 + static_cast<int>(grade), (56 + 6 * grade) * k});
     effects_.Pop(*item->gameObject(), std::min(0.15f + 0.07f * grade, 0.6f), 0.45f);
 }
 
@@ -124,23 +119,17 @@ void WindowJuice::OnChestOpened(MergeSpawner* chest) {
     const float k = Scale();
     // The last tap throws the chest wide open.
     const bool last = chest->ClickCount() <= 0;
-    eng::UiEffects::Burst gold;
-    gold.at = *at;
-    gold.count = last ? 28 : 14;
-    gold.speed = (last ? 1700.0f : 1300.0f) * k;
-    gold.spread = 200;
-    gold.size = 32 * k;
-    gold.seconds = 0.65f;
-    gold.gravity = -1800 * k;
-    gold.color = {1, 0.8f, 0.25f, 1};
-    gold.flash = (last ? 420.0f : 280.0f) * k;
-    effects_.Play(gold);
-    eng::UiEffects::Burst coins = gold;
-    coins.count = last ? 6 : 3;
-    coins.picture = kCoin;
-    coins.size = 64 * k;
-    coins.flash = 0;
-    effects_.Play(coins);
+    Throw({.at = *at,
+           .count = last ? 28 : 14,
+           .speed = (last ? 1700.0f : 1300.0f) * k,
+           .spread = 200,
+           .size = 32 * k,
+           .seconds = 0.65f,
+           .gravity = -1800 * k,
+           .color = {1, 0.8f, 0.25f, 1},
+           .picture = "",
+           .flash = (last ? 420.0f : 280.0f) * k},
+          {kCoin, last ? 6 : 3, 64 * k});
     effects_.Pop(*chest->gameObject(), last ? 0.45f : 0.3f, 0.35f);
 }
 
@@ -148,40 +137,47 @@ void WindowJuice::OnCarLeft(eng::GameObject* car) {
     const std::optional<eng::Vec2> at = car ? OnScreen(*car) : std::nullopt;
     if (!at) return;
     const float k = Scale();
-    eng::UiEffects::Burst dust;
-    dust.at = *at;
-    dust.count = 16;
-    dust.speed = 700 * k;
-    dust.spread = 150;
-    dust.size = 30 * k;
-    dust.seconds = 0.7f;
-    dust.gravity = -500 * k;
-    dust.color = {0.78f, 0.7f, 0.58f, 0.9f};
-    dust.flash = 160 * k;
-    effects_.Play(dust);
-    eng::UiEffects::Burst puffs = dust;
-    puffs.count = 3;
-    puffs.picture = kPuff;
-    puffs.size = 70 * k;
-    puffs.flash = 0;
-    effects_.Play(puffs);
+    Throw({.at = *at,
+           .count = 16,
+           .speed = 700 * k,
+           .spread = 150,
+           .size = 30 * k,
+           .seconds = 0.7f,
+           .gravity = -500 * k,
+           .color = {0.78f, 0.7f, 0.58f, 0.9f},
+           .picture = "",
+           .flash = 160 * k},
+          {kPuff, 3, 70 * k});
 }
 
+// The player's side is blue: a ring of blue sparks round a bright flash.
 void WindowJuice::OnGunDeployed(Weapon* gun) {
     const std::optional<eng::Vec2> at = gun ? OnScreen(*gun->gameObject()) : std::nullopt;
     if (!at) return;
     const float k = Scale();
-    // The player's side is blue: a ring of blue sparks round a bright flash.
-    eng::UiEffects::Burst sparks;
-    sparks.at = *at;
-    sparks.count = 18;
-    sparks.speed = 1000 * k;
-    sparks.size = 24 * k;
-    sparks.seconds = 0.5f;
-    sparks.gravity = -600 * k;
-    sparks.color = {0.45f, 0.75f, 1, 1};
-    sparks.flash = 220 * k;
-    effects_.Play(sparks);
+    Throw({.at = *at,
+           .count = 18,
+           .speed = 1000 * k,
+           .spread = 360,
+           .size = 24 * k,
+           .seconds = 0.5f,
+           .gravity = -600 * k,
+           .color = {0.45f, 0.75f, 1, 1},
+           .picture = "",
+           .flash = 220 * k},
+          {});
+}
+
+// Some of a burst's flecks are pictures: fewer, bigger, thrown the same way, with no flash.
+void WindowJuice::Throw(const eng::UiEffects::Burst& flecks, const Pictures& pictures) {
+    effects_.Play(flecks);
+    if (!pictures.picture || pictures.count <= 0) return;
+    eng::UiEffects::Burst thrown = flecks;
+    thrown.count = pictures.count;
+    thrown.picture = pictures.picture;
+    thrown.size = pictures.size;
+    thrown.flash = 0;
+    effects_.Play(thrown);
 }
 
 void WindowJuice::OnAnimate() {
@@ -229,8 +225,8 @@ void WindowJuice::FlyTo(eng::GameObject& label, const char* picture, int amount)
         f.from = *from + eng::Vec2{static_cast<float>((i % 3) - 1) * 40 * k, static_cast<float>(i % 2) * 30 * k};
         f.to = *to;
         f.size = 72 * k;
-        f.seconds = 0.6f;
-        f.delay = 0.07f * static_cast<float>(i);
+        f.seconds = 0.5f;
+        f.delay = 0.05f * static_cast<float>(i);
         f.arc = (i % 2 == 0 ? 0.18f : -0.12f);
         f.target = &label;
         const float pitch = 1 + 0.04f * static_cast<float>(i);

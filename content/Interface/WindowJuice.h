@@ -3,10 +3,10 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Vec2.h"
+#include "engine/ui/UiEffects.h"
 
 namespace eng {
 class GameObject;
-class UiEffects;
 } // namespace eng
 class MergeSpawner;
 class MergeableObject;
@@ -37,6 +37,12 @@ private:
         std::optional<int> shown;
         bool waiting;
     };
+    struct Pictures {
+        const char* picture = nullptr;
+        int count = 0;
+        float size = 0;
+    };
+    void Throw(const eng::UiEffects::Burst& flecks, const Pictures& pictures);
     void OnMerged(MergeableObject* item);
     void OnChestOpened(MergeSpawner* chest);
     void OnCarLeft(eng::GameObject* car);

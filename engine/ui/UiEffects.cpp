@@ -193,14 +193,14 @@ void UiEffects::OnSceneUnload() {
 }
 
 void UiEffects::DumpSections(nlohmann::json& root) const {
-    root["effects"] = {{"particles", particles_.size()},
-                       {"flights", flights_.size()},
-                       {"pops", pops_.size()},
-                       {"played",
-                        {{"bursts", played_.bursts},
-                         {"flights", played_.flights},
-                         {"landed", played_.landed},
-                         {"pops", played_.pops}}}};
+    root["uiEffects"] = {{"particles", particles_.size()},
+                         {"flights", flights_.size()},
+                         {"pops", pops_.size()},
+                         {"played",
+                          {{"bursts", played_.bursts},
+                           {"flights", played_.flights},
+                           {"landed", played_.landed},
+                           {"pops", played_.pops}}}};
 }
 
 } // namespace eng

@@ -78,7 +78,7 @@ public:
     void OnAnimate() override;
     // A new scene starts clean: nothing of the last one flies on.
     void OnSceneUnload() override;
-    // "effects": what plays now and how much has been played in the run.
+    // "uiEffects": what plays now and how much has been played in the run.
     void DumpSections(nlohmann::json& root) const override;
 
 private:

@@ -32,7 +32,7 @@ protected:
     ~WindowJuiceTest() override { engine().RemoveSystem(&juice_); }
 
     eng::UiEffects& effects() { return engine().Service<eng::UiEffects>(); }
-    nlohmann::json Played() { return Dump()["effects"]["played"]; }
+    nlohmann::json Played() { return Dump()["uiEffects"]["played"]; }
     void StartBattle() {
         StartMenu();
         battleplay::StartLevelWithLoop(engine());

@@ -97,17 +97,17 @@ TEST_F(UiEffectsTest, BurstsAndFlightsDrawOnTopLandAndGoWithoutTouchingTheSceneO
 
     nlohmann::json dump = nlohmann::json::object();
     engine().DumpState(dump);
-    EXPECT_EQ(dump["effects"]["played"]["bursts"], 1);
-    EXPECT_EQ(dump["effects"]["played"]["flights"], 1);
-    EXPECT_EQ(dump["effects"]["played"]["landed"], 1);
-    EXPECT_EQ(dump["effects"]["particles"], 0);
+    EXPECT_EQ(dump["uiEffects"]["played"]["bursts"], 1);
+    EXPECT_EQ(dump["uiEffects"]["played"]["flights"], 1);
+    EXPECT_EQ(dump["uiEffects"]["played"]["landed"], 1);
+    EXPECT_EQ(dump["uiEffects"]["particles"], 0);
 }
 
 TEST_F(UiEffectsTest, ARunWithoutEffectsHasNoneAndANewSceneStartsClean) {
     EXPECT_EQ(eng::UiEffects::Find(), nullptr);
     nlohmann::json dump = nlohmann::json::object();
     engine().DumpState(dump);
-    EXPECT_FALSE(dump.contains("effects"));
+    EXPECT_FALSE(dump.contains("uiEffects"));
     eng::UiEffects::Burst burst;
     effects().Play(burst);
     EXPECT_EQ(eng::UiEffects::Find(), &effects());
