@@ -86,12 +86,14 @@ void TaskAvailabilityController::OnCreate() {
 
 void TaskAvailabilityController::OnActivate() {
     MergeableObject::IsSetted.Add(this, &TaskAvailabilityController::CheckTasksAvailability);
+    MergeableObject::OnAvailabilityChanged.Add(this, &TaskAvailabilityController::CheckTasksAvailability);
     TaskRequirement::OnAnyTaskCompleted.Add(this, &TaskAvailabilityController::OnExternalTaskCompleted);
     MergeableObject::OnMergeableObjectChanged.Add(this, &TaskAvailabilityController::OnMergeableObjectChangedHandler);
 }
 
 void TaskAvailabilityController::OnDeactivate() {
     MergeableObject::IsSetted.Remove(this, &TaskAvailabilityController::CheckTasksAvailability);
+    MergeableObject::OnAvailabilityChanged.Remove(this, &TaskAvailabilityController::CheckTasksAvailability);
     TaskRequirement::OnAnyTaskCompleted.Remove(this, &TaskAvailabilityController::OnExternalTaskCompleted);
     MergeableObject::OnMergeableObjectChanged.Remove(this,
                                                      &TaskAvailabilityController::OnMergeableObjectChangedHandler);
