@@ -26,12 +26,20 @@ run_target() {
     "$build/corpus/$t" "fuzz/corpus/$t" >"$build/$t.log" 2>&1 || status=$?
   echo "$status" >"$build/$t.status"
 }
+running=()
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/crashes/$t"
   rm -f "$build/crashes/$t"/* "$build/$t.status"
-  # No more than the allowed number of targets run at once.
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  # No more than the allowed number of targets run at once: wait for one to end.
+  while :; do
+    alive=()
+    for p in "${running[@]}"; do kill -0 "$p" 2>/dev/null && alive+=("$p"); done
+    running=("${alive[@]}")
+    [ ${#running[@]} -lt "$jobs" ] && break
+    wait -n || true
+  done
   run_target "$t" &
+  running+=($!)
 done
 wait
 
