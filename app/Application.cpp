@@ -100,7 +100,7 @@ class SoundDevice {
 public:
     SoundDevice() {
         if (auto why = eng::MixerAudioOutput::Open(output_))
-            eng::Log::Info("Sound is off: " + *why);
+            eng::Log::Warning("Sound is off: " + *why, eng::LogAudience::Player);
         else
             eng::AudioSystem::Get().SetOutput(output_.get());
     }
@@ -114,6 +114,15 @@ private:
     std::unique_ptr<eng::MixerAudioOutput> output_;
 };
 
+// The ways to go on without a display, each as the command the player ran.
+void SayHowToRunWithoutADisplay(const Invocation& run, const std::string& why) {
+    std::cerr << "convoy: the window needs a display (" << why << "). Without one, run it\n"
+              << "  in a virtual display (Debian package xvfb):  " << run.Line("xvfb-run -a") << "\n"
+              << "  drawn off screen, unseen (pictures with --screenshot):  " << run.Line("SDL_VIDEODRIVER=offscreen")
+              << "\n"
+              << "  with no window at all:  " << run.Line("", "--headless") << "\n";
+}
+
 int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, const std::string& scene) {
     if (auto missing = eng::UiFonts::Missing()) {
         std::cerr << "convoy: " << *missing << "\n";
@@ -121,8 +130,7 @@ int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, con
     }
     std::unique_ptr<eng::Window> window;
     if (auto why = eng::Window::Open({"Merge Convoy", o.screenWidth, o.screenHeight}, window)) {
-        std::cerr << "convoy: the window needs a display (" << *why << ").\n"
-                  << "Run without one as: convoy --headless --frames 600\n";
+        SayHowToRunWithoutADisplay(o.invocation, *why);
         return 1;
     }
     eng::Renderer renderer(*window);
@@ -174,6 +182,8 @@ int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, con
 } // namespace
 
 int Run(const Options& o) {
+    // The log file keeps every line; the terminal shows what the player can act on, or all of it.
+    eng::Log::SetEcho(o.verbose ? eng::LogEcho::All : eng::LogEcho::Player);
     std::optional<InputScriptPlayer> input;
     if (!o.inputFile.empty()) {
         std::string error;
@@ -185,8 +195,8 @@ int Run(const Options& o) {
         input.emplace(std::move(*script));
     }
     if (o.dataDir.empty() && eng::DataFolder::Default(eng::DataFolder::AppName()).empty()) {
-        std::cerr << "convoy: neither HOME nor XDG_DATA_HOME is set, so there is no folder for the save and the "
-                     "log: name one with --data-dir DIR\n";
+        std::cerr << "convoy: " << eng::DataFolder::kNoDefault << ", so there is no folder for the save and the log: "
+                  << "name one with --data-dir DIR\n";
         return 1;
     }
     if (auto err = eng::ShareFolder::Check()) {
@@ -205,7 +215,7 @@ int Run(const Options& o) {
         eng::Engine engine;
         eng::DataFolder::Set(o.dataDir);
         if (auto err = eng::DataFolder::Ensure()) {
-            std::cerr << "convoy: " << *err << "\n";
+            std::cerr << "convoy: " << *err << "; name a folder you can write with --data-dir DIR\n";
             return 1;
         }
         // Held while the engine runs: a second game on the folder would tear this one's files.

@@ -109,6 +109,11 @@ const Option kOptions[] = {
      }},
     {"--report", "FILE", "With --autoplay: write a JSON line per level played",
      [](const std::string& v, Options& o) { return ReadText(v, o.report, "a file"); }},
+    {"--verbose", nullptr, "Print the whole log on the terminal too (it is always in convoy.log)",
+     [](const std::string&, Options& o) {
+         o.verbose = true;
+         return std::string();
+     }},
 };
 
 const Option* Find(const std::string& name) {

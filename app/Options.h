@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Invocation.h"
 #include "engine/input/Screen.h"
 
 namespace app {
@@ -28,6 +29,10 @@ struct Options {
     std::optional<int> levels;
     // A JSON line per level the bot played.
     std::string report;
+    // Every log line on the terminal too, not only what the player should know.
+    bool verbose = false;
+    // The command as the player typed it, for advice that repeats it.
+    Invocation invocation;
 };
 
 } // namespace app

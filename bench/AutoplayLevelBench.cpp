@@ -24,7 +24,7 @@ constexpr int kLevelFrames = 3 * 60 * 60;
 
 void BM_AutoplayLevel(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / ("convoy-autoplay-bench-" + std::to_string(::getpid()));
-    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetEcho(eng::LogEcho::None);
     content::LoadData();
     for (auto _ : state) {
         std::filesystem::remove_all(data);
@@ -43,7 +43,7 @@ void BM_AutoplayLevel(benchmark::State& state) {
         }
         engine.DestroyAllNow();
     }
-    eng::Log::SetEchoToStderr(true);
+    eng::Log::SetEcho(eng::LogEcho::Player);
     std::filesystem::remove_all(data);
     state.counters["xRealTime"] =
         benchmark::Counter(180.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -79,7 +79,7 @@ int BulletsInFlight(eng::Engine& engine) {
 }
 
 void BM_BattleGuns(benchmark::State& state) {
-    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetEcho(eng::LogEcho::None);
     eng::Engine engine;
     BuildBattle();
     engine.StepFrames(kWarmUp, kDt);
@@ -147,7 +147,7 @@ void BuildFloor(int bullets) {
 }
 
 void BM_BattleFloor(benchmark::State& state) {
-    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetEcho(eng::LogEcho::None);
     const int bullets = GunsBulletsInFlight();
     eng::Engine engine;
     BuildFloor(bullets);

@@ -21,7 +21,7 @@ namespace {
 
 void BM_BattleWavesFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / ("convoy-waves-bench-" + std::to_string(::getpid()));
-    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetEcho(eng::LogEcho::None);
     {
         eng::Engine engine;
         eng::DataFolder::Set(data);
@@ -38,7 +38,7 @@ void BM_BattleWavesFrame(benchmark::State& state) {
         state.counters["units"] = static_cast<double>(engine.FindAll<Enemy>().size());
         engine.DestroyAllNow();
     }
-    eng::Log::SetEchoToStderr(true);
+    eng::Log::SetEcho(eng::LogEcho::Player);
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_BattleWavesFrame)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);

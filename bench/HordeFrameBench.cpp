@@ -18,7 +18,7 @@ namespace {
 void BM_HordeFrame(benchmark::State& state) {
     // Starting a run reads the save: keep it in a folder of its own.
     const auto data = std::filesystem::temp_directory_path() / ("convoy-horde-bench-" + std::to_string(::getpid()));
-    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetEcho(eng::LogEcho::None);
     {
         eng::Engine engine;
         eng::DataFolder::Set(data);
@@ -30,7 +30,7 @@ void BM_HordeFrame(benchmark::State& state) {
         state.counters["objects"] = static_cast<double>(engine.objects().size());
         engine.DestroyAllNow();
     }
-    eng::Log::SetEchoToStderr(true);
+    eng::Log::SetEcho(eng::LogEcho::Player);
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_HordeFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -31,7 +31,7 @@ void BM_MenuFrame(benchmark::State& state) {
     }
     // The menu reads and writes the save: keep it in a folder of its own.
     const auto data = std::filesystem::temp_directory_path() / ("convoy-menu-bench-" + std::to_string(::getpid()));
-    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetEcho(eng::LogEcho::None);
     {
         eng::Engine engine;
         eng::DataFolder::Set(data);
@@ -52,7 +52,7 @@ void BM_MenuFrame(benchmark::State& state) {
         }
         engine.DestroyAllNow();
     }
-    eng::Log::SetEchoToStderr(true);
+    eng::Log::SetEcho(eng::LogEcho::Player);
     std::filesystem::remove_all(data);
 }
 

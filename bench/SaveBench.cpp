@@ -16,7 +16,7 @@ namespace {
 void BM_SaveWholeRecord(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / ("convoy-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
-    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetEcho(eng::LogEcho::None);
     {
         eng::Engine engine;
         eng::DataFolder::Set(dir);
@@ -34,7 +34,7 @@ BENCHMARK(BM_SaveWholeRecord)->Unit(benchmark::kMicrosecond);
 // Handing a loaded list of N distinct upgrade keys to the store: linear in N (a hash index per
 // key), where a search of the list per entry made 100,000 entries take half a minute.
 void BM_LoadUpgradeList(benchmark::State& state) {
-    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetEcho(eng::LogEcho::None);
     eng::Engine engine;
     auto* store = eng::GameObject::Create("Upgrades")->AddComponent<UpgradeManager>();
     std::vector<UpgradeEntry> list;

@@ -84,7 +84,7 @@ void Build(bool slowing) {
 }
 
 void Run(benchmark::State& state, bool slowing) {
-    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetEcho(eng::LogEcho::None);
     eng::Engine engine;
     Build(slowing);
     engine.StepFrames(60, kDt);

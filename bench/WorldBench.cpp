@@ -203,7 +203,7 @@ void BuildOurWorld(const Scenario& sc, bool field, bool walkersMeet) {
 }
 
 void RunOurLayer(benchmark::State& state, bool field, bool walkersMeet = false) {
-    eng::Log::SetEchoToStderr(false);
+    eng::Log::SetEcho(eng::LogEcho::None);
     Scenario sc(static_cast<int>(state.range(0)));
     eng::Engine engine;
     BuildOurWorld(sc, field, walkersMeet);

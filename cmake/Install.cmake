@@ -35,9 +35,12 @@ if(CONVOY_DATA_FILES)
 endif()
 install(FILES ${PROJECT_BINARY_DIR}/share/applications/${CONVOY_APP_NAME}.desktop DESTINATION share/applications)
 install(DIRECTORY ${CONVOY_ICONS} DESTINATION share/icons)
+# Debian asks every package for its copyright file in share/doc/<package>/.
+install(FILES packaging/copyright DESTINATION share/doc/${CONVOY_APP_NAME})
 
 # `scripts/package` (cpack) makes a .deb of the installed tree. The shared libraries the game
 # links are found by dpkg-shlibdeps; fonts and the GL driver are loaded at run time, so named here.
+# The suite's install.package checks that every linked library's package is among them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${CONVOY_APP_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -4,5 +4,6 @@ option(CONVOY_WERROR "Treat warnings in our own code as errors" ON)
 add_library(convoy_warnings INTERFACE)
 target_compile_options(convoy_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter $<$<BOOL:${CONVOY_WERROR}>:-Werror>
   # GCC 12's optimiser reports overlapping copies inside std::string's own operator+ (a known
-  # false report at -O2 and above): shown, but it does not fail an optimised build.
+  # false report at -O2 and above). The lines known to meet it are silenced one by one
+  # (engine/core/GccFalseWarnings.h); one met anew is shown, but does not fail an optimised build.
   $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)

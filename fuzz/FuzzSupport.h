@@ -38,7 +38,7 @@ inline const std::filesystem::path& Folder() {
                                                         : std::filesystem::temp_directory_path();
         auto d = base / ("convoy-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
-        eng::Log::SetEchoToStderr(false);
+        eng::Log::SetEcho(eng::LogEcho::None);
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(Folder(), ec);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang and runs each for the given seconds (all at
-# once, one process each), starting from its seed corpus in fuzz/corpus/<target>. Inputs that
+# Builds the libFuzzer targets of fuzz/ with clang and runs each for the given seconds (one
+# process each, as many at once as scripts/jobs allows: JOBS=2 runs two at a time), starting
+# from its seed corpus in fuzz/corpus/<target>. Inputs that
 # reach new code are kept in build/fuzz/corpus/<target> for the next run. Nothing found is a
 # pass; a crash prints the target's report and the input that caused it, and fails.
 #   scripts/fuzz.sh [SECONDS]
@@ -15,23 +16,38 @@ cmake --build "$build" -j "$jobs" --target convoy_fuzzers
 
 targets=()
 for src in fuzz/*Fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
-pids=()
-for t in "${targets[@]}"; do
-  mkdir -p "$build/corpus/$t" "$build/crashes/$t"
-  rm -f "$build/crashes/$t"/*
-  dict=()
+# Each target's process; its exit status lands in build/fuzz/<target>.status.
+run_target() {
+  local t=$1 dict=()
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
+  local status=0
   "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
     -print_final_stats=1 "${dict[@]}" -artifact_prefix="$build/crashes/$t/" \
-    "$build/corpus/$t" "fuzz/corpus/$t" >"$build/$t.log" 2>&1 &
-  pids+=($!)
+    "$build/corpus/$t" "fuzz/corpus/$t" >"$build/$t.log" 2>&1 || status=$?
+  echo "$status" >"$build/$t.status"
+}
+running=()
+for t in "${targets[@]}"; do
+  mkdir -p "$build/corpus/$t" "$build/crashes/$t"
+  rm -f "$build/crashes/$t"/* "$build/$t.status"
+  # No more than the allowed number of targets run at once: wait for one to end.
+  while :; do
+    alive=()
+    for p in "${running[@]}"; do kill -0 "$p" 2>/dev/null && alive+=("$p"); done
+    running=("${alive[@]}")
+    [ ${#running[@]} -lt "$jobs" ] && break
+    wait -n || true
+  done
+  run_target "$t" &
+  running+=($!)
 done
+wait
 
 failed=0
 passed=0
 for i in "${!targets[@]}"; do
   t="${targets[$i]}"
-  if wait "${pids[$i]}"; then
+  if [ "$(cat "$build/$t.status" 2>/dev/null)" = 0 ]; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$t.log" | grep -o '[0-9]*$' || echo "?")
     echo "fuzz: $t: nothing found in ${seconds} s ($runs inputs)"
     passed=$((passed + 1))

@@ -4,10 +4,11 @@
 #include <cstdio>
 
 #include "engine/core/AppendFile.h"
+#include "engine/core/GccFalseWarnings.h"
 
 namespace eng {
 
-bool Log::echo_ = true;
+LogEcho Log::echo_ = LogEcho::Player;
 std::vector<std::vector<LogLine>*> Log::captures_;
 
 namespace {
@@ -24,7 +25,9 @@ LogFile& logFile() {
 
 std::filesystem::path Numbered(const std::filesystem::path& path, int n) {
     auto p = path;
+    CONVOY_STRING_SUM_BEGIN
     p += "." + std::to_string(n);
+    CONVOY_STRING_SUM_END
     return p;
 }
 } // namespace
@@ -38,9 +41,19 @@ const char* Log::LevelName(LogLevel level) {
     return "?";
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
-    for (auto* c : captures_) c->push_back({level, std::string(text)});
-    if (echo_) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+bool Log::Echoes(LogEcho echo, LogLevel level, LogAudience audience) {
+    switch (echo) {
+    case LogEcho::None: return false;
+    case LogEcho::Player: return audience == LogAudience::Player && level != LogLevel::Info;
+    case LogEcho::All: return true;
+    }
+    return false;
+}
+
+void Log::Write(LogLevel level, std::string_view text, LogAudience audience) {
+    for (auto* c : captures_) c->push_back({level, std::string(text), audience});
+    if (Echoes(echo_, level, audience))
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
     auto& f = logFile();
     if (!f.file.isOpen()) return;
     std::string line = std::string("[") + LevelName(level) + "] " + std::string(text) + "\n";
@@ -70,7 +83,7 @@ void Log::SetFile(const std::filesystem::path& path, LogRotation rotation) {
     f.rotation = rotation;
     if (path.empty()) return;
     if (auto err = f.file.Open(path)) {
-        Error("Cannot open the log file (" + *err + "); this run is not logged to a file");
+        Error("Cannot open the log file (" + *err + "); this run is not logged to a file", LogAudience::Player);
         return;
     }
     if (f.file.size() >= rotation.maxBytes) Rotate();
@@ -92,6 +105,13 @@ bool LogCapture::Contains(std::string_view text) const {
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(),
                        [&](const LogLine& l) { return l.level == level && l.text.find(text) != std::string::npos; });
+}
+
+std::vector<LogLine> LogCapture::ForPlayer() const {
+    std::vector<LogLine> shown;
+    for (const LogLine& l : lines_)
+        if (Log::Echoes(LogEcho::Player, l.level, l.audience)) shown.push_back(l);
+    return shown;
 }
 
 size_t LogCapture::Count(std::string_view text) const {

@@ -9,6 +9,19 @@ namespace eng {
 
 enum class LogLevel { Info, Warning, Error };
 
+// Whom a line is meant for. Every line goes to the log file at its level; the terminal shows
+// what the echo asks for (Log::SetEcho).
+enum class LogAudience {
+    // The game's own traces, counters and checks: the log file, and a verbose terminal.
+    Developer,
+    // What a player can act on: their files, their machine. A normal run's terminal shows these.
+    Player,
+};
+
+// What the terminal (standard error) shows: nothing, the player's warnings and errors, or every
+// line (`--verbose`).
+enum class LogEcho { None, Player, All };
+
 // How the log file is kept from growing without bound: past maxBytes it becomes "<name>.1",
 // the older ones move up by one, and only `keep` of them stay.
 struct LogRotation {
@@ -19,27 +32,37 @@ struct LogRotation {
 struct LogLine {
     LogLevel level;
     std::string text;
+    LogAudience audience = LogAudience::Developer;
 };
 
-// Information, warning and error lines to standard error and to the log file.
+// Information, warning and error lines to the log file, and to standard error as the echo says.
 class Log {
 public:
-    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
-    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
-    static void Write(LogLevel level, std::string_view text);
+    static void Info(std::string_view text, LogAudience audience = LogAudience::Developer) {
+        Write(LogLevel::Info, text, audience);
+    }
+    static void Warning(std::string_view text, LogAudience audience = LogAudience::Developer) {
+        Write(LogLevel::Warning, text, audience);
+    }
+    static void Error(std::string_view text, LogAudience audience = LogAudience::Developer) {
+        Write(LogLevel::Error, text, audience);
+    }
+    static void Write(LogLevel level, std::string_view text, LogAudience audience = LogAudience::Developer);
 
     // Appends to this file from now on (the folder must exist); an empty path stops it. A
     // symbolic link at the name is refused. The file is rotated as `rotation` says, at the start
     // when it is already full and whenever a line would take it past the cap.
     static void SetFile(const std::filesystem::path& file, LogRotation rotation = {});
-    static void SetEchoToStderr(bool echo) { echo_ = echo; }
+    static void SetEcho(LogEcho echo) { echo_ = echo; }
+    static LogEcho Echo() { return echo_; }
+    // Whether the echo puts a line on the terminal.
+    static bool Echoes(LogEcho echo, LogLevel level, LogAudience audience);
     static const char* LevelName(LogLevel level);
 
 private:
     friend class LogCapture;
     static void Rotate();
-    static bool echo_;
+    static LogEcho echo_;
     static std::vector<std::vector<LogLine>*> captures_;
 };
 
@@ -54,6 +77,8 @@ public:
     const std::vector<LogLine>& lines() const { return lines_; }
     bool Contains(std::string_view text) const;
     bool Contains(LogLevel level, std::string_view text) const;
+    // The lines a normal run's terminal would show.
+    std::vector<LogLine> ForPlayer() const;
     size_t Count(std::string_view text) const;
     void Clear() { lines_.clear(); }
 

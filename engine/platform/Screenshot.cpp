@@ -33,7 +33,7 @@ bool Screenshot::Write(const std::string& path, int width, int height) {
     }
     std::vector<unsigned char> pixels = Capture(width, height);
     if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
-        Log::Error("Screenshot: cannot write " + path);
+        Log::Error("Screenshot: cannot write " + path, LogAudience::Player);
         return false;
     }
     return true;

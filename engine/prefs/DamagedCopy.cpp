@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/GccFalseWarnings.h"
 #include "engine/prefs/AtomicFile.h"
 
 namespace eng {
@@ -32,7 +33,9 @@ std::optional<std::filesystem::path> Place(const std::filesystem::path& source, 
 std::filesystem::path DamagedCopy::NameOf(const std::filesystem::path& file, int n) {
     auto name = file;
     name += ".damaged";
+    CONVOY_STRING_SUM_BEGIN
     if (n > 0) name += "." + std::to_string(n);
+    CONVOY_STRING_SUM_END
     return name;
 }
 

@@ -63,7 +63,10 @@ void DataFolder::Set(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path DataFolder::Default(const std::string& appName) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / appName;
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say: it
+    // would put the save wherever the game happens to be started.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / appName;
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / appName;
     return {};
@@ -73,7 +76,7 @@ std::filesystem::path DataFolder::Path() {
     Choice& c = S();
     if (c.folder.empty()) c.folder = Default(AppName());
     if (!c.ensured) {
-        if (auto err = Ensure()) Log::Error(*err);
+        if (auto err = Ensure()) Log::Error(*err, LogAudience::Player);
     }
     return c.folder;
 }
@@ -82,7 +85,7 @@ std::optional<std::string> DataFolder::Ensure() {
     Choice& c = S();
     if (c.folder.empty()) c.folder = Default(AppName());
     // Never a folder relative to wherever the program happens to run.
-    if (c.folder.empty()) return std::string("No data folder: neither XDG_DATA_HOME nor HOME is set");
+    if (c.folder.empty()) return std::string("No data folder: ") + kNoDefault;
     if (auto err = MakeFolders(c.folder)) return err;
     // Creating a file is the only sure test that the folder can be written.
     std::filesystem::path probe;

@@ -14,8 +14,11 @@ public:
 
     // Chooses the folder; an empty path means the default.
     static void Set(const std::filesystem::path& folder);
-    // The default: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>; empty when neither variable is set.
+    // The default: $XDG_DATA_HOME/<app> when that is an absolute path, else ~/.local/share/<app>;
+    // empty when neither can be had.
     static std::filesystem::path Default(const std::string& appName);
+    // Why there is no default.
+    static constexpr const char* kNoDefault = "HOME is not set and XDG_DATA_HOME is not an absolute path";
     // The folder, created on first use.
     static std::filesystem::path Path();
     // The path of a file inside the folder.

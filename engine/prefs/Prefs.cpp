@@ -47,29 +47,33 @@ void MoveAsideUnreadable(Store& s, const std::filesystem::path& file, const std:
     std::string moveWhy;
     if (auto aside = DamagedCopy::MoveAside(file, moveWhy)) {
         Log::Error("Preferences file " + file.string() + " cannot be read (" + why + "); kept as " + aside->string() +
-                   ", starting with empty preferences");
+                       ", starting with empty preferences",
+                   LogAudience::Player);
         return;
     }
     s.writable = false;
     Log::Error("Preferences file " + file.string() + " cannot be read (" + why + ") nor set aside (" + moveWhy +
-               "); preferences are not saved this run");
+                   "); preferences are not saved this run",
+               LogAudience::Player);
 }
 
 // Keeps the text as it was, then writes back what was good, so the loss is reported once.
 void KeepAndRepair(const Store& s, const std::filesystem::path& file, const std::string& text,
                    const PrefsFile::Reading& r) {
-    for (const auto& d : r.dropped) Log::Warning("Preferences file " + file.string() + ": entry " + d + " dropped");
+    for (const auto& d : r.dropped)
+        Log::Warning("Preferences file " + file.string() + ": entry " + d + " dropped", LogAudience::Player);
     std::string why;
     auto copy = DamagedCopy::Keep(file, text, why);
     std::string kept =
         copy ? "the file as it was is kept as " + copy->string() : "the file as it was could not be kept (" + why + ")";
     if (!r.damage.empty())
         Log::Error("Preferences file " + file.string() + " is damaged (" + r.damage + "); " + kept + "; " +
-                   std::to_string(s.entries.size()) + " entries read before the damage stay");
+                       std::to_string(s.entries.size()) + " entries read before the damage stay",
+                   LogAudience::Player);
     else
-        Log::Warning("Preferences file " + file.string() + ": " + kept);
+        Log::Warning("Preferences file " + file.string() + ": " + kept, LogAudience::Player);
     if (!copy) return; // without a copy the original stays as it is, to be looked at
-    if (auto err = WriteFile(s.entries)) Log::Error("Preferences not repaired: " + *err);
+    if (auto err = WriteFile(s.entries)) Log::Error("Preferences not repaired: " + *err, LogAudience::Player);
 }
 
 Store& Load() {
@@ -94,7 +98,8 @@ Store& Load() {
 bool Change(const std::string& key, std::optional<json> value) {
     Store& s = Load();
     if (!s.writable) {
-        Log::Error("Preferences not saved: " + FilePath().string() + " could not be read and is left untouched");
+        Log::Error("Preferences not saved: " + FilePath().string() + " could not be read and is left untouched",
+                   LogAudience::Player);
         return false;
     }
     json before = s.entries;
@@ -104,7 +109,7 @@ bool Change(const std::string& key, std::optional<json> value) {
         return true;
     if (auto err = WriteFile(s.entries)) {
         s.entries = std::move(before);
-        Log::Error("Preferences not saved: " + *err);
+        Log::Error("Preferences not saved: " + *err, LogAudience::Player);
         return false;
     }
     return true;
@@ -165,10 +170,11 @@ bool Prefs::KeepDamagedCopy(const std::string& why) {
     auto copy = text ? DamagedCopy::Keep(file, *text, copyWhy) : std::nullopt;
     if (!copy) {
         Log::Error("Preferences file " + file.string() + " (" + why +
-                   ") could not be kept: " + (text ? copyWhy : readWhy));
+                       ") could not be kept: " + (text ? copyWhy : readWhy),
+                   LogAudience::Player);
         return false;
     }
-    Log::Warning("Preferences file " + file.string() + " (" + why + ") kept as " + copy->string());
+    Log::Warning("Preferences file " + file.string() + " (" + why + ") kept as " + copy->string(), LogAudience::Player);
     return true;
 }
 

@@ -19,7 +19,7 @@ GLuint Compile(GLenum type, const std::string& src) {
     if (!ok) {
         char log[2048];
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error(std::string("Shader does not compile: ") + log);
+        Log::Error(std::string("Shader does not compile: ") + log, LogAudience::Player);
         glDeleteShader(s);
         return 0;
     }
@@ -45,7 +45,7 @@ GlShader::GlShader(const std::string& vs, const std::string& fs) {
     if (!ok) {
         char log[2048];
         glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error(std::string("Shader does not link: ") + log);
+        Log::Error(std::string("Shader does not link: ") + log, LogAudience::Player);
         glDeleteProgram(p);
         return;
     }

@@ -25,8 +25,8 @@ UiPictureCache::UiPictureCache() {
     if (TTF_Init() != 0) return;
     emoji_ = TTF_OpenFont(UiFonts::File(UiFonts::Face::Emoji).c_str(), UiFonts::kEmojiSize);
     if (!emoji_)
-        Log::Warning(std::string("Pictures fall back to plain glyphs, the emoji font does not open: ") +
-                     TTF_GetError());
+        Log::Warning(std::string("Pictures fall back to plain glyphs, the emoji font does not open: ") + TTF_GetError(),
+                     LogAudience::Player);
     fallback_ = TTF_OpenFont(UiFonts::File(UiFonts::Face::Bold).c_str(), 96);
 }
 

@@ -20,7 +20,7 @@ int WrappedAlign(TextAnchor a) {
 } // namespace
 
 UiTextCache::UiTextCache() {
-    if (TTF_Init() != 0) Log::Error(std::string("Text rendering is off: ") + TTF_GetError());
+    if (TTF_Init() != 0) Log::Error(std::string("Text rendering is off: ") + TTF_GetError(), LogAudience::Player);
 }
 
 UiTextCache::~UiTextCache() {
@@ -37,7 +37,8 @@ TTF_Font* UiTextCache::Font(int pixels, bool bold, int outline) {
     TTF_Font* f = TTF_OpenFont(UiFonts::File(bold ? UiFonts::Face::Bold : UiFonts::Face::Regular).c_str(), pixels);
     if (!f && !warned_) {
         warned_ = true;
-        Log::Error(std::string("Labels cannot be drawn, the font does not open: ") + TTF_GetError());
+        Log::Error(std::string("Labels cannot be drawn, the font does not open: ") + TTF_GetError(),
+                   LogAudience::Player);
     }
     if (f) {
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);

@@ -137,7 +137,7 @@ WorldRenderPass::WorldRenderPass() : lit_(kLitVertex, kLitFragment), flat_(kFlat
 
     if (TTF_Init() == 0) {
         font_ = TTF_OpenFont(UiFonts::File(UiFonts::Face::Regular).c_str(), 48);
-        if (!font_) Log::Warning(std::string("World labels have no font: ") + TTF_GetError());
+        if (!font_) Log::Warning(std::string("World labels have no font: ") + TTF_GetError(), LogAudience::Player);
     }
 }
 

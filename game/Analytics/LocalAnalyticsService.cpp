@@ -62,7 +62,8 @@ void LocalAnalyticsService::WritePending() {
     auto err = out.Open(path);
     if (err || !out.Append(lines)) {
         eng::Log::Error("Analytics events not written to " + path.string() + (err ? " (" + *err + ")" : "") +
-                        "; they wait for the next event");
+                            "; they wait for the next event",
+                        eng::LogAudience::Player);
         return;
     }
     pending_.clear();

@@ -12,7 +12,7 @@ std::vector<MergeableObject*> BoardCensus::Items() {
     if (!grid) return items;
     for (const auto& slot : grid->Slots()) {
         MergeableObject* item = slot ? slot->CurrentObject() : nullptr;
-        if (item && item->ItemData() && item->IsAvailable()) items.push_back(item);
+        if (item && item->ItemData() && item->IsOnBoard()) items.push_back(item);
     }
     return items;
 }

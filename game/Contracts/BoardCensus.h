@@ -10,7 +10,9 @@ class MergeableObject;
 
 // What the board holds for contracts: how many items of each kind and level it has. Only items
 // that are really there count: one merged away this frame or already flying to a contract is
-// gone for the census, so a contract can never be ready on items that will not reach it.
+// gone for the census, so a contract can never be ready on items that will not reach it, and one
+// still flying into its slot counts from its landing on. The button's looks, the state dump and
+// the tap's check all read this one census.
 class BoardCensus {
 public:
     // The board's countable items in board order; none without a board.

@@ -86,6 +86,7 @@ void TaskAvailabilityController::OnCreate() {
 
 void TaskAvailabilityController::OnActivate() {
     MergeableObject::IsSetted.Add(this, &TaskAvailabilityController::CheckTasksAvailability);
+    MergeableObject::OnAvailabilityChanged.Add(this, &TaskAvailabilityController::CheckTasksAvailability);
     TaskRequirement::OnAnyTaskCompleted.Add(this, &TaskAvailabilityController::OnExternalTaskCompleted);
     MergeableObject::OnMergeableObjectChanged.Add(this, &TaskAvailabilityController::OnMergeableObjectChangedHandler);
     GameLoopManager::OnLevelEnded.Add(this, &TaskAvailabilityController::OnLevelEnded);
@@ -93,6 +94,7 @@ void TaskAvailabilityController::OnActivate() {
 
 void TaskAvailabilityController::OnDeactivate() {
     MergeableObject::IsSetted.Remove(this, &TaskAvailabilityController::CheckTasksAvailability);
+    MergeableObject::OnAvailabilityChanged.Remove(this, &TaskAvailabilityController::CheckTasksAvailability);
     TaskRequirement::OnAnyTaskCompleted.Remove(this, &TaskAvailabilityController::OnExternalTaskCompleted);
     MergeableObject::OnMergeableObjectChanged.Remove(this,
                                                      &TaskAvailabilityController::OnMergeableObjectChangedHandler);

@@ -15,7 +15,6 @@
 #include "game/Merge/Slot.h"
 
 namespace {
-constexpr float kFlightSeconds = 0.4f;
 constexpr float kBetweenItemsSeconds = 0.15f;
 constexpr float kFlashSeconds = 0.15f;
 } // namespace
@@ -59,6 +58,10 @@ void MergeSpawner::UpdateVisual() {
 }
 
 void MergeSpawner::OnPointerClick(eng::PointerEventData&) {
+    // Tapped on its way in: it lands first, so the tap's refusal shake cannot end its flight
+    // halfway. Landing by pouring its taps into another chest, it is gone.
+    if (auto* item = GetComponent<MergeableObject>()) item->Land();
+    if (gameObject()->IsDestroyPending()) return;
     if (!_spawnParent || _clickCount <= 0) return;
     // A pool that can give nothing refuses the tap like a full board, instead of spending it.
     const bool empty = !SpawnableItem::CanProduce(_spawnPool);
@@ -116,17 +119,8 @@ void MergeSpawner::SpawnOne(const SpawnableItem& entry, Slot& slot) {
     MergeableObject* item = copy->GetComponent<MergeableObject>();
     if (!item) return;
     // Linked before it flies, so the slot counts as taken from now on.
-    slot.SetCurrentObject(item);
     item->SetSlot(&slot);
-    if (!rect) return;
-    const eng::Vec3 slotPoint = slot.transform().position();
-    eng::Ref<eng::RectTransform> flying(rect);
-    eng::Ref<Slot> home(&slot);
-    eng::Tweens::AnchorPos(*rect, parent->ScreenPointToLocalPoint({slotPoint.x, slotPoint.y}), kFlightSeconds)
-        .SetEase(eng::Ease::OutBack)
-        .OnComplete([flying, home] {
-            if (!flying || !home) return;
-            flying->transform().SetParent(&home->transform(), true);
-            flying->SetAnchoredPosition({0, 0});
-        });
+    item->FlyInto(slot, [](MergeableObject& landed) {
+        if (Slot* home = landed.CurrentSlot()) landed.SettleIn(*home);
+    });
 }

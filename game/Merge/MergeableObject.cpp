@@ -1,6 +1,7 @@
 #include "game/Merge/MergeableObject.h"
 
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,7 @@ const eng::RunEvent<> MergeableObject::IsSetted;
 const eng::RunEvent<MergeableObject*> MergeableObject::OnMergeableObjectChanged;
 const eng::RunEvent<> MergeableObject::OnMergeSuccess;
 const eng::RunEvent<MergeableObject*> MergeableObject::OnMerged;
+const eng::RunEvent<> MergeableObject::OnAvailabilityChanged;
 
 void MergeableObject::OnCreate() {
     eng::CanvasGroup* group = GetComponent<eng::CanvasGroup>();
@@ -70,6 +72,11 @@ Slot* MergeableObject::CurrentSlot() const {
     return _currentSlot.Get();
 }
 
+void MergeableObject::SettleIn(Slot& slot) {
+    transform().SetParent(&slot.transform(), false);
+    transform().SetLocalPosition({});
+}
+
 bool MergeableObject::CanAcceptMoreWeapons() const {
     return _itemData && _itemData->type == MergeItemData::ItemType::Auto && _storedWeaponIndices.size() < 2;
 }
@@ -81,6 +88,7 @@ void MergeableObject::AddWeapon(int weaponIndex) {
 void MergeableObject::LockForHandIn() {
     _handedIn = true;
     if (eng::CanvasGroup* group = _canvasGroup.Get()) group->blocksRaycasts = false;
+    OnAvailabilityChanged.Raise();
 }
 
 bool MergeableObject::IsAvailable() const {
@@ -89,6 +97,10 @@ bool MergeableObject::IsAvailable() const {
 
 void MergeableObject::OnBeginDrag(eng::PointerEventData&) {
     if (_handedIn) return;
+    // Grabbed on its way in: it lands first, and the drag starts from where it landed. A chest
+    // that lands by pouring its taps into another is gone, and there is nothing left to drag.
+    Land();
+    if (gameObject()->IsDestroyPending()) return;
     OnDragStart.Raise();
     const bool sliding = eng::Tweens::IsTweening(gameObject());
     KillTweens();
@@ -111,12 +123,12 @@ void MergeableObject::OnBeginDrag(eng::PointerEventData&) {
 }
 
 void MergeableObject::OnDrag(eng::PointerEventData& e) {
-    if (_handedIn) return;
+    if (_handedIn || gameObject()->IsDestroyPending()) return;
     transform().SetPosition({e.position.x, e.position.y, 0});
 }
 
 void MergeableObject::OnEndDrag(eng::PointerEventData& e) {
-    if (_handedIn) return;
+    if (_handedIn || gameObject()->IsDestroyPending()) return;
     if (eng::CanvasGroup* group = _canvasGroup.Get()) group->blocksRaycasts = true;
     for (const eng::RaycastResult& hit : eng::EventSystem::current().RaycastAll(e.position)) {
         eng::GameObject* object = hit.gameObject.Get();
@@ -169,6 +181,8 @@ void MergeableObject::MergeWith(MergeableObject& target) {
 void MergeableObject::Merge(MergeableObject& target) {
     // The dragged item's chain decides what the two become; the item dropped on stays.
     ++LevelTally::Get().merges;
+    // An item dropped onto one still flying in lands that one in its slot, where it belongs.
+    target.Land();
     target.SetItemData(_itemData->nextLevelData);
     target.KillTweens();
     target.PunchScale();
@@ -227,10 +241,32 @@ void MergeableObject::DumpState(nlohmann::json& self) const {
 }
 
 namespace {
+constexpr float kFlightSeconds = 0.4f;
 constexpr float kShakeSeconds = 0.3f;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kPunchSeconds = 0.3f;
 } // namespace
+
+void MergeableObject::FlyInto(Slot& slot, std::function<void(MergeableObject&)> land) {
+    _flight.Kill();
+    _landing = std::move(land);
+    eng::Ref<MergeableObject> self(this);
+    _flight = eng::Tweens::Move(transform(), slot.transform().position(), kFlightSeconds)
+                  .SetEase(eng::Ease::OutBack)
+                  .OnComplete([self] {
+                      if (MergeableObject* item = self.Get()) item->FinishFlight();
+                  });
+}
+
+void MergeableObject::Land() {
+    if (_flight.IsActive()) _flight.Complete();
+}
+
+void MergeableObject::FinishFlight() {
+    _flight = {};
+    if (auto land = std::exchange(_landing, {})) land(*this);
+    OnAvailabilityChanged.Raise();
+}
 
 void MergeableObject::KillTweens() {
     eng::Tweens::Kill(gameObject());

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -6,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RunEvent.h"
 #include "engine/math/Vec3.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Sprite.h"
 
@@ -34,6 +36,9 @@ public:
     static const eng::RunEvent<> OnMergeSuccess;
     // With the item two equal items have just become, already at its new level.
     static const eng::RunEvent<MergeableObject*> OnMerged;
+    // An item started or stopped counting as on the board while the board's items stayed the
+    // same: it landed in its slot, or a contract took it and it is flying off.
+    static const eng::RunEvent<> OnAvailabilityChanged;
 
     eng::Event<> OnDragStart;
     // Let go outside every slot, or moved into an empty one.
@@ -55,12 +60,24 @@ public:
     Slot* CurrentSlot() const;
     static void TriggerSetted() { IsSetted.Raise(); }
 
+    // Flies from where it is to `slot`'s place and runs `land` there, then raises
+    // OnAvailabilityChanged: the board counts it from its landing on. A flight cut short (an equal item dropped onto
+    // it, the player grabbing it) lands it at once, so an item never stays between two places.
+    void FlyInto(Slot& slot, std::function<void(MergeableObject&)> land);
+    bool IsFlying() const { return _flight.IsActive(); }
+    // Ends a flight now, landing as it would have at its end; nothing when it is not flying.
+    void Land();
+    // Rests in the slot: a child of it, at its centre.
+    void SettleIn(Slot& slot);
+
     // Taken by a contract and flying off the board: it can no longer be dragged, its slot
     // refuses drops, and it keeps the slot until it has arrived.
     void LockForHandIn();
     bool IsHandedIn() const { return _handedIn; }
     // Still there for whoever counts the board: neither going away this frame nor handed in.
     bool IsAvailable() const;
+    // On the board for a contract: available and resting, not still flying into its slot.
+    bool IsOnBoard() const { return IsAvailable() && !IsFlying(); }
 
     // An Auto item holding fewer than two guns.
     bool CanAcceptMoreWeapons() const;
@@ -91,6 +108,7 @@ private:
     void Rehome();
     void KillTweens();
     void PunchScale();
+    void FinishFlight();
     eng::Image* MainImage() const;
 
     eng::Vec3 _startPosition;
@@ -99,4 +117,6 @@ private:
     eng::Ref<Slot> _currentSlot;
     std::vector<int> _storedWeaponIndices;
     bool _handedIn = false;
+    eng::Tween _flight;
+    std::function<void(MergeableObject&)> _landing;
 };

@@ -45,6 +45,8 @@ void TutorialPathChecker::OnUpdate() {
     const PathManager* path = PathManager::Instance();
     if (!path) return;
     if (!path->IsEndDrawPath()) {
+        // The ended route was put aside (REDRAW): the hint starts over for the next one.
+        if (_judged) StartOver();
         _judged = false;
         RestoreRefusalLine();
         return;
@@ -72,6 +74,12 @@ void TutorialPathChecker::Refuse() {
     }
     ResetObjects();
     if (TutorialPathShow* hand = _tutorialPathShow.Get()) hand->RestartRoutine();
+}
+
+void TutorialPathChecker::StartOver() {
+    ResetObjects();
+    // A hand still walking (after a refusal of this judge) goes on where it is.
+    if (TutorialPathShow* hand = _tutorialPathShow.Get(); hand && hand->HasStopped()) hand->RestartRoutine();
 }
 
 void TutorialPathChecker::RestoreRefusalLine() {

@@ -14,7 +14,7 @@ class Text;
 
 // The judge of the path tutorial: a route the drawing accepted is refused when it missed a
 // marker; the markers then all come back and the hand walks again. Each ended route is judged
-// once.
+// once. A route put aside with REDRAW, accepted or not, brings the markers and the hand back too.
 class TutorialPathChecker : public eng::Component {
 public:
     // Editor fields.
@@ -43,6 +43,8 @@ protected:
 
 private:
     void Refuse();
+    // Every marker shown again and the hand walking, for a route drawn anew.
+    void StartOver();
     // The refusal line goes back to the drawing's own cause once the player draws again.
     void RestoreRefusalLine();
 

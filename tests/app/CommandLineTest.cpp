@@ -156,3 +156,79 @@ TEST(CommandLine, WindowModeWithoutDisplayNamesTheHeadlessForm) {
     EXPECT_NE(run.output.find("needs a display"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
+
+// The ways on without a display repeat the command the player ran, ./play or convoy itself, with
+// the options given.
+TEST(CommandLine, WithoutADisplayTheAdviceRepeatsTheCommandAsRun) {
+    TempDir dir;
+    const std::string options = "--frames 1 --data-dir " + dir.path().string();
+    struct Case {
+        const char* what;
+        std::string env;
+        std::string program;
+    };
+    for (const Case& c : {Case{"through ./play", "CONVOY_COMMAND=./play", "./play"},
+                          Case{"convoy itself", "", std::string(CONVOY_BINARY)}}) {
+        SCOPED_TRACE(c.what);
+        auto run = RunConvoy(options + " </dev/null", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", c.env);
+        EXPECT_EQ(run.status, 1);
+        for (const std::string& line :
+             {"xvfb-run -a " + c.program + " " + options, "SDL_VIDEODRIVER=offscreen " + c.program + " " + options,
+              c.program + " --headless " + options})
+            EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+        EXPECT_EQ(run.output.find("convoy --headless --frames 600"), std::string::npos) << run.output;
+    }
+}
+
+// A HOME the data folder cannot be made in names the way out; a relative XDG_DATA_HOME is no
+// place for it (the XDG rules say to ignore one) and the folder goes under HOME.
+TEST(CommandLine, TheDefaultDataFolderFollowsTheXdgRulesAndAnUnusableOneAsksForDataDir) {
+    TempDir temp;
+    auto file = temp / "plain-file";
+    std::ofstream(file) << "x";
+    auto blocked = RunConvoy("--headless --frames 1", "env -u XDG_DATA_HOME HOME='" + (file / "home").string() + "'");
+    EXPECT_EQ(blocked.status, 1) << blocked.output;
+    auto lines = ConvoyLines(blocked.output);
+    ASSERT_EQ(lines.size(), 1u) << blocked.output;
+    EXPECT_NE(lines[0].find("data folder"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("--data-dir DIR"), std::string::npos) << lines[0];
+
+    auto cwd = temp / "cwd";
+    auto home = temp / "home";
+    std::filesystem::create_directories(cwd);
+    std::filesystem::create_directories(home);
+    auto run = RunConvoy("--headless --frames 1",
+                         "cd '" + cwd.string() + "' && env XDG_DATA_HOME=relative HOME='" + home.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::is_empty(cwd)) << "nothing relative to where it runs";
+    EXPECT_TRUE(std::filesystem::exists(home / ".local/share/merge-convoy/convoy.log"));
+}
+
+// A normal run's terminal has only what the player can act on: a damaged file of theirs, not the
+// game's traces (error-level ones included), counters or colour markup, which stay in the log.
+// --verbose shows the whole log.
+TEST(CommandLine, TheTerminalShowsThePlayersLinesAndVerboseTheWholeLog) {
+    TempDir temp;
+    auto dir = temp / "data";
+    const std::string play = "--headless --autoplay --levels 1 --seed 1 --data-dir " + dir.string();
+    auto quiet = RunConvoy(play);
+    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(quiet.output, "");
+    std::ifstream in(dir / "convoy.log");
+    std::stringstream log;
+    log << in.rdbuf();
+    for (const char* kept : {"[error] Car: 0 gun: 0", "[info] <color=", "[info] 12\n"})
+        EXPECT_NE(log.str().find(kept), std::string::npos) << kept << " is kept in the log";
+
+    std::ofstream(dir / "prefs.json") << "{ not json";
+    auto damaged = RunConvoy("--headless --frames 1 --data-dir " + dir.string());
+    ASSERT_EQ(damaged.status, 0) << damaged.output;
+    EXPECT_NE(damaged.output.find("] Preferences file"), std::string::npos) << damaged.output;
+    EXPECT_EQ(damaged.output.find("[info]"), std::string::npos) << damaged.output;
+
+    std::filesystem::remove_all(dir);
+    auto verbose = RunConvoy(play + " --verbose");
+    ASSERT_EQ(verbose.status, 0) << verbose.output;
+    for (const char* shown : {"[error] Car: 0 gun: 0", "[info] Autoplay: "})
+        EXPECT_NE(verbose.output.find(shown), std::string::npos) << shown << "\n" << verbose.output;
+}

@@ -151,6 +151,33 @@ TEST_F(FirstLevelGuides, AClosedRouteThatMissesMarkersIsRefusedOnceAndTheHintSta
     EXPECT_EQ(Path()["refused"], 1);
 }
 
+TEST_F(FirstLevelGuides, RedrawAfterAnAcceptedRouteShowsTheMarkersAndWalksTheHandAgain) {
+    StartLevel();
+    const int markers = static_cast<int>(content::TutorialDesign::Loaded().path.markers.size());
+    DrawHolding(battleplay::FieldLoop(), 6);
+    // Each touched marker spins half a second, then goes.
+    Frames(40);
+    ASSERT_TRUE(Shown("CorrectPathScreen"));
+    ASSERT_EQ(Untouched(), 0);
+    ASSERT_TRUE(Hand()["stopped"]);
+
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "RedrawButton"));
+    Frames(2);
+    EXPECT_EQ(Untouched(), markers);
+    const nlohmann::json path = Path();
+    for (const auto& m : path["markers"]) EXPECT_TRUE(m["shown"]) << "every marker is back";
+    const nlohmann::json hand = Hand();
+    EXPECT_TRUE(hand["walking"]);
+    EXPECT_FALSE(hand["stopped"]);
+    EXPECT_TRUE(hand["screen"].is_array()) << "shown";
+
+    // The next route is judged as the first was: one that misses the markers is refused.
+    DrawHolding(ShortLoop(), 0);
+    Frames(2);
+    EXPECT_EQ(Path()["refused"], 1);
+    EXPECT_TRUE(Shown("WrongPathScreen"));
+}
+
 // The refusal screen says why: a loop that missed the markers is told to pass over them, and a
 // route the drawing refuses afterwards gets the drawing's own reason back.
 TEST_F(FirstLevelGuides, TheRefusalScreenNamesTheMissedMarkersOnlyWhenTheyWereTheCause) {

@@ -69,3 +69,34 @@ TEST_F(LogFile, ALogFullAtTheStartIsRotatedFirst) {
     EXPECT_EQ(Read(log()), "[info] first of this run\n");
     EXPECT_EQ(std::filesystem::file_size(Old(log(), 1)), 301u);
 }
+
+// The terminal shows what the echo asks for; the file and the captures get every line.
+TEST_F(LogFile, TheEchoPicksTheTerminalsLinesAndTheFileKeepsAll) {
+    using eng::LogAudience;
+    using eng::LogEcho;
+    using eng::LogLevel;
+    struct Case {
+        LogEcho echo;
+        LogLevel level;
+        LogAudience audience;
+        bool shown;
+    };
+    for (const Case& c : {Case{LogEcho::Player, LogLevel::Error, LogAudience::Player, true},
+                          Case{LogEcho::Player, LogLevel::Warning, LogAudience::Player, true},
+                          Case{LogEcho::Player, LogLevel::Info, LogAudience::Player, false},
+                          Case{LogEcho::Player, LogLevel::Error, LogAudience::Developer, false},
+                          Case{LogEcho::All, LogLevel::Info, LogAudience::Developer, true},
+                          Case{LogEcho::None, LogLevel::Error, LogAudience::Player, false}})
+        EXPECT_EQ(eng::Log::Echoes(c.echo, c.level, c.audience), c.shown)
+            << eng::Log::LevelName(c.level) << " for the "
+            << (c.audience == LogAudience::Player ? "player" : "developer");
+
+    eng::LogCapture capture;
+    eng::Log::SetFile(log());
+    eng::Log::Error("Arrow Anim");
+    eng::Log::Warning("Save file broken", LogAudience::Player);
+    EXPECT_EQ(Read(log()), "[error] Arrow Anim\n[warning] Save file broken\n");
+    ASSERT_EQ(capture.lines().size(), 2u);
+    ASSERT_EQ(capture.ForPlayer().size(), 1u);
+    EXPECT_EQ(capture.ForPlayer()[0].text, "Save file broken");
+}

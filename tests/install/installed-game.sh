@@ -18,8 +18,23 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for need in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libbullet librecast libssl3 fonts-dejavu-core fonts-noto-color-emoji; do
   grep -q "$need" <<<"$depends" || fail "the package does not name $need among its dependencies: $depends"
 done
+# The packages Depends names, without versions; each alternative counts.
+named=" $(sed -e 's/([^)]*)//g' -e 's/[,|]/ /g' -e 's/:[a-z0-9]*//g' <<<"$depends" | tr -s ' ') "
+# Every shared library the game links comes from a package the Depends line names, so that
+# `apt install ./merge-convoy_*.deb` on a bare machine brings all of them.
+for lib in $(readelf -d "$prefix/bin/convoy" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  path=$(ldconfig -p | awk -v lib="$lib" '$1 == lib { print $NF; exit }')
+  [ -n "$path" ] || fail "the linked library $lib is not on this machine"
+  owner=""
+  for candidate in "$path" "$(readlink -f "$path")" "${path#/usr}" "/usr${path#/usr}"; do
+    owner=$(dpkg-query -S "$candidate" 2>/dev/null | head -n 1 | cut -d: -f1) && [ -n "$owner" ] && break
+  done
+  [ -n "$owner" ] || fail "no Debian package owns $path ($lib)"
+  [[ "$named" == *" $owner "* ]] || fail "$lib comes from $owner, which the package's Depends does not name: $depends"
+done
 
 [ -x "$prefix/bin/convoy" ] || fail "no bin/convoy"
+[ -s "$prefix/share/doc/$name/copyright" ] || fail "no share/doc/$name/copyright (Debian requires one)"
 desktop=$prefix/share/applications/$name.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
 grep -qx 'Exec=convoy' "$desktop" || fail "the desktop entry does not start convoy"

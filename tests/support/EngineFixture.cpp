@@ -7,8 +7,8 @@
 namespace {
 // Tests read what the game logs through LogCapture; the lines would only clutter the output.
 class QuietLog : public ::testing::Environment {
-    void SetUp() override { eng::Log::SetEchoToStderr(false); }
-    void TearDown() override { eng::Log::SetEchoToStderr(true); }
+    void SetUp() override { eng::Log::SetEcho(eng::LogEcho::None); }
+    void TearDown() override { eng::Log::SetEcho(eng::LogEcho::Player); }
 };
 [[maybe_unused]] ::testing::Environment* const kQuietLog = ::testing::AddGlobalTestEnvironment(new QuietLog);
 } // namespace

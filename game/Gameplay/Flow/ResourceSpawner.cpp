@@ -100,16 +100,15 @@ void ResourceSpawner::TrySpawn(const eng::Template* templ, eng::Vec3 spawnPositi
 }
 
 void ResourceSpawner::Place(eng::GameObject& object, MergeableObject& mergeable) {
-    auto* rect = object.GetComponent<eng::RectTransform>();
     if (IsChest(mergeable)) {
-        if (Slot* slot = FindSlotForChest()) MoveToSlotChest(rect, mergeable, *slot);
+        if (Slot* slot = FindSlotForChest()) MoveToSlotChest(mergeable, *slot);
         // With neither a chest nor a free slot the chest waits like any other item.
         else
             Wait(object);
         return;
     }
     if (Slot* slot = FindFirstFreeSlot())
-        MoveToSlot(rect, mergeable, *slot);
+        MoveToSlot(mergeable, *slot);
     else
         Wait(object);
 }
@@ -190,11 +189,10 @@ eng::Routine ResourceSpawner::CheckPending() {
             pendingObjects.erase(pendingObjects.begin() + i);
             SetWaitingLook(*object, false);
             ShowWaiting();
-            auto* rect = object->GetComponent<eng::RectTransform>();
             if (chest)
-                MoveToSlotChest(rect, *mergeable, *slot);
+                MoveToSlotChest(*mergeable, *slot);
             else
-                MoveToSlot(rect, *mergeable, *slot);
+                MoveToSlot(*mergeable, *slot);
         }
         co_await eng::WaitSeconds{checkInterval};
     }
@@ -225,40 +223,24 @@ void ResourceSpawner::DumpSections(nlohmann::json& root) const {
     waiting["items"] = std::move(items);
 }
 
-void ResourceSpawner::MoveToSlot(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot) {
+void ResourceSpawner::MoveToSlot(MergeableObject& mergeable, Slot& slot) {
     // Linked before it flies: the slot is taken from now on, so nothing else lands there.
     mergeable.SetSlot(&slot);
-    Fly(objRect, mergeable, slot, [](MergeableObject& item) {
-        if (Slot* home = item.CurrentSlot()) Settle(item, *home);
+    mergeable.FlyInto(slot, [](MergeableObject& item) {
+        if (Slot* home = item.CurrentSlot()) item.SettleIn(*home);
     });
     MergeableObject::TriggerSetted();
 }
 
-void ResourceSpawner::MoveToSlotChest(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot) {
+void ResourceSpawner::MoveToSlotChest(MergeableObject& mergeable, Slot& slot) {
     // A free slot is reserved for the flight like any item's; a chest to join keeps its own.
     if (slot.IsFree()) mergeable.SetSlot(&slot);
     eng::Ref<ResourceSpawner> self(this);
     eng::Ref<Slot> target(&slot);
-    Fly(objRect, mergeable, slot, [self, target](MergeableObject& chest) {
+    mergeable.FlyInto(slot, [self, target](MergeableObject& chest) {
         if (self && target) self->LandChest(chest, *target);
     });
     MergeableObject::TriggerSetted();
-}
-
-void ResourceSpawner::Fly(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot,
-                          std::function<void(MergeableObject&)> land) {
-    eng::Ref<MergeableObject> item(&mergeable);
-    eng::Transform& t = objRect ? objRect->transform() : mergeable.transform();
-    eng::Tweens::Move(t, slot.transform().position(), kFlightSeconds)
-        .SetEase(eng::Ease::OutBack)
-        .OnComplete([item, land = std::move(land)] {
-            if (item) land(*item);
-        });
-}
-
-void ResourceSpawner::Settle(MergeableObject& item, Slot& slot) {
-    item.transform().SetParent(&slot.transform(), false);
-    item.transform().SetLocalPosition({});
 }
 
 void ResourceSpawner::LandChest(MergeableObject& chest, Slot& slot) {
@@ -267,7 +249,7 @@ void ResourceSpawner::LandChest(MergeableObject& chest, Slot& slot) {
     if (occupant && occupant != &chest && occupant->gameObject()->IsDestroyPending()) occupant = nullptr;
     if (occupant == &chest || (!occupant && !slot.IsLocked())) {
         chest.SetSlot(&slot);
-        Settle(chest, slot);
+        chest.SettleIn(slot);
         return;
     }
     // A chest flying to a contract is leaving the board: its taps would go with it.

@@ -75,11 +75,8 @@ private:
     // Lays the waiting items out as a stack, the latest on top, and shows their count.
     void ShowWaiting();
     static void SetWaitingLook(eng::GameObject& object, bool waiting);
-    void MoveToSlot(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot);
-    void MoveToSlotChest(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot);
-    void Fly(eng::RectTransform* objRect, MergeableObject& mergeable, Slot& slot,
-             std::function<void(MergeableObject&)> land);
-    static void Settle(MergeableObject& item, Slot& slot);
+    void MoveToSlot(MergeableObject& mergeable, Slot& slot);
+    void MoveToSlotChest(MergeableObject& mergeable, Slot& slot);
     void LandChest(MergeableObject& chest, Slot& slot);
     Slot* FindFirstFreeSlot() const;
     Slot* FindSlotForChest() const;

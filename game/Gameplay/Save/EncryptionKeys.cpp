@@ -47,7 +47,7 @@ std::vector<unsigned char> EncryptionKeys::GetOrCreate(const char* pref, std::si
         // kept first: it may still open a save set aside.
         std::string why =
             std::string("preference '") + pref + "' does not hold " + std::to_string(length) + " Base64 bytes";
-        eng::Log::Error("The " + why + "; a new value is made");
+        eng::Log::Error("The " + why + "; a new value is made", eng::LogAudience::Player);
         if (!eng::Prefs::KeepDamagedCopy(why))
             throw std::runtime_error("the unusable '" + std::string(pref) +
                                      "' could not be kept before its replacement");

@@ -43,7 +43,8 @@ void ReadBalance(const ordered_json& json, const char* name, int& field) {
     ReadInt(json, name, field);
     if (field >= 0) return;
     eng::Log::Warning("Save record: member '" + std::string(name) + "' holds " + std::to_string(field) +
-                      ", below 0; taken as 0");
+                          ", below 0; taken as 0",
+                      eng::LogAudience::Player);
     field = 0;
 }
 

@@ -33,7 +33,8 @@ std::filesystem::path SaveManager::SaveFilePath() {
 
 void SaveManager::Save() {
     if (!GameRunState::Get().saveRead) {
-        eng::Log::Error("Game not saved: the save file has not been read in this run; it stays as it is");
+        eng::Log::Error("Game not saved: the save file has not been read in this run; it stays as it is",
+                        eng::LogAudience::Player);
         return;
     }
     if (UpgradeManager* store = UpgradeManager::Instance())
@@ -42,7 +43,7 @@ void SaveManager::Save() {
         eng::Log::Error("Save: no upgrade store; the record keeps the upgrade levels it had");
 
     if (std::string why = SaveData().WriteRefusal(); !why.empty()) {
-        eng::Log::Error("Game not saved: " + why);
+        eng::Log::Error("Game not saved: " + why, eng::LogAudience::Player);
         return;
     }
     std::vector<unsigned char> cipher;
@@ -54,14 +55,14 @@ void SaveManager::Save() {
         auto iv = EncryptionKeys::GetIV();
         cipher = EncryptStringToBytes_Aes(text, key, iv);
     } catch (const std::exception& e) {
-        eng::Log::Error(std::string("Game not saved: ") + e.what());
+        eng::Log::Error(std::string("Game not saved: ") + e.what(), eng::LogAudience::Player);
         return;
     }
     auto path = SaveFilePath();
     if (GameRunState::Get().saveFileUnread && !SetAsideUnread()) return;
     std::string_view bytes(reinterpret_cast<const char*>(cipher.data()), cipher.size());
     if (auto err = eng::AtomicFile::Write(path, bytes)) {
-        eng::Log::Error("Game not saved: " + *err);
+        eng::Log::Error("Game not saved: " + *err, eng::LogAudience::Player);
         return;
     }
     eng::Log::Info("Game Saved: " + path.string());
@@ -87,7 +88,8 @@ void SaveManager::Load() {
         run.saveRead = true;
         run.saveFileUnread = true;
         eng::Log::Error("Save file " + path.string() + " not read: " + e.what() +
-                        "; it is left as it is and the current progress stays");
+                            "; it is left as it is and the current progress stays",
+                        eng::LogAudience::Player);
         HandUpgradesToStore();
         return;
     }
@@ -137,11 +139,13 @@ void SaveManager::SetAsideDamaged(const std::string& why) {
     auto aside = eng::DamagedCopy::MoveAside(path, moveWhy);
     if (!aside) {
         eng::Log::Error("Save file " + path.string() + " is damaged: " + why + "; it could not be set aside (" +
-                        moveWhy + "); the current progress stays");
+                            moveWhy + "); the current progress stays",
+                        eng::LogAudience::Player);
         return;
     }
     eng::Log::Error("Save file " + path.string() + " is damaged: " + why + "; kept as " + aside->string() +
-                    "; the current progress stays");
+                        "; the current progress stays",
+                    eng::LogAudience::Player);
 }
 
 // A file this run could not read was made under a key the preferences no longer hold: it is
@@ -153,11 +157,13 @@ bool SaveManager::SetAsideUnread() {
         auto aside = eng::DamagedCopy::MoveAside(path, why);
         if (!aside) {
             eng::Log::Error("Game not saved: " + path.string() + " was not read this run and cannot be set aside (" +
-                            why + ")");
+                                why + ")",
+                            eng::LogAudience::Player);
             return false;
         }
         eng::Log::Error("Save file " + path.string() + " was made under a key no longer stored; kept as " +
-                        aside->string());
+                            aside->string(),
+                        eng::LogAudience::Player);
     }
     GameRunState::Get().saveFileUnread = false;
     return true;

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -18,6 +20,24 @@ class ContractHandIn : public ContractFixture {
 protected:
     // The flight, the hide, the reward flight: all over in well under two seconds.
     void RunOut() { Frames(120); }
+    // One tyre on the board and two buttons each asking for a tyre, both ready.
+    void TwoButtonsForOneTyre() {
+        auto& mine = Contract("Mine", {{ItemType::Rubber, 1}}, 10);
+        auto& theirs = Contract("Theirs", {{ItemType::Rubber, 1}}, 10);
+        Executor(mine);
+        secondsExecutor = Executor(theirs);
+        Put(ItemType::Rubber, 1, 0);
+        first = Offering(mine);
+        second = Button({250, 640});
+        second->AddTask(&theirs);
+        second->RefreshTasks();
+        Frames(30);
+        ASSERT_TRUE(second->IsTappable());
+    }
+
+    TaskAvailabilityController* first = nullptr;
+    TaskAvailabilityController* second = nullptr;
+    CountingExecutor* secondsExecutor = nullptr;
 };
 
 TEST_F(ContractHandIn, AReadyTapTakesTheItemsRunsTheEffectAndPaysOnTheIconsArrival) {
@@ -179,20 +199,44 @@ TEST_F(ContractHandIn, AFlyingItemCannotBeDraggedNorDroppedOnAndTheHandInComplet
 }
 
 TEST_F(ContractHandIn, AnItemFlyingForOneButtonIsNotCountedByAnother) {
-    auto& mine = Contract("Mine", {{ItemType::Rubber, 1}}, 10);
-    auto& theirs = Contract("Theirs", {{ItemType::Rubber, 1}}, 10);
-    Executor(mine);
-    Executor(theirs);
-    Put(ItemType::Rubber, 1, 0);
-    TaskAvailabilityController* first = Offering(mine);
-    TaskAvailabilityController* second = Button({250, 640});
-    second->AddTask(&theirs);
-    second->RefreshTasks();
-    Frames(30);
-    ASSERT_TRUE(second->IsTappable());
+    TwoButtonsForOneTyre();
     TapButton(*first);
     MergeableObject::TriggerSetted();
     EXPECT_FALSE(second->IsTappable()) << "the one tyre is on its way to the first button";
+}
+
+// Readiness reads only items resting on the board: one flying off to another button's contract,
+// or still flying in from a chest, leaves a button looking, dumping and tapping as not ready
+// until the board really holds what it asks for.
+TEST_F(ContractHandIn, ItemsInFlightNeverMakeAButtonReady) {
+    TwoButtonsForOneTyre();
+    auto looksReady = [&] { return LabelColour(*second, 0) == second->_sufficientColor; };
+    ASSERT_TRUE(looksReady());
+
+    TapButton(*first);
+    EXPECT_FALSE(second->IsTappable()) << "the one tyre is on its way to the first button";
+    EXPECT_FALSE(second->Describe()["ready"]);
+    EXPECT_EQ(second->Describe()["items"][0]["onBoard"], 0);
+    EXPECT_FALSE(looksReady());
+    RunOut();
+
+    // A chest's tyre counts from its landing on.
+    Put(ChestTemplate(3, 1), 5);
+    Tap(Center(5));
+    ASSERT_NE(ItemAt(0), nullptr);
+    ASSERT_TRUE(ItemAt(0)->IsFlying());
+    EXPECT_FALSE(second->IsTappable());
+    EXPECT_FALSE(second->Describe()["ready"]);
+    EXPECT_FALSE(looksReady());
+    TapButton(*second);
+    EXPECT_EQ(second->state(), State::Offered) << "refused";
+    Settle();
+    EXPECT_TRUE(second->IsTappable()) << "landed";
+    EXPECT_TRUE(second->Describe()["ready"]);
+    EXPECT_TRUE(looksReady());
+    TapButton(*second);
+    RunOut();
+    EXPECT_EQ(secondsExecutor->executed, 1);
 }
 
 TEST_F(ContractHandIn, AContractNobodyCarriesOutIsSetAsideUnpaid) {

@@ -29,6 +29,10 @@ protected:
         for (int i : keep) eng::Destroy(ItemAt(i)->gameObject());
         Frames(1);
     }
+    void ClearBoard() {
+        for (MergeableObject* m : engine().FindAll<MergeableObject>()) eng::Destroy(m->gameObject());
+        Frames(1);
+    }
     void Free(int slot) {
         eng::Destroy(ItemAt(slot)->gameObject());
         Frames(1);
@@ -140,6 +144,77 @@ TEST_F(MergeResourceSpawnerTest, AChestWhoseChestToJoinIsGoneLooksForAnotherPlac
     EXPECT_EQ(ItemAt(0)->GetComponent<MergeSpawner>()->ClickCount(), 3);
     EXPECT_EQ(ItemAt(5)->ItemData(), &Data(ItemType::Rubber, 1));
     EXPECT_EQ(Placed(), 2);
+}
+
+// An equal item dropped onto one still flying into its slot merges with it there: the merged item
+// rests in that slot, where a press finds it, wherever the drop met the flight.
+TEST_F(MergeResourceSpawnerTest, AMergeOntoAnItemFlyingInLandsTheMergedItemInItsSlot) {
+    struct Case {
+        const char* what;
+        bool fromChest;
+        int slot;
+    };
+    for (const Case& c : {Case{"a drop from the battle", false, 1}, Case{"a chest's item", true, 2}}) {
+        SCOPED_TRACE(c.what);
+        ClearBoard();
+        Put(ItemType::Metal, 1, 0);
+        if (c.fromChest) {
+            Put(ChestTemplate(3, 1, {0, 1}), 1);
+            Tap(Center(1));
+        } else {
+            spawner->SpawnFood(drop);
+        }
+        Frames(2);
+        ASSERT_NE(ItemAt(c.slot), nullptr);
+        ASSERT_TRUE(ItemAt(c.slot)->IsFlying());
+        Drag(0, c.slot);
+        MergeableObject* merged = ItemAt(c.slot);
+        ASSERT_NE(merged, nullptr);
+        EXPECT_EQ(merged->ItemData(), &Data(ItemType::Metal, 2));
+        EXPECT_EQ(merged->gameObject()->parent(), SlotAt(c.slot).gameObject()) << "in the frame of the merge";
+        Settle();
+        EXPECT_EQ(ItemAt(0), nullptr);
+        EXPECT_EQ(merged->gameObject()->parent(), SlotAt(c.slot).gameObject());
+        EXPECT_EQ(merged->transform().position(), SlotAt(c.slot).transform().position());
+        // A press on the slot takes it.
+        Drag(c.slot, 6);
+        Settle();
+        EXPECT_EQ(ItemAt(6), merged);
+    }
+}
+
+// A chest grabbed on its way in lands first; let go between the slots, it goes back to where it
+// landed, and nothing is left loose.
+TEST_F(MergeResourceSpawnerTest, AChestGrabbedInFlightLandsFirst) {
+    struct Case {
+        const char* what;
+        bool chestOnBoard;
+    };
+    for (const Case& c : {Case{"into a free slot", false}, Case{"onto a chest on the board", true}}) {
+        SCOPED_TRACE(c.what);
+        ClearBoard();
+        Put(ItemType::Rubber, 1, 0);
+        MergeSpawner* onBoard = c.chestOnBoard ? Put(ChestTemplate(2, 1), 5)->GetComponent<MergeSpawner>() : nullptr;
+        spawner->SpawnChest(drop);
+        Frames(3);
+        MergeableObject* flying = nullptr;
+        for (MergeableObject* m : engine().FindAll<MergeableObject>())
+            if (m->IsFlying()) flying = m;
+        ASSERT_NE(flying, nullptr);
+        const eng::Vec3 at = flying->transform().position();
+        DragAcross({at.x, at.y}, {270, 900});
+        Settle();
+        EXPECT_EQ(Chests(), 1);
+        EXPECT_EQ(Items(), 2);
+        EXPECT_EQ(Placed(), 2) << "every item rests in a slot";
+        EXPECT_TRUE(spawner->pendingObjects.empty());
+        if (onBoard) {
+            EXPECT_EQ(onBoard->ClickCount(), 5) << "the taps poured in";
+        } else {
+            ASSERT_NE(ItemAt(1), nullptr);
+            EXPECT_EQ(ItemAt(1)->ItemData()->type, ItemType::Chest);
+        }
+    }
 }
 
 TEST_F(MergeResourceSpawnerTest, DropsOnAFullBoardWaitAndTheLaterOneIsPlacedFirst) {
