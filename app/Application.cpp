@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -184,6 +185,9 @@ int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, con
 int Run(const Options& o) {
     // The log file keeps every line; the terminal shows what the player can act on, or all of it.
     eng::Log::SetEcho(o.verbose ? eng::LogEcho::All : eng::LogEcho::Player);
+    // A reader that went away (the dump or report piped to a program that exited) must fail the
+    // write, which is reported, rather than kill the game.
+    std::signal(SIGPIPE, SIG_IGN);
     std::optional<InputScriptPlayer> input;
     if (!o.inputFile.empty()) {
         std::string error;
@@ -224,6 +228,7 @@ int Run(const Options& o) {
             return 1;
         }
         eng::Log::SetFile(eng::DataFolder::File("convoy.log"));
+        eng::DataFolder::RemoveStaleTemporaries();
         eng::Random::Seed(o.seed ? *o.seed : std::random_device{}());
         content::RegisterAll(engine);
         std::string scene = o.scene.empty() ? content::kFirstScene : o.scene;
@@ -243,6 +248,10 @@ int Run(const Options& o) {
         }
         const Drivers drivers{input ? &*input : nullptr, bot ? &*bot : nullptr};
         status = o.headless ? RunHeadless(engine, o, drivers, scene) : RunWindow(engine, o, drivers, scene);
+        if (bot && bot->reportError()) {
+            std::cerr << "convoy: " << *bot->reportError() << "\n";
+            status = 1;
+        }
         if (status == 0 && !o.dumpState.empty() && !WriteDump(engine, o.dumpState)) status = 1;
     }
     eng::Log::SetFile({});

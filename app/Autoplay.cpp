@@ -1,5 +1,8 @@
 #include "app/Autoplay.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -33,6 +36,7 @@ const nlohmann::json& Section(const nlohmann::json& j, const char* key) {
 Autoplay::Autoplay(const eng::Engine& engine, int levels) : engine_(engine), levels_(levels) {}
 
 std::optional<std::string> Autoplay::OpenReport(const std::string& path) {
+    reportPath_ = path;
     report_.open(path, std::ios::out | std::ios::trunc);
     if (!report_) return "--report " + path + ": cannot write the report";
     return std::nullopt;
@@ -196,7 +200,15 @@ void Autoplay::WriteLine(const nlohmann::json& dump, const char* result) {
     if (!level_) return;
     nlohmann::ordered_json line = level_->Line(dump, result);
     eng::Log::Info("Autoplay: " + line.dump());
-    if (report_.is_open()) report_ << line.dump() << "\n" << std::flush;
+    if (!report_.is_open()) return;
+    errno = 0;
+    report_ << line.dump() << "\n" << std::flush;
+    if (report_) return;
+    // A line that cannot be written is not played on for: the run ends and says why.
+    reportError_ = "--report " + reportPath_ + ": cannot write the report (" +
+                   (errno ? std::strerror(errno) : std::string("write failed")) + ")";
+    report_.close();
+    finished_ = true;
 }
 
 // A tap on the named object when it is on the screen; false when it is not.

@@ -29,6 +29,8 @@ public:
     // Call before each frame, as with an input script.
     void BeforeFrame(int frame);
     bool finished() const { return finished_; }
+    // Why the report could not be written (a full disk, a closed pipe); the run ended there.
+    const std::optional<std::string>& reportError() const { return reportError_; }
     int levelsPlayed() const { return played_; }
     // A level with no result after this much game time is given up and ends the run.
     static constexpr double kLevelSecondsLimit = 900.0;
@@ -58,6 +60,8 @@ private:
     RouteSketch route_;
     BoardMove board_;
     std::ofstream report_;
+    std::string reportPath_;
+    std::optional<std::string> reportError_;
 };
 
 } // namespace app

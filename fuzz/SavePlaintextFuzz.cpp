@@ -12,11 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) return 0;
     GameSaveData record;
     try {
-        record = GameSaveData::FromJson(json);
+        record = GameSaveData::Parse(text);
     } catch (const std::exception&) {
         return 0; // refused, with a reason: what the loader sets aside
     }

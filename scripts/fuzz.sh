@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang and runs each for the given seconds (one
 # process each, as many at once as scripts/jobs allows: JOBS=2 runs two at a time), starting
-# from its seed corpus in fuzz/corpus/<target>. Inputs that
-# reach new code are kept in build/fuzz/corpus/<target> for the next run. Nothing found is a
+# from its seed corpus in fuzz/corpus/<target>. Inputs that reach new code are kept in
+# build/fuzz/corpus/<target> for the next run; fuzz/corpus/<target>-extra, where there is one,
+# adds seeds beside a corpus that is a link (the content target's is the shipped data folder).
+# Nothing found is a
 # pass; a crash prints the target's report and the input that caused it, and fails.
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -20,10 +22,11 @@ for src in fuzz/*Fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
 run_target() {
   local t=$1 dict=()
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
-  local status=0
+  local status=0 seeds=("fuzz/corpus/$t")
+  [ -d "fuzz/corpus/$t-extra" ] && seeds+=("fuzz/corpus/$t-extra")
   "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
     -print_final_stats=1 "${dict[@]}" -artifact_prefix="$build/crashes/$t/" \
-    "$build/corpus/$t" "fuzz/corpus/$t" >"$build/$t.log" 2>&1 || status=$?
+    "$build/corpus/$t" "${seeds[@]}" >"$build/$t.log" 2>&1 || status=$?
   echo "$status" >"$build/$t.status"
 }
 running=()

@@ -1,25 +1,21 @@
 #include "content/Readers/BattleTuning.h"
 
+#include "content/Readers/DataBounds.h"
 #include "content/Readers/DataFile.h"
 #include "game/Merge/MergeRule.h"
 
 namespace content {
 
 namespace {
-// Wide bounds that still catch a slipped digit.
-constexpr double kMaxDistance = 1000;
-constexpr double kMaxSeconds = 600;
-constexpr double kMaxAmount = 1'000'000;
-
 float Distance(const DataEntry& e) {
-    return static_cast<float>(e.Number(0, kMaxDistance));
+    return static_cast<float>(e.Number(0, DataBounds::kFieldSpan));
 }
 
 RouteTuning ReadRoute(const DataEntry& route) {
     route.OnlyKeys({"startRadius", "budget", "minStep", "closingDistance"});
     RouteTuning r;
-    r.startRadius = static_cast<float>(route["startRadius"].Positive());
-    r.budget = static_cast<float>(route["budget"].Positive());
+    r.startRadius = static_cast<float>(route["startRadius"].Positive(DataBounds::kFieldSpan));
+    r.budget = static_cast<float>(route["budget"].Positive(DataBounds::kLongDistance));
     r.minStep = Distance(route["minStep"]);
     r.closingDistance = Distance(route["closingDistance"]);
     return r;
@@ -33,14 +29,14 @@ CarTuning ReadCar(const DataEntry& car, int index, const CarLooks& looks) {
     const DataEntry look = car["look"];
     look.Name(looks);
     c.look = look.Text();
-    c.speed = static_cast<float>(car["speed"].Positive());
-    c.reloadTime = static_cast<float>(car["reloadTime"].Number(0, kMaxSeconds));
+    c.speed = static_cast<float>(car["speed"].Positive(DataBounds::kMaxSpeed));
+    c.reloadTime = static_cast<float>(car["reloadTime"].Number(0, DataBounds::kMaxSeconds));
     c.guns = car["guns"].Int(1, 2);
     const int guns = index == MergeRule::kTwoGunCarIndex ? 2 : 1;
     if (c.guns != guns) car["guns"].Fail("does not match the car item, which takes " + std::to_string(guns));
-    c.health = static_cast<float>(car["health"].Positive());
+    c.health = static_cast<float>(car["health"].Positive(DataBounds::kMaxHealth));
     c.resistance = static_cast<float>(car["resistance"].Number(0, 1));
-    c.bumperDamage = static_cast<float>(car["bumperDamage"].Number(0, kMaxAmount));
+    c.bumperDamage = static_cast<float>(car["bumperDamage"].Number(0, DataBounds::kMaxDamage));
     return c;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/Readers/BattleValues.h"
 
+#include "content/Readers/DataBounds.h"
 #include "content/Readers/DataFile.h"
 
 namespace content {
@@ -9,14 +10,14 @@ PlayerBaseValues ReadPlayerBase(const DataEntry& base) {
     base.OnlyKeys({"startHealth", "resistancePercent", "damagePercentToShowFire"});
     PlayerBaseValues v;
     // A base of 0 health could never fall, and its fractions would be 0 / 0.
-    v.startHealth = static_cast<float>(base["startHealth"].Positive());
+    v.startHealth = static_cast<float>(base["startHealth"].Positive(DataBounds::kMaxHealth));
     v.resistancePercent = static_cast<float>(base["resistancePercent"].Number(0, 1));
     v.damagePercentToShowFire = static_cast<float>(base["damagePercentToShowFire"].Number(0, 1));
     return v;
 }
 
 float Factor(const DataEntry& modifiers, const char* name) {
-    return static_cast<float>(modifiers[name].Positive());
+    return static_cast<float>(modifiers[name].Positive(DataBounds::kMaxFactor));
 }
 
 // A factor of 0 would stay 0 whatever contracts multiply in; a delay factor of 0 would make

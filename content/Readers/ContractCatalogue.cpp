@@ -44,9 +44,7 @@ double ReadParam(const DataEntry& entry, const EffectKinds::Param& p) {
     using Param = EffectKinds::Param;
     if (p.kind == Param::Whole) return entry.Int(static_cast<int>(p.min), static_cast<int>(p.max));
     if (p.kind == Param::Number) return entry.Number(p.min, p.max);
-    const double factor = entry.Positive();
-    if (factor > p.max) entry.Fail("is above " + std::to_string(p.max) + ", the largest factor this effect takes");
-    return factor;
+    return entry.Positive(p.max);
 }
 
 // Every value the executor kind lists, nothing else.

@@ -89,10 +89,11 @@ double DataEntry::Number(double min, double max) const {
     return v;
 }
 
-double DataEntry::Positive() const {
+double DataEntry::Positive(double max) const {
     if (!value_->is_number()) FailType("a number");
     const double v = value_->get<double>();
     if (!std::isfinite(v) || v <= 0) Fail("is not a number above 0");
+    if (v > max) Fail("is above " + Format(max));
     return v;
 }
 

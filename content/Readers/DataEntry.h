@@ -40,8 +40,8 @@ public:
     int Int(int min, int max) const;
     // A finite number from `min` to `max`.
     double Number(double min, double max) const;
-    // A finite number above zero.
-    double Positive() const;
+    // A finite number above zero, at most `max`.
+    double Positive(double max) const;
     // A non-empty text.
     std::string Text() const;
     bool Flag() const;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/prefs/ShareFolder.h"
 
 namespace content {
@@ -35,6 +36,9 @@ DataFile DataFile::Open(const std::filesystem::path& root, const std::string& na
     if (!in) throw DataError(source->path, "", "cannot be read (missing?)");
     std::ostringstream text;
     text << in.rdbuf();
+    // Before parsing: quoting or copying a value nested that deep would overflow the stack.
+    if (auto deep = eng::JsonNesting::Check(text.view()))
+        throw DataError(source->path, deep->member, "is " + deep->Reason());
     try {
         source->json = nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::exception& e) { // a syntax error, or a number beyond a double (1e400)

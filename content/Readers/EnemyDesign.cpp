@@ -2,14 +2,13 @@
 
 #include <map>
 
+#include "content/Readers/DataBounds.h"
 #include "content/Readers/DataFile.h"
 
 namespace content {
 
 namespace {
-// Generous bounds that still catch a slipped digit.
-constexpr double kMaxValue = 100'000;
-constexpr double kMaxSeconds = 600;
+constexpr double kMaxSeconds = DataBounds::kMaxSeconds;
 constexpr int kMaxCount = 200;
 // The enemy side of the battlefield, where a building fits whole.
 constexpr double kMaxX = 16, kMinZ = 12, kMaxZ = 32;
@@ -21,14 +20,24 @@ EnemyDesign::Unit ReadUnit(const DataEntry& unit) {
     EnemyDesign::Unit u;
     u.name = unit["name"].Text();
     u.look = static_cast<UnitLook>(unit["look"].Name(UnitLookNames()));
-    u.speed = static_cast<float>(unit["speed"].Positive());
+    u.speed = static_cast<float>(unit["speed"].Positive(DataBounds::kMaxSpeed));
     // A unit of 0 health would be dead on arrival and could never be hit.
-    u.health = static_cast<float>(unit["health"].Positive());
-    u.damage = static_cast<float>(unit["damage"].Number(0, kMaxValue));
-    u.damageCar = static_cast<float>(unit["damageCar"].Number(0, kMaxValue));
-    u.attackRate = static_cast<float>(unit["attackRate"].Positive());
+    u.health = static_cast<float>(unit["health"].Positive(DataBounds::kMaxHealth));
+    u.damage = static_cast<float>(unit["damage"].Number(0, DataBounds::kMaxDamage));
+    u.damageCar = static_cast<float>(unit["damageCar"].Number(0, DataBounds::kMaxDamage));
+    u.attackRate = static_cast<float>(unit["attackRate"].Positive(kMaxSeconds));
     u.chanceToDrop = static_cast<float>(unit["chanceToDrop"].Number(0, 1));
     return u;
+}
+
+// A growth of 1 would let a level that neither side wins go on for ever; the bounds keep every
+// repeat's values finite.
+void ReadStalemate(const DataEntry& s, EnemyDesign& design) {
+    s.OnlyKeys({"growAfter", "repeatGrowth", "maxGrowth", "wakeAfter"});
+    design.growAfter = static_cast<float>(s["growAfter"].Number(0, kMaxSeconds));
+    design.repeatGrowth = static_cast<float>(s["repeatGrowth"].Number(1.01, 3));
+    design.maxGrowth = static_cast<float>(s["maxGrowth"].Number(10, 100'000));
+    design.wakeAfter = static_cast<float>(s["wakeAfter"].Positive(kMaxSeconds));
 }
 
 EnemyDesign::Wave ReadWave(const DataEntry& wave, const Names& units, bool last) {
@@ -36,8 +45,7 @@ EnemyDesign::Wave ReadWave(const DataEntry& wave, const Names& units, bool last)
     EnemyDesign::Wave w;
     const DataEntry delay = wave["delayAfterSpawn"];
     // The last wave repeats: without a wait it would release without end.
-    w.delayAfterSpawn = static_cast<float>(last ? delay.Positive() : delay.Number(0, kMaxSeconds));
-    if (w.delayAfterSpawn > kMaxSeconds) delay.Fail("is above " + std::to_string(static_cast<int>(kMaxSeconds)));
+    w.delayAfterSpawn = static_cast<float>(last ? delay.Positive(kMaxSeconds) : delay.Number(0, kMaxSeconds));
     for (const DataEntry& entry : wave["enemies"].List()) {
         entry.OnlyKeys({"unit", "count"});
         w.enemies.push_back({entry["unit"].Name(units), entry["count"].Int(0, kMaxCount)});
@@ -65,10 +73,11 @@ EnemyDesign::Base ReadEnemyBase(const DataEntry& base, const Names& plans) {
     b.x = static_cast<float>(xz[0].Number(-kMaxX, kMaxX));
     b.z = static_cast<float>(xz[1].Number(kMinZ, kMaxZ));
     // A base of 0 health could never fall, and the level could never be won.
-    b.health = static_cast<float>(base["health"].Positive());
+    b.health = static_cast<float>(base["health"].Positive(DataBounds::kMaxHealth));
     b.startSpawnDelay = static_cast<float>(base["startSpawnDelay"].Number(0, kMaxSeconds));
     b.plan = base["plan"].Name(plans);
-    for (const DataEntry& threshold : base["loot"].List()) b.loot.push_back(static_cast<float>(threshold.Positive()));
+    for (const DataEntry& threshold : base["loot"].List())
+        b.loot.push_back(static_cast<float>(threshold.Positive(DataBounds::kMaxHealth)));
     return b;
 }
 
@@ -92,9 +101,10 @@ const Names& UnitLookNames() {
 
 EnemyDesign ReadEnemyDesign(const std::filesystem::path& root) {
     const DataEntry file = DataFile::Open(root, "enemies.json").Root();
-    file.OnlyKeys({"damagePercentToShowFire", "units", "plans"});
+    file.OnlyKeys({"damagePercentToShowFire", "stalemate", "units", "plans"});
     EnemyDesign design;
     design.damagePercentToShowFire = static_cast<float>(file["damagePercentToShowFire"].Number(0, 1));
+    ReadStalemate(file["stalemate"], design);
     const std::vector<DataEntry> units = file["units"].List();
     for (const DataEntry& unit : units) design.units.push_back(ReadUnit(unit));
     const Names unitNames = NamesOf(design.units, units);

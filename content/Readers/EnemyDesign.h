@@ -51,6 +51,14 @@ struct EnemyDesign {
 
     // Health fraction at or below which a base burns.
     float damagePercentToShowFire = 0.5f;
+    // How a level that neither side is winning still ends: every repeat of a base's last wave
+    // from growAfter seconds after its first wave on multiplies its units' health and damage by
+    // repeatGrowth (above 1), up to maxGrowth times the wave's values; a base never hit starts
+    // its waves wakeAfter seconds after the route is handed over.
+    float growAfter = 0;
+    float repeatGrowth = 1;
+    float maxGrowth = 1;
+    float wakeAfter = 0;
     std::vector<Unit> units;
     std::vector<Plan> plans;
     // The plans by name, for the bases that name them.

@@ -1,6 +1,7 @@
 #include "content/Readers/TutorialDesign.h"
 
 #include "content/Readers/BoardShape.h"
+#include "content/Readers/DataBounds.h"
 #include "content/Readers/DataFile.h"
 
 namespace content {
@@ -22,7 +23,7 @@ TutorialDesign::Chest ReadChest(const DataEntry& chest, const ItemNames& items, 
 
 TutorialDesign::MergeHint ReadMergeHint(const DataEntry& hint) {
     hint.OnlyKeys({"travelSeconds", "returnDelaySeconds"});
-    return {static_cast<float>(hint["travelSeconds"].Positive()),
+    return {static_cast<float>(hint["travelSeconds"].Positive(60)),
             static_cast<float>(hint["returnDelaySeconds"].Number(0, 60))};
 }
 
@@ -45,7 +46,7 @@ TutorialDesign::Path ReadPath(const DataEntry& path) {
     out.markers = ReadGroundPoints(path["markers"]);
     out.markerSize = static_cast<float>(path["markerSize"].Number(0.5, 10));
     out.guidePoints = ReadGroundPoints(path["guidePoints"]);
-    out.handMoveSeconds = static_cast<float>(path["handMoveSeconds"].Positive());
+    out.handMoveSeconds = static_cast<float>(path["handMoveSeconds"].Positive(60));
     out.handWaitSeconds = static_cast<float>(path["handWaitSeconds"].Number(0, 60));
     out.handLift = static_cast<float>(path["handLift"].Number(-50, 50));
     return out;
@@ -56,9 +57,9 @@ TutorialDesign::Contracts ReadContracts(const DataEntry& guide) {
     TutorialDesign::Contracts out;
     out.topUpTo = guide["topUpTo"].Int(0, kMaxPrice);
     out.pointerAmplitude = static_cast<float>(guide["pointerAmplitude"].Number(-500, 500));
-    out.pointerSpeed = static_cast<float>(guide["pointerSpeed"].Positive());
+    out.pointerSpeed = static_cast<float>(guide["pointerSpeed"].Positive(100));
     out.arrowDistance = static_cast<float>(guide["arrowDistance"].Number(-500, 500));
-    out.arrowSeconds = static_cast<float>(guide["arrowSeconds"].Positive());
+    out.arrowSeconds = static_cast<float>(guide["arrowSeconds"].Positive(60));
     return out;
 }
 } // namespace

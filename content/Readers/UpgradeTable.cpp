@@ -10,7 +10,11 @@ namespace content {
 namespace {
 // Generous bounds that still catch a slipped digit.
 constexpr int kMaxCost = 100'000;
-constexpr double kMaxValue = 1'000'000;
+// A button has room for this many stage markers.
+constexpr size_t kMaxLevels = 100;
+// A shown value (open slots, a factor at level 0) and what one level adds to it.
+constexpr double kMaxValue = 1000;
+constexpr double kMaxStep = 10;
 
 bool IsFactor(const std::string& key) {
     return key == kBaseHealthUpgradeParam || key == kTurretDamageUpgradeParam;
@@ -33,9 +37,12 @@ UpgradeCurve ReadEntry(const DataEntry& entry) {
     entry.OnlyKeys({"key", "startValue", "step", "costs"});
     UpgradeCurve c;
     c.key = entry["key"].Text();
-    c.startValue = static_cast<float>(entry["startValue"].Number(-kMaxValue, kMaxValue));
-    c.step = static_cast<float>(entry["step"].Number(-kMaxValue, kMaxValue));
-    for (const DataEntry& cost : entry["costs"].List()) c.costs.push_back(cost.Int(1, kMaxCost));
+    c.startValue = static_cast<float>(entry["startValue"].Number(0, kMaxValue));
+    c.step = static_cast<float>(entry["step"].Number(0, kMaxStep));
+    const std::vector<DataEntry> costs = entry["costs"].List();
+    if (costs.size() > kMaxLevels)
+        entry["costs"].Fail("has " + std::to_string(costs.size()) + " levels, more than " + std::to_string(kMaxLevels));
+    for (const DataEntry& cost : costs) c.costs.push_back(cost.Int(1, kMaxCost));
     if (c.key == kWarehouseUpgradeParam) CheckWarehouse(entry, c);
     if (IsFactor(c.key)) CheckFactor(entry, c);
     return c;

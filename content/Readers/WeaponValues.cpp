@@ -1,12 +1,16 @@
 #include "content/Readers/WeaponValues.h"
 
+#include "content/Readers/DataBounds.h"
 #include "content/Readers/DataFile.h"
 
 namespace content {
 
 namespace {
-float Positive(const DataEntry& entry, const char* name) {
-    return static_cast<float>(entry[name].Positive());
+// A gun waits at most this long between shots; a bullet lives at most this long.
+constexpr double kMaxDelay = 60;
+
+float Positive(const DataEntry& entry, const char* name, double max) {
+    return static_cast<float>(entry[name].Positive(max));
 }
 
 // A delay of 0 would make a gun try again inside the attempt that started the wait; a range or
@@ -14,29 +18,29 @@ float Positive(const DataEntry& entry, const char* name) {
 BulletGunValues ReadBulletGun(const DataEntry& gun) {
     gun.OnlyKeys({"delay", "range", "damage", "bulletSpeed", "push", "areaRadius"});
     BulletGunValues v;
-    v.delay = Positive(gun, "delay");
-    v.range = Positive(gun, "range");
-    v.damage = Positive(gun, "damage");
-    v.bulletSpeed = Positive(gun, "bulletSpeed");
+    v.delay = Positive(gun, "delay", kMaxDelay);
+    v.range = Positive(gun, "range", DataBounds::kFieldSpan);
+    v.damage = Positive(gun, "damage", DataBounds::kMaxDamage);
+    v.bulletSpeed = Positive(gun, "bulletSpeed", DataBounds::kMaxSpeed);
     v.push = static_cast<float>(gun["push"].Number(0, 1000));
-    if (auto area = gun.Find("areaRadius")) v.areaRadius = static_cast<float>(area->Positive());
+    if (auto area = gun.Find("areaRadius")) v.areaRadius = static_cast<float>(area->Positive(DataBounds::kFieldSpan));
     return v;
 }
 
 FlameValues ReadFlame(const DataEntry& gun) {
     gun.OnlyKeys({"delay", "range", "damage", "flameLength", "flameWidth"});
     FlameValues v;
-    v.delay = Positive(gun, "delay");
-    v.range = Positive(gun, "range");
-    v.damage = Positive(gun, "damage");
-    v.flameLength = Positive(gun, "flameLength");
-    v.flameWidth = Positive(gun, "flameWidth");
+    v.delay = Positive(gun, "delay", kMaxDelay);
+    v.range = Positive(gun, "range", DataBounds::kFieldSpan);
+    v.damage = Positive(gun, "damage", DataBounds::kMaxDamage);
+    v.flameLength = Positive(gun, "flameLength", DataBounds::kFieldSpan);
+    v.flameWidth = Positive(gun, "flameWidth", DataBounds::kFieldSpan);
     return v;
 }
 
 BulletFlightValues ReadBullets(const DataEntry& bullets) {
     bullets.OnlyKeys({"lifetime", "maxFlight"});
-    return {Positive(bullets, "lifetime"), Positive(bullets, "maxFlight")};
+    return {Positive(bullets, "lifetime", kMaxDelay), Positive(bullets, "maxFlight", DataBounds::kLongDistance)};
 }
 
 HealthBarValues ReadBars(const DataEntry& bars) {

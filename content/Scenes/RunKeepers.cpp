@@ -1,6 +1,7 @@
 #include "content/Scenes/RunKeepers.h"
 
 #include "content/Readers/ShopCatalogue.h"
+#include "content/Readers/UpgradeTable.h"
 #include "content/Templates/LevelTemplates.h"
 #include "engine/core/GameObject.h"
 #include "game/Analytics/AnalyticsInitializer.h"
@@ -18,7 +19,11 @@ namespace content {
 void StartRun() {
     Verdane::Analytics::Helpers::AnalyticsInitializer::Init();
     Verdane::Analytics::Helpers::AnalyticsServiceActivator::Activate();
-    eng::GameObject::Create("UpgradeManager")->AddComponent<UpgradeManager>();
+    // Bounded by the table before the save hands it any level.
+    eng::GameObject::Create("UpgradeManager")->AddComponent<UpgradeManager>([](UpgradeManager& store) {
+        for (const UpgradeCurve& curve : UpgradeTable())
+            store.SetTopLevel(curve.key, static_cast<float>(curve.Levels()));
+    });
     eng::GameObject::Create("PlayerMoney")->AddComponent<PlayerMoney>();
     eng::GameObject::Create("UpgradePoints")->AddComponent<UpgradePoints>();
     eng::GameObject::Create("TaskManager")->AddComponent<TaskManager>();
@@ -27,7 +32,7 @@ void StartRun() {
         r._catalogue = ShopCatalogue::Items();
     });
     // The store exists, so it is handed the saved upgrade levels.
-    SaveManager::Load();
+    SaveManager::LoadOnce();
     // A battle opened without the menu plays the saved level, as START would have chosen it.
     if (!GameStartManager::SelectedLevelConfig()) GameStartManager::SelectSavedLevel(Worlds());
 }

@@ -124,6 +124,10 @@ GameObject* AddEnemyBaseBuilding(GameObject& battlefield, const EnemyDesign& des
         b._enemySpawnPoint = gate;
         b._playerBase = playerBase;
         b._enemyHealth = health;
+        b._growAfter = design.growAfter;
+        b._repeatGrowth = design.repeatGrowth;
+        b._maxGrowth = design.maxGrowth;
+        b._wakeAfter = design.wakeAfter;
     });
     return root;
 }

@@ -21,6 +21,12 @@ std::optional<std::string> AppendFile::Open(const std::filesystem::path& path) {
         ::close(fd);
         return path.string() + " is not a regular file";
     }
+    // Another name for the same file may be anywhere the user can write: a planted hard link is
+    // foreign, as a symbolic link is.
+    if (st.st_nlink > 1) {
+        ::close(fd);
+        return path.string() + " has other hard links (" + std::to_string(st.st_nlink) + " names share it)";
+    }
     fd_ = fd;
     size_ = static_cast<uint64_t>(st.st_size);
     return std::nullopt;

@@ -8,8 +8,9 @@
 namespace eng {
 
 // A file the game only ever adds lines to (the log, the local analytics events). It is opened
-// without following a symbolic link, so a link planted at its name cannot make the game write
-// somewhere else, and created readable by the owner only.
+// without following a symbolic link and refused when it has more than one hard link, so a link
+// planted at its name cannot make the game write somewhere else; created readable by the owner
+// only.
 class AppendFile {
 public:
     AppendFile() = default;

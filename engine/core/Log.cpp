@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/AppendFile.h"
-#include "engine/core/GccFalseWarnings.h"
-
 namespace eng {
 
 LogEcho Log::echo_ = LogEcho::Player;
@@ -13,22 +10,12 @@ std::vector<std::vector<LogLine>*> Log::captures_;
 
 namespace {
 struct LogFile {
-    AppendFile file;
-    std::filesystem::path path;
-    LogRotation rotation;
+    RotatingFile file;
 };
 
 LogFile& logFile() {
     static LogFile f;
     return f;
-}
-
-std::filesystem::path Numbered(const std::filesystem::path& path, int n) {
-    auto p = path;
-    CONVOY_STRING_SUM_BEGIN
-    p += "." + std::to_string(n);
-    CONVOY_STRING_SUM_END
-    return p;
 }
 } // namespace
 
@@ -56,37 +43,30 @@ void Log::Write(LogLevel level, std::string_view text, LogAudience audience) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
     auto& f = logFile();
     if (!f.file.isOpen()) return;
-    std::string line = std::string("[") + LevelName(level) + "] " + std::string(text) + "\n";
-    if (f.file.size() > 0 && f.file.size() + line.size() > f.rotation.maxBytes) Rotate();
-    f.file.Append(line);
+    f.file.Append(std::string("[") + LevelName(level) + "] " + std::string(text) + "\n");
+    WarnAboutRotation();
 }
 
-// Renames never follow a link, so rotating cannot touch a file outside the folder.
-void Log::Rotate() {
-    auto& f = logFile();
-    f.file.Close();
-    std::error_code ec;
-    for (int n = f.rotation.keep - 1; n >= 1; --n)
-        std::filesystem::rename(Numbered(f.path, n), Numbered(f.path, n + 1), ec);
-    if (f.rotation.keep > 0)
-        std::filesystem::rename(f.path, Numbered(f.path, 1), ec);
-    else
-        std::filesystem::remove(f.path, ec);
-    if (auto err = f.file.Open(f.path))
-        std::fprintf(stderr, "[error] Cannot open the log file again after rotating it: %s\n", err->c_str());
+void Log::WarnAboutRotation() {
+    // The warning's own line may rotate the file again; what that rotation gives up is the same
+    // loss, said once.
+    static bool warning = false;
+    std::string text = logFile().file.TakeWarning();
+    if (text.empty() || warning) return;
+    warning = true;
+    Warning("The log file: " + text, LogAudience::Player);
+    warning = false;
 }
 
 void Log::SetFile(const std::filesystem::path& path, LogRotation rotation) {
     auto& f = logFile();
     f.file.Close();
-    f.path = path;
-    f.rotation = rotation;
     if (path.empty()) return;
-    if (auto err = f.file.Open(path)) {
+    if (auto err = f.file.Open(path, rotation)) {
         Error("Cannot open the log file (" + *err + "); this run is not logged to a file", LogAudience::Player);
         return;
     }
-    if (f.file.size() >= rotation.maxBytes) Rotate();
+    WarnAboutRotation();
 }
 
 LogCapture::LogCapture() {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RotatingFile.h"
+
 namespace eng {
 
 enum class LogLevel { Info, Warning, Error };
@@ -22,12 +24,8 @@ enum class LogAudience {
 // line (`--verbose`).
 enum class LogEcho { None, Player, All };
 
-// How the log file is kept from growing without bound: past maxBytes it becomes "<name>.1",
-// the older ones move up by one, and only `keep` of them stay.
-struct LogRotation {
-    uint64_t maxBytes = 1u << 20;
-    int keep = 3;
-};
+// How the log file is kept from growing without bound.
+using LogRotation = FileRotation;
 
 struct LogLine {
     LogLevel level;
@@ -50,8 +48,10 @@ public:
     static void Write(LogLevel level, std::string_view text, LogAudience audience = LogAudience::Developer);
 
     // Appends to this file from now on (the folder must exist); an empty path stops it. A
-    // symbolic link at the name is refused. The file is rotated as `rotation` says, at the start
-    // when it is already full and whenever a line would take it past the cap.
+    // symbolic link or a file with other hard links at the name is refused. The file is rotated
+    // as `rotation` says, at the start when it is already full and whenever a line would take it
+    // past the cap; an old copy's name taken by a folder costs old lines, never the bound, and is
+    // warned about.
     static void SetFile(const std::filesystem::path& file, LogRotation rotation = {});
     static void SetEcho(LogEcho echo) { echo_ = echo; }
     static LogEcho Echo() { return echo_; }
@@ -61,7 +61,8 @@ public:
 
 private:
     friend class LogCapture;
-    static void Rotate();
+    // Logs what the file's last rotation had to give up.
+    static void WarnAboutRotation();
     static LogEcho echo_;
     static std::vector<std::vector<LogLine>*> captures_;
 };

@@ -134,6 +134,15 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file, s
     return out;
 }
 
+bool AtomicFile::IsTemporaryName(const std::string& fileName) {
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr size_t kDigits = 16;
+    if (fileName.size() <= kMark.size() + kDigits) return false;
+    const size_t digits = fileName.size() - kDigits;
+    if (fileName.compare(digits - kMark.size(), kMark.size(), kMark) != 0) return false;
+    return fileName.find_first_not_of("0123456789abcdef", digits) == std::string::npos;
+}
+
 bool AtomicFile::Exists(const std::filesystem::path& path) {
     struct stat st {};
     // Only "no such file" means nothing is there; any other failure may hide a file.

@@ -28,6 +28,10 @@ public:
     static std::optional<std::filesystem::path> WriteUnique(const std::filesystem::path& near, std::string_view bytes,
                                                             std::string& whyNot);
 
+    // Whether a file name is one CreateUnique makes ("save.dat.tmp-" and 16 hex digits): a
+    // temporary that only an interrupted write leaves behind.
+    static bool IsTemporaryName(const std::string& fileName);
+
     // The files the game reads are small; anything larger is not one of them.
     static constexpr std::size_t kMaxReadBytes = 64u << 20;
 };

@@ -8,7 +8,9 @@ namespace eng {
 
 // Keeps a file the game could not use for a person to look at. The first copy of "x" is
 // "x.damaged", later ones "x.damaged.1", "x.damaged.2", ...: a later damage never replaces an
-// earlier copy. Nothing here throws.
+// earlier copy. Once kMaxCopies are kept, a new one still is: it is first moved past them, and
+// only then the oldest ("x.damaged") is removed and the rest renumbered down by one, with a
+// warning that says so. Nothing here throws.
 class DamagedCopy {
 public:
     // Renames the file (or whatever stands at its name) to the first free copy name. Returns the

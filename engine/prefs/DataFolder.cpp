@@ -115,6 +115,23 @@ std::optional<std::string> DataFolder::Lock() {
     return std::nullopt;
 }
 
+int DataFolder::RemoveStaleTemporaries() {
+    if (S().lockFd < 0) return 0;
+    const auto folder = Path();
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        if (!AtomicFile::IsTemporaryName(e.path().filename().string())) continue;
+        // Only a regular file of that name is ours; a link or folder there is left alone.
+        struct stat st {};
+        if (::lstat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(e.path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " left by interrupted writes in " + folder.string());
+    return removed;
+}
+
 void DataFolder::Unlock() {
     S().Unlock();
 }

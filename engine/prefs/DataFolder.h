@@ -31,6 +31,10 @@ public:
     // the folder is in use or cannot be locked.
     static std::optional<std::string> Lock();
     static void Unlock();
+    // While the lock is held, removes the temporaries that interrupted writes left
+    // (AtomicFile::IsTemporaryName, regular files only): no other game can be writing them. The
+    // number removed; nothing without the lock.
+    static int RemoveStaleTemporaries();
 
 private:
     // The engine service that holds the running engine's folder and its lock.

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace eng {
 
@@ -16,6 +17,8 @@ public:
     explicit Scanner(std::string_view text) : t_(text) {
         if (t_.starts_with("\xEF\xBB\xBF")) i_ = 3;
     }
+
+    void Seek(size_t position) { i_ = position; }
 
     void SkipSpace() {
         while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r')) ++i_;
@@ -106,14 +109,44 @@ bool ReadEntry(Scanner& in, PrefsFile::Reading& out) {
         out.dropped.push_back("key " + Shown(keyToken) + " is not valid text");
         return true;
     }
-    json value = json::parse(valueToken, nullptr, false);
-    std::string refusal =
-        value.is_discarded() ? "'" + Shown(valueToken) + "' is not a valid value" : PrefsFile::Refusal(value);
+    // A list or object is refused unparsed: the store holds neither, and one nested deep enough
+    // would overflow the stack.
+    const bool nested = valueToken.front() == '{' || valueToken.front() == '[';
+    json value = nested ? json() : json::parse(valueToken, nullptr, false);
+    std::string refusal = nested                 ? "the value is a list or object, neither text nor a number"
+                          : value.is_discarded() ? "'" + Shown(valueToken) + "' is not a valid value"
+                                                 : PrefsFile::Refusal(value);
     if (refusal.empty())
         out.entries[key.get<std::string>()] = std::move(value);
     else
         out.dropped.push_back("'" + key.get<std::string>() + "': " + refusal);
     return true;
+}
+
+// Reads entries up to the object's end. Why the text stopped being one object, else empty;
+// `lastStart` follows the byte where each entry begins.
+std::string ReadEntries(Scanner& in, PrefsFile::Reading& out, size_t& lastStart) {
+    for (;;) {
+        in.SkipSpace();
+        lastStart = in.position();
+        if (!ReadEntry(in, out)) return "not a JSON object past byte " + std::to_string(in.position());
+        if (in.Take(',')) continue;
+        if (in.Take('}'))
+            return in.AtEnd() ? std::string() : "text after the object at byte " + std::to_string(in.position());
+        return "expected ',' or '}' at byte " + std::to_string(in.position());
+    }
+}
+
+// Where the next entry may begin after `from`: a string that opens a line or follows a comma, as
+// in every file the store writes.
+std::optional<size_t> NextEntryStart(std::string_view t, size_t from) {
+    for (size_t k = from; k < t.size(); ++k) {
+        if (t[k] != '\n' && t[k] != ',') continue;
+        size_t j = k + 1;
+        while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\n' || t[j] == '\r')) ++j;
+        if (j < t.size() && t[j] == '"') return j;
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -135,25 +168,21 @@ std::string PrefsFile::Refusal(const json& value) {
 PrefsFile::Reading PrefsFile::Parse(std::string_view text) {
     Reading out;
     Scanner in(text);
-    if (!in.Take('{')) {
+    size_t lastStart = 0;
+    if (!in.Take('{'))
         out.damage = "not a JSON object";
-        return out;
+    else if (in.Take('}'))
+        out.damage = in.AtEnd() ? "" : "text after the object at byte " + std::to_string(in.position());
+    else
+        out.damage = ReadEntries(in, out, lastStart);
+    // Past a damage the entries after it are read on: one broken value must not cost the entries
+    // written after it, the save's key among them.
+    for (std::string why = out.damage; !why.empty();) {
+        auto next = NextEntryStart(text, lastStart + 1);
+        if (!next) break;
+        in.Seek(*next);
+        why = ReadEntries(in, out, lastStart);
     }
-    if (in.Take('}')) {
-        if (!in.AtEnd()) out.damage = "text after the object at byte " + std::to_string(in.position());
-        return out;
-    }
-    for (;;) {
-        if (!ReadEntry(in, out)) {
-            out.damage = "not a JSON object past byte " + std::to_string(in.position());
-            return out;
-        }
-        if (in.Take(',')) continue;
-        if (in.Take('}')) break;
-        out.damage = "expected ',' or '}' at byte " + std::to_string(in.position());
-        return out;
-    }
-    if (!in.AtEnd()) out.damage = "text after the object at byte " + std::to_string(in.position());
     return out;
 }
 

@@ -18,7 +18,7 @@ public:
         // One line per entry left out, naming its key and why.
         std::vector<std::string> dropped;
         // Set when the text is not a whole JSON object; `entries` then holds those read before
-        // the fault.
+        // the fault and those found after it, on later lines or after later commas.
         std::string damage;
 
         bool clean() const { return dropped.empty() && damage.empty(); }

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/AppendFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/RotatingFile.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/DataFolder.h"
 
@@ -58,9 +58,12 @@ void LocalAnalyticsService::WritePending() {
     auto path = eng::DataFolder::File("analytics.jsonl");
     std::string lines;
     for (const auto& line : pending_) lines += line + '\n';
-    eng::AppendFile out;
+    // Rotated as the log is, so a long career of levels cannot fill the disk.
+    eng::RotatingFile out;
     auto err = out.Open(path);
-    if (err || !out.Append(lines)) {
+    bool written = !err && out.Append(lines);
+    if (std::string warning = out.TakeWarning(); !warning.empty()) eng::Log::Warning("Analytics events: " + warning);
+    if (!written) {
         eng::Log::Error("Analytics events not written to " + path.string() + (err ? " (" + *err + ")" : "") +
                             "; they wait for the next event",
                         eng::LogAudience::Player);

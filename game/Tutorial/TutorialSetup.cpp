@@ -5,7 +5,7 @@
 #include "game/Gameplay/Save/SaveManager.h"
 
 void TutorialSetup::OnFirstFrame() {
-    SaveManager::Load();
+    SaveManager::LoadOnce();
     if (SaveManager::IsTutorialCompleted()) return;
     eng::Log::Info("The tutorial is not done yet: opening it");
     eng::Engine::Get().scenes().Load("Tutorial");

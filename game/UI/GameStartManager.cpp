@@ -72,7 +72,7 @@ bool GameStartManager::SelectSavedLevel(const std::vector<const WorldConfig*>& w
 }
 
 void GameStartManager::OnFirstFrame() {
-    SaveManager::Load();
+    SaveManager::LoadOnce();
     if (!SelectSavedLevel(worlds)) return;
     ShowWorld(*SelectedWorldConfig(), SaveManager::SaveData().levelIndex);
 }

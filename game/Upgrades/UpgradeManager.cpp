@@ -1,9 +1,20 @@
 #include "game/Upgrades/UpgradeManager.h"
 
+#include <cmath>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Keeper.h"
 #include "engine/core/Log.h"
+
+namespace {
+// A level as a player reads it: whole levels without a fraction.
+std::string Shown(float level) {
+    if (level == std::trunc(level) && std::fabs(level) < 1e15f) return std::to_string(static_cast<long long>(level));
+    return std::to_string(level);
+}
+} // namespace
 
 void UpgradeManager::OnCreate() {
     ClaimKeeper(this);
@@ -57,7 +68,20 @@ std::vector<UpgradeEntry> UpgradeManager::GetSaveData() const {
 void UpgradeManager::LoadFromSaveData(const std::vector<UpgradeEntry>* savedUpgrades) {
     _parameters.Clear();
     if (!savedUpgrades) return;
-    for (const auto& e : *savedUpgrades) _parameters.Set(e.key, e.value);
+    for (const auto& e : *savedUpgrades) {
+        const float* top = _tops.Find(e.key);
+        if (top && e.value > *top) {
+            eng::Log::Warning("Upgrade '" + e.key + "' is at level " + Shown(e.value) +
+                              " in the save, past the top of its table (" + Shown(*top) + "); taken as " + Shown(*top));
+            _parameters.Set(e.key, *top);
+        } else {
+            _parameters.Set(e.key, e.value);
+        }
+    }
+}
+
+void UpgradeManager::SetTopLevel(const std::string& name, float top) {
+    _tops.Set(name, top);
 }
 
 void UpgradeManager::SetStep(const std::string& name, float step) {

@@ -20,8 +20,11 @@ public:
     // One entry per key, in the order the keys were first stored.
     std::vector<UpgradeEntry> GetSaveData() const;
     // Empties the store, then takes every entry (a later one of the same key wins); a missing
-    // list leaves the store empty.
+    // list leaves the store empty. A level past its key's top is taken as the top, with a warning
+    // naming the key: only an edited save holds one.
     void LoadFromSaveData(const std::vector<UpgradeEntry>* savedUpgrades);
+    // The highest level of a key, as its upgrade table has it; a key without one is not bounded.
+    void SetTopLevel(const std::string& name, float top);
 
     // The step an upgrade button shows per level; not saved.
     void SetStep(const std::string& name, float step);
@@ -47,4 +50,5 @@ private:
     };
     Table _parameters;
     Table _steps;
+    Table _tops;
 };

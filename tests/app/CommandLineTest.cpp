@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,6 +115,47 @@ TEST(CommandLine, HeadlessRunWritesStateDumpAndLog) {
     EXPECT_NEAR(j["time"].get<double>(), 2.0, 1e-3);
     EXPECT_TRUE(j["objects"].is_array());
     EXPECT_TRUE(std::filesystem::exists(dir / "convoy.log"));
+}
+
+// Outputs that cannot take what is written end the run with 1 and one line naming the option:
+// a full disk for the report, a pipe whose reader has gone for the dump (never a SIGPIPE death).
+TEST(CommandLine, AnOutputThatFailsEndsTheRunWithOneAndSaysSo) {
+    TempDir temp;
+    auto dir = temp / "data";
+    finished_tutorial::WriteSave(dir);
+    auto report =
+        RunConvoy("--headless --autoplay --levels 1 --seed 1 --data-dir " + dir.string() + " --report /dev/full");
+    EXPECT_EQ(report.status, 1) << report.output;
+    EXPECT_NE(report.output.find("convoy: --report /dev/full: cannot write the report (No space left on device)\n"),
+              std::string::npos)
+        << report.output;
+
+    auto err = temp / "stderr.txt";
+    std::string cmd = "bash -c '\"" + std::string(CONVOY_BINARY) + "\" --headless --frames 5 --data-dir \"" +
+                      dir.string() + "\" --dump-state /dev/stdout 2>\"" + err.string() +
+                      "\" | true; exit ${PIPESTATUS[0]}'";
+    int st = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(st)) << "killed by signal " << WTERMSIG(st);
+    EXPECT_EQ(WEXITSTATUS(st), 1);
+    std::ifstream in(err);
+    std::string said((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(said.find("convoy: --dump-state /dev/stdout: cannot write the state dump (Broken pipe)\n"),
+              std::string::npos)
+        << said;
+}
+
+// A save killed mid-write leaves its temporary; the next start removes it, and says so.
+TEST(CommandLine, AStartRemovesTheTemporariesOfInterruptedSaves) {
+    TempDir temp;
+    auto dir = temp / "data";
+    finished_tutorial::WriteSave(dir);
+    std::ofstream(dir / "save.dat.tmp-0123456789abcdef") << "torn";
+    auto run = RunConvoy("--headless --frames 2 --data-dir " + dir.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.dat.tmp-0123456789abcdef"));
+    std::ifstream in(dir / "convoy.log");
+    std::string log((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(log.find("Removed 1 temporary file left by interrupted writes"), std::string::npos) << log;
 }
 
 TEST(CommandLine, UnusableDataFolderIsAClearError) {

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/Readers/BattleValues.h"
 #include "content/Readers/UpgradeTable.h"
+#include "engine/core/Log.h"
 #include "game/Gameplay/Flow/GameLoopManager.h"
 #include "game/Gameplay/Health/DamageUpgradeManager.h"
 #include "game/Gameplay/Health/PlayerHealth.h"
@@ -140,4 +141,25 @@ TEST_F(Battle, TheDumpShowsTheBaseWhereItStandsOnTheScreenAndTheModifiers) {
     EXPECT_FLOAT_EQ(m["damageMultiplierBullet"].get<float>(), 1);
     EXPECT_FLOAT_EQ(m["speedMultiplier"].get<float>(), 1);
     EXPECT_EQ(m["isOily"], false);
+}
+
+// An edited save past the table's top: each key is taken at its top, with a warning naming it,
+// and the battle applies no more than the top level.
+TEST_F(Battle, LevelsPastTheTopOfTheTableAreTakenAsTheTop) {
+    const std::vector<UpgradeEntry> edited = {
+        {kWarehouseUpgradeParam, 100}, {kBaseHealthUpgradeParam, 1e9f}, {kTurretDamageUpgradeParam, 2}};
+    eng::LogCapture log;
+    UpgradeManager::Instance()->LoadFromSaveData(&edited);
+    const float warehouseTop = static_cast<float>(content::FindUpgrade(kWarehouseUpgradeParam)->Levels());
+    const float healthTop = static_cast<float>(content::FindUpgrade(kBaseHealthUpgradeParam)->Levels());
+    EXPECT_FLOAT_EQ(UpgradeManager::Instance()->GetParameter(kWarehouseUpgradeParam), warehouseTop);
+    EXPECT_FLOAT_EQ(UpgradeManager::Instance()->GetParameter(kBaseHealthUpgradeParam), healthTop);
+    EXPECT_FLOAT_EQ(UpgradeManager::Instance()->GetParameter(kTurretDamageUpgradeParam), 2);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Upgrade 'WarehouseUpgradeParam' is at level 100"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Upgrade 'BaseHealthUpgradeParam' is at level 1000000000"));
+    EXPECT_FALSE(log.Contains("'TurretDamageUpgradeParam' is at level"));
+    EnterBattle();
+    ASSERT_NE(Base(), nullptr);
+    EXPECT_FLOAT_EQ(Base()->StartHealth(),
+                    content::Battle().playerBase.startHealth * ValueAt(kBaseHealthUpgradeParam, healthTop));
 }

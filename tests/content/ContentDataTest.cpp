@@ -117,6 +117,12 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
          "does not match the car item, which takes 2"},
         {"convoy.json", [](J& j) { j["cars"][0]["resistance"] = 1.5; }, "cars[0].resistance", "1.5 is above 1"},
         {"convoy.json", [](J& j) { j["cars"] = J::array(); }, "cars", "[] has 0 entries"},
+        // Numbers at the edge of their type, refused at their sane bound.
+        {"convoy.json", [](J& j) { j["route"]["startRadius"] = 1e308; }, "route.startRadius", "1e+308 is above 60"},
+        {"convoy.json", [](J& j) { j["route"]["closingDistance"] = 3e38; }, "route.closingDistance",
+         "3e+38 is above 60"},
+        {"convoy.json", [](J& j) { j["cars"][0]["speed"] = 3e38; }, "cars[0].speed", "3e+38 is above 1000"},
+        {"convoy.json", [](J& j) { j["cars"][1]["health"] = 1e308; }, "cars[1].health", "1e+308 is above 1e+06"},
         {"contracts.json", [](J& j) { j["buttons"] = 3; }, "buttons", "3 is above 2"},
         {"contracts.json", [](J& j) { j["contracts"][0]["chance"] = 101; }, "contracts[0].chance", "101 is above 100"},
         {"contracts.json", [](J& j) { j["contracts"][0]["executor"] = "Minigun"; }, "contracts[0].executor",
@@ -231,5 +237,29 @@ namespace {
 TEST_F(BrokenStart, ARepeatingWaveWithoutAWaitStopsTheStart) {
     Edit("enemies.json", [](auto& j) { j["plans"][0]["waves"][2]["delayAfterSpawn"] = 0; });
     ExpectStartRefused("enemies.json", "plans[0].waves[2].delayAfterSpawn: 0 is not a number above 0");
+}
+} // namespace
+
+namespace {
+// A range or factor that passed the reader would reach the battle: a NaN in the cell layout, a
+// level that never ends. Each is refused at its sane bound, the member named.
+TEST_F(BrokenStart, AGunRangeWiderThanTheFieldStopsTheStart) {
+    Edit("weapons.json", [](auto& j) { j["guns"]["minigun"]["range"] = 1e308; });
+    ExpectStartRefused("weapons.json", "guns.minigun.range: 1e+308 is above 60");
+}
+
+TEST_F(BrokenStart, ARadiusFactorBeyondReasonStopsTheStart) {
+    Edit("battle.json", [](auto& j) { j["modifiers"]["plusRadius"] = 3e38; });
+    ExpectStartRefused("battle.json", "modifiers.plusRadius: 3e+38 is above 10");
+}
+
+// Nested a hundred thousand deep, the file is refused before it is parsed, its member named,
+// and never quoted.
+TEST_F(BrokenStart, ADeeplyNestedFileStopsTheStartNamingTheMember) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::ofstream(root() / "weapons.json") << R"({"guns": {"minigun": {"range": )" << deep << "}}}";
+    std::string member = "guns.minigun.range";
+    while (member.size() <= 100) member += "[0]";
+    ExpectStartRefused("weapons.json", member + "...: is nested deeper than 64 levels at byte 92");
 }
 } // namespace

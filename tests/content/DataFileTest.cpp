@@ -37,7 +37,7 @@ TEST_F(DataFileTest, GoodValuesReadAsWritten) {
     DataEntry root = Write(R"({"n": 7, "x": 0.5, "name": "Rubber1", "on": true, "list": [1, 2], "big": 3000000000})");
     EXPECT_EQ(root["n"].Int(0, 10), 7);
     EXPECT_DOUBLE_EQ(root["x"].Number(0, 1), 0.5);
-    EXPECT_DOUBLE_EQ(root["x"].Positive(), 0.5);
+    EXPECT_DOUBLE_EQ(root["x"].Positive(1), 0.5);
     EXPECT_EQ(root["name"].Text(), "Rubber1");
     EXPECT_TRUE(root["on"].Flag());
     ASSERT_EQ(root["list"].List(2).size(), 2u);
@@ -62,7 +62,8 @@ TEST_F(DataFileTest, EveryRefusalNamesFileEntryAndValue) {
         {[&] { w["chance"].Int(0, 100); }, "w[0].chance", "1.5 is not a whole number"},
         {[&] { w["big"].Int(0, 100); }, "w[0].big", "3000000000 is above 100"},
         {[&] { w["chance"].Number(0, 1); }, "w[0].chance", "1.5 is above 1"},
-        {[&] { w["ratio"].Positive(); }, "w[0].ratio", "0 is not a number above 0"},
+        {[&] { w["ratio"].Positive(1); }, "w[0].ratio", "0 is not a number above 0"},
+        {[&] { w["chance"].Positive(1); }, "w[0].chance", "1.5 is above 1"},
         {[&] { w["pic"].Text(); }, "w[0].pic", "\"\" is empty"},
         {[&] { w["money"].Text(); }, "w[0].money", "-5 is not a text"},
         {[&] { w["flag"].Flag(); }, "w[0].flag", "1 is not true or false"},

@@ -1,5 +1,6 @@
 // The real battle scene, headless: enemy bases that wake at their first hit, their waves in time,
 // the units walking to the player's base and attacking it, the loot the bases drop, and the win.
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -162,6 +163,66 @@ TEST_F(EnemyWaves, WavesFollowInOrderAfterTheirDelaysAndTheLastOneRepeats) {
         EXPECT_NEAR(releases[i].first, expected[i].first, 2.5f * kFrame) << "release " << i;
         EXPECT_EQ(releases[i].second, expected[i].second) << "release " << i;
     }
+}
+
+// A level that neither side is winning still ends: each repeat of the last wave comes back
+// stronger, health and damage alike, up to the top of its growth.
+TEST_F(EnemyWaves, EveryRepeatOfTheLastWaveComesBackStrongerUpToItsTop) {
+    EnterBattle();
+    EnemyBase& base = Base();
+    base._startSpawnDelay = 0;
+    base._growAfter = 0;
+    base._repeatGrowth = 2;
+    base._maxGrowth = 4;
+    base._enemyWaves = {{{Entry(1)}, 1}, {{Entry(1)}, 5}};
+    HealthOf(base).GetDamage(1);
+    std::vector<float> healths;
+    int seen = 0;
+    for (int f = 0; f <= 60 * 22 && healths.size() < 5; ++f) {
+        if (base.WavesReleased() != seen) {
+            seen = base.WavesReleased();
+            float newest = 0;
+            for (Enemy* unit : engine().FindAll<Enemy>())
+                newest = std::max(newest, unit->GetComponent<EnemyHealth>()->StartHealth());
+            healths.push_back(newest);
+        }
+        Frames(1);
+    }
+    EXPECT_EQ(healths, (std::vector<float>{30, 30, 60, 120, 120})) << "first, last, then each repeat";
+    EXPECT_FLOAT_EQ(base.Growth(), 4);
+    nlohmann::json dump = nlohmann::json::object();
+    engine().DumpState(dump);
+    EXPECT_FLOAT_EQ(dump["battle"]["enemyBases"][0]["growth"].get<float>(), 4);
+}
+
+// A base the player never hits still starts its waves, the given time after the route was handed
+// over: no level waits for ever.
+// Before its time to grow, a repeat comes back as the wave was: a level played to its end in the
+// usual time never meets the growth.
+TEST_F(EnemyWaves, RepeatsBeforeTheTimeToGrowAreAsTheWaveWas) {
+    EnterBattle();
+    EnemyBase& base = Base();
+    base._startSpawnDelay = 0;
+    base._growAfter = 18;
+    base._repeatGrowth = 2;
+    base._maxGrowth = 100;
+    base._enemyWaves = {{{Entry(1)}, 5}};
+    HealthOf(base).GetDamage(1);
+    Frames(60 * 19);
+    EXPECT_EQ(base.WavesReleased(), 4);
+    EXPECT_FLOAT_EQ(base.Growth(), 1);
+    Until([&] { return base.WavesReleased() == 5; }, 2);
+    EXPECT_FLOAT_EQ(base.Growth(), 2) << "the repeat at 20 s, past 18 s, grows";
+}
+
+TEST_F(EnemyWaves, ABaseNeverHitWakesByItselfAfterTheRouteIsHandedOver) {
+    EnterBattle();
+    EnemyBase& base = Base();
+    const float wake = content::EnemyDesign::Loaded().wakeAfter;
+    ASSERT_GT(wake, 0);
+    const float first = Until([&] { return base.WavesReleased() > 0; }, wake + base._startSpawnDelay + 1);
+    EXPECT_NEAR(first, wake + base._startSpawnDelay, 0.2f) << "counted from the hand-over, a few frames back";
+    EXPECT_FLOAT_EQ(HealthOf(base).CurrentHealth(), HealthOf(base).StartHealth()) << "woken, not hit";
 }
 
 TEST_F(EnemyWaves, AnEntryOfNoneReleasesNothingAndOneOfThreeReleasesThreeAtTheGateInOneFrame) {

@@ -209,9 +209,15 @@ TEST_F(MenuHub, ANegativeBalanceInTheSaveIsLoggedAndTakenAsNothing) {
     EXPECT_EQ(UpgradePoints::Instance()->CurrentPoints(), 0);
     EXPECT_EQ(SaveManager::SaveData().boughtTaskNames, std::vector<std::string>{"Wire"});
     EXPECT_TRUE(SaveManager::IsTutorialCompleted());
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "'playerMoney' holds -500, below 0; taken as 0"));
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "'upgradePoints' holds -3, below 0; taken as 0"));
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "save.dat.damaged")) << "the save is no damaged file";
+    // The file is read once a run: a battle and the menu again do not report it anew.
+    battleplay::StartLevelWithLoop(engine());
+    Frames(2);
+    engine().scenes().Load("Menu");
+    Frames(2);
+    ASSERT_EQ(engine().scenes().current(), "Menu");
+    EXPECT_EQ(log.Count("'playerMoney' holds -500, below 0; taken as 0"), 1u);
+    EXPECT_EQ(log.Count("'upgradePoints' holds -3, below 0; taken as 0"), 1u);
 }
 
 TEST_F(MenuHub, AHeadlessRunRendersAndPlaysNoSound) {

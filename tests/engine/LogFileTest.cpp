@@ -100,3 +100,41 @@ TEST_F(LogFile, TheEchoPicksTheTerminalsLinesAndTheFileKeepsAll) {
     ASSERT_EQ(capture.ForPlayer().size(), 1u);
     EXPECT_EQ(capture.ForPlayer()[0].text, "Save file broken");
 }
+
+// Folders planted at every old copy's name: the log never passes its cap, and says why it drops
+// its older lines.
+TEST_F(LogFile, FoldersAtTheOldCopiesNamesCostOldLinesNeverTheBound) {
+    for (int n = 1; n <= 3; ++n) std::filesystem::create_directories(Old(log(), n) / "planted");
+    eng::LogCapture capture;
+    eng::Log::SetFile(log(), {400, 3});
+    for (int i = 0; i < 100; ++i) eng::Log::Info("line " + std::to_string(i));
+    EXPECT_LE(std::filesystem::file_size(log()), 400u);
+    EXPECT_NE(Read(log()).find("line 99\n"), std::string::npos);
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(std::filesystem::is_directory(Old(log(), n) / "planted")) << n;
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "is not a file the game wrote"));
+    EXPECT_NE(Read(log()).find("older lines of convoy.log are dropped"), std::string::npos) << "the log says so too";
+}
+
+// One folder in the middle: the copies below it still rotate, and the bound holds.
+TEST_F(LogFile, AFolderAtOneOldNameKeepsTheOthersRotating) {
+    std::filesystem::create_directories(Old(log(), 2) / "planted");
+    eng::LogCapture capture;
+    eng::Log::SetFile(log(), {200, 3});
+    for (int i = 0; i < 100; ++i) eng::Log::Info("line " + std::to_string(i));
+    EXPECT_LE(std::filesystem::file_size(log()), 200u);
+    EXPECT_LE(std::filesystem::file_size(Old(log(), 1)), 200u);
+    EXPECT_FALSE(std::filesystem::exists(Old(log(), 4)));
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "convoy.log.2 is not a file the game wrote"));
+}
+
+// A second name for the log, made by someone else, is foreign: nothing is written through it.
+TEST_F(LogFile, AHardLinkAtTheLogsNameIsNotWrittenThrough) {
+    auto victim = dataDir() / "victim.txt";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_hard_link(victim, log());
+    eng::LogCapture capture;
+    eng::Log::SetFile(log());
+    eng::Log::Info("a line that must not land in the victim");
+    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "has other hard links"));
+}

@@ -104,6 +104,39 @@ TEST_F(PrefsStore, EntriesBeforeAStructuralDamageStay) {
     EXPECT_FALSE(std::filesystem::exists(eng::DamagedCopy::NameOf(file(), 1))) << "the damage is reported once";
 }
 
+// The store's own layout, with the volumes written before the save's key: a single broken value
+// in a volume, whatever it breaks, costs only that volume.
+TEST_F(PrefsStore, TheEntriesAfterABrokenValueStay) {
+    const char* broken[] = {"\"0.5", "", "{", "[", "\"", "0.5 0.6", "0.5}", "[[[[", "{\"a\": "};
+    for (const char* volume : {"Music_Key", "Sounds_Key"})
+        for (const char* value : broken) {
+            SCOPED_TRACE(std::string(volume) + " = " + value);
+            std::string text = std::string("{\n  \"") + volume + "\": " + value +
+                               ",\n  \"aes_key\": \"KEY\",\n  \"aes_iv\": \"IV\",\n  \"Power\": 3\n}\n";
+            std::ofstream(file()) << text;
+            Restart();
+            EXPECT_EQ(Prefs::GetString("aes_key"), "KEY");
+            EXPECT_EQ(Prefs::GetString("aes_iv"), "IV");
+            EXPECT_EQ(Prefs::GetInt("Power"), 3);
+            EXPECT_EQ(Read(eng::DamagedCopy::NameOf(file(), 0)), text) << "the file as it was is kept";
+            Restart();
+            EXPECT_EQ(Prefs::GetString("aes_key"), "KEY") << "the entries are written back whole";
+            EXPECT_FALSE(std::filesystem::exists(eng::DamagedCopy::NameOf(file(), 1))) << "and read clean";
+            std::filesystem::remove(eng::DamagedCopy::NameOf(file(), 0));
+        }
+}
+
+// A value nested far deeper than any preference is refused unparsed, the entries beside it kept.
+TEST_F(PrefsStore, ADeeplyNestedValueCostsOnlyItself) {
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::ofstream(file()) << "{\"Music_Key\": " << deep << ", \"aes_key\": \"KEY\"}";
+    Restart();
+    eng::LogCapture log;
+    EXPECT_EQ(Prefs::GetString("aes_key"), "KEY");
+    EXPECT_FALSE(Prefs::HasKey("Music_Key"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "'Music_Key': the value is a list or object"));
+}
+
 TEST_F(PrefsStore, ASetThatCannotBeWrittenLeavesTheStoreAsItWas) {
     Prefs::SetInt("Power", 3);
     // A folder at the file's name makes the rename over it fail, for root as well.
@@ -218,6 +251,30 @@ TEST(DataFolderTest, TheLockIsHeldUntilLetGoOrTheRunEnds) {
     other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "the end of the run lets go";
     ::close(other);
+}
+
+// Interrupted saves leave their temporaries; the next game on the folder clears them while it holds
+// the lock, and nothing else.
+TEST(DataFolderTest, TheLockClearsTheTemporariesOfInterruptedWrites) {
+    eng::Engine engine;
+    TempDir dir;
+    eng::DataFolder::Set(dir.path());
+    const std::vector<std::string> stale = {"save.dat.tmp-0123456789abcdef", "prefs.json.tmp-fedcba9876543210"};
+    const std::vector<std::string> kept = {"save.dat", "save.dat.tmp-123", "notes.tmp-0123456789ABCDEF",
+                                           "save.dat.tmp-0123456789abcdef.txt"};
+    for (const auto& name : stale) std::ofstream(dir / name) << "torn";
+    for (const auto& name : kept) std::ofstream(dir / name) << "mine";
+    std::filesystem::create_directories(dir / "x.tmp-00000000000000ff" / "inside");
+    std::filesystem::create_symlink(dir / "save.dat", dir / "y.tmp-00000000000000aa");
+    eng::LogCapture log;
+    EXPECT_EQ(eng::DataFolder::RemoveStaleTemporaries(), 0) << "not without the lock";
+    ASSERT_EQ(eng::DataFolder::Lock(), std::nullopt);
+    EXPECT_EQ(eng::DataFolder::RemoveStaleTemporaries(), 2);
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(dir / "x.tmp-00000000000000ff" / "inside"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "y.tmp-00000000000000aa"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Removed 2 temporary files left by interrupted writes"));
 }
 
 TEST(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {

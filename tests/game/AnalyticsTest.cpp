@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -55,6 +56,29 @@ TEST_F(AnalyticsLayer, EventsBeforeActivationWaitAndAreWrittenOnActivation) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "first");
     EXPECT_EQ(lines[1]["params"]["a"], "1");
+}
+
+// The events file is kept within bounds as the log is: a full file moves to analytics.jsonl.1.
+TEST_F(AnalyticsLayer, AFullEventsFileIsRotated) {
+    const std::string full(1u << 20, '#');
+    WriteFile("analytics.jsonl", full);
+    AnalyticsServiceActivator::Activate("");
+    Analytics::Key("after").Send();
+    auto lines = AnalyticsLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["event"], "after");
+    EXPECT_EQ(ReadFile("analytics.jsonl.1"), full);
+}
+
+// A hard link at the file's name is another's file: the events wait rather than go through it.
+TEST_F(AnalyticsLayer, AHardLinkAtTheEventsFileIsNotWrittenThrough) {
+    WriteFile("victim.txt", "precious");
+    std::filesystem::create_hard_link(dataDir() / "victim.txt", dataDir() / "analytics.jsonl");
+    eng::LogCapture log;
+    AnalyticsServiceActivator::Activate("");
+    Analytics::Key("level_progress").Send();
+    EXPECT_EQ(ReadFile("victim.txt"), "precious");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "has other hard links"));
 }
 
 TEST_F(AnalyticsLayer, AKeyOutsideGuidFormIsRefusedAndTheServiceStaysLocal) {

@@ -15,7 +15,9 @@ protected:
         SaveManager::SaveData().playerMoney = savedMoney;
         SaveManager::SaveData().upgradePoints = savedPoints;
         SaveManager::Save();
+        // Read back as the run's start reads it: the menu keeps the run's record.
         SaveManager::SaveData() = {};
+        SaveManager::Load();
         MakeWorlds({3});
         RunMenuStart();
     }
@@ -30,7 +32,9 @@ TEST_F(Balances, TheFirstFrameReadsTheLoadedSaveAndTellsListeners) {
     SaveManager::SaveData().playerMoney = 70;
     SaveManager::SaveData().upgradePoints = 4;
     SaveManager::Save();
+    // Read back as the run's start reads it: the menu keeps the run's record.
     SaveManager::SaveData() = {};
+    SaveManager::Load();
     MakeWorlds({3});
     int moneyEvents = 0, pointEvents = 0;
     auto* menu = eng::GameObject::Create("MenuStart");

@@ -16,7 +16,9 @@ protected:
         SaveManager::SaveData().worldIndex = world;
         SaveManager::SaveData().levelIndex = level;
         SaveManager::Save();
+        // Read back as the run's start reads it: the menu keeps the run's record.
         SaveManager::SaveData() = {};
+        SaveManager::Load();
     }
     // "GameScene" with a loader and a restart control.
     void RegisterGameScene() {

@@ -171,6 +171,47 @@ TEST_F(SaveFile, ADamagedFileIsSetAsideAndTheRecordStays) {
     EXPECT_TRUE(fs::exists(dataDir() / "save.dat.damaged"));
 }
 
+// Nested a hundred thousand deep, under an unknown member or a known one, the text is set aside
+// before anything copies or quotes it, and the next start goes on.
+TEST_F(SaveFile, ADeeplyNestedSaveIsSetAsideAndTheGameGoesOn) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const char* member : {"extra", "boughtTaskNames"}) {
+        SCOPED_TRACE(member);
+        SaveRecord(Sample());
+        WriteEncrypted(std::string(R"({"worldIndex": 1, ")") + member + "\": " + deep + "}");
+        const std::string bytes = ReadFile("save.dat");
+        eng::LogCapture log;
+        NewRun();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "nested deeper than 64 levels"));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string("in member '") + member + "[0][0]"));
+        EXPECT_EQ(ReadFile("save.dat.damaged"), bytes);
+        SaveManager::Save();
+        NewRun();
+        EXPECT_TRUE(log.Contains("Game Saved"));
+        fs::remove(dataDir() / "save.dat.damaged");
+    }
+}
+
+// With every copy name up to save.dat.damaged.999 taken, a new damage is still kept: as the
+// newest copy, once safe, the oldest making room, and the log says which.
+TEST_F(SaveFile, ADamagedFileIsKeptEvenWithAThousandCopiesPresent) {
+    for (int n = 0; n < eng::DamagedCopy::kMaxCopies; ++n)
+        WriteFile(eng::DamagedCopy::NameOf(save(), n).filename().string(), "copy " + std::to_string(n));
+    WriteFile("save.dat", "damaged bytes that must survive");
+    eng::LogCapture log;
+    SaveManager::Load();
+    const auto newest = eng::DamagedCopy::NameOf(save(), eng::DamagedCopy::kMaxCopies - 1);
+    EXPECT_EQ(ReadFile(newest.filename().string()), "damaged bytes that must survive");
+    EXPECT_EQ(ReadFile("save.dat.damaged"), "copy 1") << "the oldest made room";
+    EXPECT_EQ(ReadFile(eng::DamagedCopy::NameOf(save(), 998).filename().string()), "copy 999");
+    EXPECT_FALSE(fs::exists(eng::DamagedCopy::NameOf(save(), eng::DamagedCopy::kMaxCopies)));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                             "the oldest, " + (dataDir() / "save.dat.damaged").string() + ", was removed"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "kept as " + newest.string()));
+    SaveManager::Save();
+    EXPECT_EQ(ReadFile(newest.filename().string()), "damaged bytes that must survive") << "the next save leaves it";
+}
+
 // The edges of what the members hold load exactly; an index past the content is the menu's to
 // bring back, not a damage.
 TEST_F(SaveFile, TheLargestValuesTheMembersHoldLoad) {

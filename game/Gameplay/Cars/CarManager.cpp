@@ -37,9 +37,10 @@ void CarManager::SetPathForCar(Route path) {
         merge->ActivateMerge();
     else
         eng::Log::Error("CarManager: no merge keeper to switch the battle camera on");
-    if (EnemyBaseManager* enemies = EnemyBaseManager::Instance())
+    if (EnemyBaseManager* enemies = EnemyBaseManager::Instance()) {
         enemies->ActivateResourceBars();
-    else
+        enemies->StartWakeTimers();
+    } else
         eng::Log::Error("CarManager: no enemy base keeper to show the loot bars");
     if (PlayerBase* base = Base()) base->ActivateTrigger();
 }

@@ -1,5 +1,8 @@
 #include "game/Gameplay/Enemies/EnemyBase.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -31,7 +34,27 @@ void EnemyBase::OnDeactivate() {
 void EnemyBase::StartSpawnEnemies(float fraction) {
     // Reports of a full health (the health's first frame) do not count: the first hit does.
     if (!(fraction < 1)) return;
+    Start();
+}
+
+void EnemyBase::StartWakeTimer() {
+    if (_started || _isDie || _wakeAfter <= 0 || _wakeRoutine) return;
+    _wakeRoutine = StartRoutine(Timer(
+        _wakeAfter,
+        [this] {
+            if (_started || _isDie) return;
+            eng::Log::Info("EnemyBase: " + gameObject()->name() + " was not hit within " +
+                           std::to_string(static_cast<int>(_wakeAfter)) + " s of the battle; its waves begin");
+            Start();
+        },
+        _wakeRoutine));
+}
+
+void EnemyBase::Start() {
+    if (_started) return;
     _started = true;
+    if (_wakeRoutine) StopRoutine(_wakeRoutine);
+    _wakeRoutine = {};
     if (EnemyHealth* health = _enemyHealth.Get()) health->OnDamagePercent.Remove(this, &EnemyBase::StartSpawnEnemies);
     SpawnTimer(_startSpawnDelay, [this] { SpawnWave(); });
 }
@@ -44,10 +67,10 @@ void EnemyBase::SpawnTimer(float duration, std::function<void()> callback, bool 
         callback();
         return;
     }
-    _spawnRoutine = StartRoutine(Timer(duration, std::move(callback)));
+    _spawnRoutine = StartRoutine(Timer(duration, std::move(callback), _spawnRoutine));
 }
 
-eng::Routine EnemyBase::Timer(float duration, std::function<void()> callback) {
+eng::Routine EnemyBase::Timer(float duration, std::function<void()> callback, eng::RoutineHandle& slot) {
     // Frame time added up frame by frame, the frame the timer starts in included, so the
     // delays stand still while the game is paused.
     double elapsed = 0;
@@ -55,7 +78,7 @@ eng::Routine EnemyBase::Timer(float duration, std::function<void()> callback) {
         elapsed += eng::Time::deltaTime();
         co_await eng::NextFrame{};
     } while (elapsed < duration);
-    _spawnRoutine = {};
+    slot = {};
     callback();
 }
 
@@ -66,10 +89,19 @@ void EnemyBase::SpawnWave() {
         return;
     }
     const int last = static_cast<int>(_enemyWaves.size()) - 1;
-    if (_currentWave > last) _currentWave = last;
+    if (_firstWaveTime < 0) _firstWaveTime = eng::Time::time();
+    if (_currentWave > last) {
+        _currentWave = last;
+        if (eng::Time::time() - _firstWaveTime >= _growAfter) ++_repeats;
+    }
     const EnemyWave wave = _enemyWaves[_currentWave];
-    for (const EnemyWaveParam& entry : wave.Params)
+    const float growth = Growth();
+    for (EnemyWaveParam entry : wave.Params) {
+        entry.Health *= growth;
+        entry.Damage *= growth;
+        entry.DamageCar *= growth;
         for (int i = 0; i < entry.Count; ++i) SpawnEnemy(entry);
+    }
     ++_wavesReleased;
     // The last wave repeats: even with no delay it waits a frame, so it cannot release without end.
     SpawnTimer(
@@ -101,6 +133,13 @@ void EnemyBase::SpawnEnemy(const EnemyWaveParam& entry) {
     unit->SetParams(entry);
 }
 
+float EnemyBase::Growth() const {
+    // Worked out in doubles and held at the top: a long stalemate can never overflow it.
+    const double top = std::max(1.0f, _maxGrowth);
+    const double g = std::pow(std::max(1.0f, _repeatGrowth), _repeats);
+    return static_cast<float>(std::min(g, top));
+}
+
 void EnemyBase::Die() {
     // A timer already running still fires, but releases nothing.
     _isDie = true;
@@ -110,5 +149,6 @@ void EnemyBase::DumpState(nlohmann::json& self) const {
     self = {{"currentWave", _currentWave},
             {"wavesReleased", _wavesReleased},
             {"unitsReleased", _unitsReleased},
+            {"growth", Growth()},
             {"isDie", _isDie}};
 }

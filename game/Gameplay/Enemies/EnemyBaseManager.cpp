@@ -67,6 +67,10 @@ void EnemyBaseManager::ActivateResourceBars() {
         if (EnemyBaseResourceSpawner* s = spawner.Get()) s->ActivateBar();
 }
 
+void EnemyBaseManager::StartWakeTimers() {
+    for (EnemyBase* base : eng::Engine::Get().FindAll<EnemyBase>()) base->StartWakeTimer();
+}
+
 void EnemyBaseManager::ActivateGameUI() {
     if (eng::GameObject* ui = _gameUI.Get())
         ui->SetActive(true);
@@ -85,7 +89,8 @@ void EnemyBaseManager::DumpSections(nlohmann::json& root) const {
         bases.push_back({{"health", health->CurrentHealth()},
                          {"maxHealth", health->StartHealth()},
                          {"screen", ScreenJson(health->transform().position())},
-                         {"wavesReleased", waves ? waves->WavesReleased() : 0}});
+                         {"wavesReleased", waves ? waves->WavesReleased() : 0},
+                         {"growth", waves ? waves->Growth() : 1.0f}});
     }
     int alive = 0;
     for (const Enemy* unit : eng::Engine::Get().FindAll<Enemy>()) alive += !unit->IsDie();

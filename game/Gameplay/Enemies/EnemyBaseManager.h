@@ -25,6 +25,8 @@ public:
     // bars are already shown.
     void AddResourceSpawner(EnemyBaseResourceSpawner& spawner);
     void ActivateResourceBars();
+    // The route has been handed over: every base not yet hit starts counting to its wake.
+    void StartWakeTimers();
     void ActivateGameUI();
 
     int BaseAliveCount() const { return _baseAliveCount; }

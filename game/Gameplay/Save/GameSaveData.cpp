@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 
 using nlohmann::ordered_json;
@@ -131,4 +132,13 @@ GameSaveData GameSaveData::FromJson(const ordered_json& json) {
     ReadBool(json, "tutorialCompleted", d.tutorialCompleted);
     ReadBool(json, "contractTutorialCompleted", d.contractTutorialCompleted);
     return d;
+}
+
+GameSaveData GameSaveData::Parse(std::string_view text) {
+    // Checked before parsing: an unknown member nested a hundred thousand deep would otherwise
+    // overflow the stack at the first copy, before the file could be set aside.
+    if (auto deep = eng::JsonNesting::Check(text))
+        throw std::runtime_error("the text is " + deep->Reason() +
+                                 (deep->member.empty() ? "" : " in member '" + deep->member + "'"));
+    return FromJson(ordered_json::parse(text));
 }

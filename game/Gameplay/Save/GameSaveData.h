@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,9 @@ struct GameSaveData {
     // that fit an int, the flags true or false, the names text, and an upgrade level a number that
     // UpgradeEntry::IsLevel takes. Indices past the content are the menu's to bring back.
     static GameSaveData FromJson(const nlohmann::ordered_json& json);
+    // The record in a file's decrypted text: as FromJson, and refused (thrown) when the text is no
+    // JSON or nests deeper than any record does.
+    static GameSaveData Parse(std::string_view text);
 
     // index + 1 as shown to the player, for any index the record can hold.
     static std::string Ordinal(int index);

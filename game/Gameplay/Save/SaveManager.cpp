@@ -103,6 +103,10 @@ void SaveManager::Load() {
     HandUpgradesToStore();
 }
 
+void SaveManager::LoadOnce() {
+    if (!GameRunState::Get().saveRead) Load();
+}
+
 std::optional<GameSaveData> SaveManager::ReadFile(const std::vector<unsigned char>& key,
                                                   const std::vector<unsigned char>& iv, std::string& whyNot) {
     auto bytes = eng::AtomicFile::Read(SaveFilePath(), &whyNot);
@@ -126,7 +130,7 @@ std::optional<GameSaveData> SaveManager::Decode(const std::string& bytes, const 
     // The padding is no integrity check: a wrong key or damaged bytes can still decrypt, and
     // only the parse tells.
     try {
-        return GameSaveData::FromJson(nlohmann::ordered_json::parse(*text));
+        return GameSaveData::Parse(*text);
     } catch (const std::exception& e) {
         whyNot = std::string("its content is not a save record (") + e.what() + ")";
         return std::nullopt;

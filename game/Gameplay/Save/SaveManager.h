@@ -26,6 +26,9 @@ public:
     // "save.dat.damaged" (numbered when that is taken), and the previous record stays. Without a
     // stored key the file is left as it is, and set aside before the next save writes its name.
     static void Load();
+    // Load, the first time in a run; later calls (the menu entered again, the tutorial gate) keep
+    // the run's record, so an edited file is judged and reported once.
+    static void LoadOnce();
     // Deletes the file and writes a fresh record.
     static void Reset();
     // Moves on to the next level (the next world after a world's last level) and saves.
