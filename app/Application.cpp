@@ -167,7 +167,7 @@ int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, con
         window->EndFrame();
         // After the asked-for screenshot the run ends, unless its length was given as well.
         if (shot && o.atFrame && !o.frames && !o.seconds) break;
-        window->CapFrameRate(eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60);
+        window->CapFrameRate(o.uncapped ? 0 : eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60);
     }
     if (!o.screenshot.empty() && !shot) {
         std::cerr << "convoy: no screenshot was taken: the run ended before "

@@ -66,8 +66,8 @@ const Option kOptions[] = {
          return std::string();
      }},
     {"--scene", "NAME",
-     "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field; Horde, Horde1000: "
-     "thousands of walkers)",
+     "Scene to open: Menu, GameScene, Tutorial (WorldTest: an engine test field; Horde, Horde1000, "
+     "Horde20000: thousands of walkers)",
      [](const std::string& v, Options& o) { return ReadText(v, o.scene, "a scene name"); }},
     {"--frames", "N", "Stop after N frames",
      [](const std::string& v, Options& o) { return ReadFrameCount(v, o.frames); }},
@@ -95,6 +95,11 @@ const Option kOptions[] = {
      [](const std::string& v, Options& o) { return ReadText(v, o.screenshot, "a file"); }},
     {"--at-frame", "N", "Frame to take the screenshot after; the run then ends",
      [](const std::string& v, Options& o) { return ReadFrameCount(v, o.atFrame); }},
+    {"--uncapped", nullptr, "Window mode: draw frames as fast as the machine can, without the 60 fps cap",
+     [](const std::string&, Options& o) {
+         o.uncapped = true;
+         return std::string();
+     }},
     {"--autoplay", nullptr, "A bot plays through the pointer: START, the route, the board, the result",
      [](const std::string&, Options& o) {
          o.autoplay = true;
@@ -187,6 +192,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     if (!out.autoplay && (out.levels || !out.report.empty()))
         return Refuse(std::string(out.levels ? "--levels" : "--report") + " needs --autoplay");
     if (out.autoplay && !out.inputFile.empty()) return Refuse("--autoplay and --input cannot be given together");
+    if (out.uncapped && out.headless) return Refuse("--uncapped needs the window mode; a headless run is never capped");
     if (!out.screenshot.empty() && out.headless)
         return Refuse("--screenshot needs the window mode; drop --headless (no display? use xvfb-run -a or "
                       "SDL_VIDEODRIVER=offscreen)");

@@ -24,6 +24,8 @@ struct Options {
     int screenHeight = eng::Screen::kDefaultHeight;
     std::string screenshot;
     std::optional<int> atFrame;
+    // The window draws as fast as it can, without the frame-rate cap.
+    bool uncapped = false;
     // The bot plays `levels` levels through the pointer, then the run ends.
     bool autoplay = false;
     std::optional<int> levels;

@@ -12,6 +12,9 @@
 //   BM_FlowField        the bare flow crowd on the same navmesh: the navigation share of ours
 //   BM_NaiveAllPairs    the same begin/end lists from testing every pair of spheres
 //   BM_FlowFieldBuild   one field over the whole field, and what a wall put down mends
+//   BM_Growth           our layer from 1000 to 100000 walkers on the same field: how its cost
+//                       grows (`per_walker`: CPU time a step per walker)
+//   BM_RawTunedGrowth   tuned Detour + Bullet at the sizes it still runs in a few minutes
 #include <benchmark/benchmark.h>
 
 #include <DetourCommon.h>
@@ -230,6 +233,18 @@ void BM_OurLayerWalkersMeet(benchmark::State& state) {
     RunOurLayer(state, true, true);
 }
 
+// Time a step per walker: flat while the cost grows in step with the crowd.
+void CountPerWalker(benchmark::State& state) {
+    state.counters["per_walker"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Growth(benchmark::State& state) {
+    RunOurLayer(state, true);
+    CountPerWalker(state);
+}
+
 // ---- raw Bullet and Detour --------------------------------------------------------------------
 
 struct RawWorld {
@@ -406,6 +421,11 @@ void BM_RawTuned(benchmark::State& state) {
     RunRaw(state, true);
 }
 
+void BM_RawTunedGrowth(benchmark::State& state) {
+    RunRaw(state, true);
+    CountPerWalker(state);
+}
+
 // ---- the bare flow crowd ---------------------------------------------------------------------
 
 void BM_FlowField(benchmark::State& state) {
@@ -505,6 +525,17 @@ void SmallSizes(benchmark::internal::Benchmark* b) {
     b->Arg(1000)->Arg(5000)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 }
 
+void GrowthSizes(benchmark::internal::Benchmark* b) {
+    for (int n : {1000, 2000, 5000, 10000, 20000, 40000, 80000, 100000}) b->Arg(n);
+    b->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+}
+
+// Detour's crowd takes minutes a run past 40000.
+void RawGrowthSizes(benchmark::internal::Benchmark* b) {
+    for (int n : {1000, 2000, 5000, 10000, 20000, 40000}) b->Arg(n);
+    b->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 BENCHMARK(BM_OurLayer)->Apply(Sizes);
@@ -514,4 +545,6 @@ BENCHMARK(BM_RawLibraries)->Apply(Sizes);
 BENCHMARK(BM_RawTuned)->Apply(Sizes);
 BENCHMARK(BM_FlowField)->Apply(Sizes);
 BENCHMARK(BM_NaiveAllPairs)->Apply(SmallSizes);
+BENCHMARK(BM_Growth)->Apply(GrowthSizes);
+BENCHMARK(BM_RawTunedGrowth)->Apply(RawGrowthSizes);
 BENCHMARK(BM_FlowFieldBuild)->Iterations(20)->Unit(benchmark::kMillisecond);

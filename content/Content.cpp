@@ -69,6 +69,7 @@ void RegisterAll(eng::Engine& engine) {
     scenes.Register("WorldTest", BuildWorldTestScene);
     scenes.Register("Horde", [] { BuildHordeScene(5000); });
     scenes.Register("Horde1000", [] { BuildHordeScene(1000); });
+    scenes.Register("Horde20000", [] { BuildHordeScene(20000); });
     StartRun();
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <thread>
 
 #include "engine/core/AppFocus.h"
@@ -19,6 +20,8 @@ struct Window::Impl {
     SDL_GLContext gl = nullptr;
     Uint64 lastTicks = 0;
     FramePacer pacer;
+    // Fences of frames handed to the driver and not yet seen drawn, oldest first.
+    std::deque<GLsync> inFlight;
     int width = 0, height = 0;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
@@ -35,6 +38,8 @@ struct Window::Impl {
         return {fx * static_cast<float>(width), (1.0f - fy) * static_cast<float>(height)};
     }
     void Feed(const SDL_Event& e);
+    // Waits until at most `keep` frames are still being drawn.
+    void WaitForFrames(size_t keep);
 };
 
 namespace {
@@ -64,6 +69,16 @@ KeyCode ToKeyCode(SDL_Keycode k) {
     }
 }
 } // namespace
+
+void Window::Impl::WaitForFrames(size_t keep) {
+    // A frame the driver has not drawn within a second is let go rather than held on to.
+    constexpr GLuint64 kLongestWait = 1000000000;
+    while (inFlight.size() > keep) {
+        glClientWaitSync(inFlight.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
+        glDeleteSync(inFlight.front());
+        inFlight.pop_front();
+    }
+}
 
 // Mouse and touch drive the one pointer. SDL also makes mouse events out of touches; those are
 // skipped so a tap is not seen twice. Only the first finger down moves the pointer.
@@ -147,6 +162,7 @@ std::optional<std::string> Window::Open(const Options& o, std::unique_ptr<Window
 
 Window::~Window() {
     if (!impl_) return;
+    for (GLsync f : impl_->inFlight) glDeleteSync(f);
     if (impl_->gl) SDL_GL_DeleteContext(impl_->gl);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_Quit();
@@ -182,9 +198,15 @@ void Window::BeginFrame(const Rect& area) {
 void Window::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
     SDL_GL_SwapWindow(impl_->window);
+    if (GLsync f = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) impl_->inFlight.push_back(f);
 }
 
 void Window::CapFrameRate(int fps) {
+    // A software driver draws on the same cores as the game: the sleep is worked out once the
+    // frame is drawn, or else it sleeps while the frame is still being drawn and the two add up.
+    // Uncapped, one frame may still be drawing while the next is made, and no more: a driver
+    // that queues without limit (the offscreen one) grows by a frame each time round.
+    impl_->WaitForFrames(fps > 0 ? 0 : 1);
     const double wait = impl_->pacer.WaitAtFrameEnd(Seconds(), fps);
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }

@@ -26,8 +26,9 @@ public:
     // Drawing stays cut to the play area until EndFrame.
     void BeginFrame(const Rect& playArea);
     void EndFrame();
-    // Sleeps what is left of a frame at the given rate, counting from the start of the frame
-    // (the end of the previous call); no cap when fps <= 0.
+    // Waits for the frame to be drawn, then sleeps what is left of it at the given rate, counting
+    // from the start of the frame (the end of the previous call). No cap when fps <= 0: it then
+    // waits only for the frame before, so at most two frames are ever queued.
     void CapFrameRate(int fps);
     int width() const;
     int height() const;

@@ -90,9 +90,13 @@ void main() {
 })";
 
 void PutMatrix(std::vector<float>& out, const Mat4& m, Color c) {
-    const float* d = m.Data();
-    out.insert(out.end(), d, d + 16);
-    out.insert(out.end(), {c.r, c.g, c.b, c.a});
+    const size_t at = out.size();
+    out.resize(at + kFloatsPerInstance);
+    std::copy_n(m.Data(), 16, out.data() + at);
+    out[at + 16] = c.r;
+    out[at + 17] = c.g;
+    out[at + 18] = c.b;
+    out[at + 19] = c.a;
 }
 } // namespace
 
@@ -194,15 +198,16 @@ void WorldRenderPass::DrawPrimitives(const Mat4& viewProj, Vec3 eye) {
     glUniform3f(lit_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     glUniform3f(lit_.Uniform("uEye"), eye.x, eye.y, eye.z);
     lastInstances_ = 0;
-    const auto& all = ActiveSet<PrimitiveRenderer>::All();
+    // One pass over the primitives sorts them by shape; then one draw per shape.
+    for (std::vector<float>& list : instances_) list.clear();
+    for (const PrimitiveRenderer* p : ActiveSet<PrimitiveRenderer>::All())
+        if (p->enabled()) PutMatrix(instances_[static_cast<int>(p->shape())], p->WorldMatrix(), p->color());
     for (int s = 0; s < WorldMeshes::kShapeCount; ++s) {
-        instances_.clear();
-        for (const PrimitiveRenderer* p : all)
-            if (static_cast<int>(p->shape()) == s && p->enabled()) PutMatrix(instances_, p->WorldMatrix(), p->color());
-        int count = static_cast<int>(instances_.size() / kFloatsPerInstance);
+        const std::vector<float>& list = instances_[s];
+        const int count = static_cast<int>(list.size() / kFloatsPerInstance);
         if (count == 0) continue;
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(float), instances_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, list.size() * sizeof(float), list.data(), GL_STREAM_DRAW);
         glBindVertexArray(shapes_[s].vao);
         glDrawElementsInstanced(GL_TRIANGLES, shapes_[s].indexCount, GL_UNSIGNED_INT, nullptr, count);
         lastInstances_ += count;

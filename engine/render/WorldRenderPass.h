@@ -63,7 +63,7 @@ private:
     std::array<ShapeMesh, WorldMeshes::kShapeCount> shapes_{};
     unsigned instanceVbo_ = 0;
     unsigned quadVao_ = 0, quadVbo_ = 0;
-    std::vector<float> instances_;
+    std::array<std::vector<float>, WorldMeshes::kShapeCount> instances_; // per shape, this frame's
     std::vector<Quad> quads_;
     void* font_ = nullptr;
     std::unordered_map<std::string, Text> texts_;

@@ -26,6 +26,11 @@ TEST(ScreenOptionsTest, ScreenSizeAndScreenshotOptionsAreReadOrRefused) {
     EXPECT_EQ(o.screenHeight, 1920);
     EXPECT_EQ(o.screenshot, "menu.png");
     EXPECT_EQ(o.atFrame, 30);
+    EXPECT_FALSE(o.uncapped);
+
+    o = {};
+    EXPECT_EQ(Parse({"--uncapped", "--frames", "60"}, o), std::nullopt);
+    EXPECT_TRUE(o.uncapped);
 
     for (std::vector<std::string> bad : {std::vector<std::string>{"--screen", "1080"},
                                          {"--screen", "0x960"},
@@ -38,7 +43,8 @@ TEST(ScreenOptionsTest, ScreenSizeAndScreenshotOptionsAreReadOrRefused) {
                                          {"--screen", "540x09"},
                                          {"--at-frame", "3"},
                                          {"--screenshot", "x.png", "--at-frame", "0"},
-                                         {"--headless", "--screenshot", "x.png"}}) {
+                                         {"--headless", "--screenshot", "x.png"},
+                                         {"--headless", "--uncapped"}}) {
         app::Options any;
         EXPECT_EQ(Parse(bad, any), 2) << bad[0] << " " << bad[1];
     }

@@ -29,7 +29,8 @@ nlohmann::json Play(const fs::path& base, const std::string& name, const std::st
 TEST(WindowReplay, ReachesTheSameBoardAndBattleAsHeadless) {
     TempDir base;
     const nlohmann::json headless = Play(base.path(), "headless", "--headless");
-    const nlohmann::json window = Play(base.path(), "window", "");
+    // Uncapped: the replay steps by fixed frames either way, so the cap would only wait.
+    const nlohmann::json window = Play(base.path(), "window", "--uncapped");
     if (window.is_null()) GTEST_SKIP() << "no GL window here";
     ASSERT_TRUE(headless.is_object());
     ASSERT_TRUE(window.is_object());
