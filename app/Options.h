@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Pace.h"
 #include "engine/input/Screen.h"
 
 namespace app {
@@ -26,6 +27,8 @@ struct Options {
     // The bot plays `levels` levels through the pointer, then the run ends.
     bool autoplay = false;
     std::optional<int> levels;
+    // How quick the bot's eye and hand are; fast when not given.
+    std::optional<Pace::Kind> pace;
     // A JSON line per level the bot played.
     std::string report;
 };

@@ -67,6 +67,7 @@ void MergeSpawner::OnPointerClick(eng::PointerEventData&) {
         _warnedEmptyPool = true;
     }
     if (empty || CountFreeSlots() < _spawnPerClick) {
+        ++LevelTally::Get().chestTapsRefused;
         PlayFailedSpawnAnimation();
         return;
     }
