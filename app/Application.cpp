@@ -239,7 +239,7 @@ int Run(const Options& o) {
         eng::Screen::SetSize(o.screenWidth, o.screenHeight);
         std::optional<Autoplay> bot;
         if (o.autoplay) {
-            bot.emplace(engine, o.levels.value_or(1));
+            bot.emplace(engine, o.levels.value_or(1), Pace::Of(o.pace.value_or(Pace::Kind::Fast)));
             if (!o.report.empty())
                 if (auto err = bot->OpenReport(o.report)) {
                     std::cerr << "convoy: " << *err << "\n";

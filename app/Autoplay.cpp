@@ -11,15 +11,6 @@
 namespace app {
 
 namespace {
-// How often the bot looks at the game when it has nothing planned: a tenth of a second, about
-// as quick as a practised player.
-constexpr int kLookEvery = 6;
-// A pause after each gesture, so that items land and windows open before the next look.
-constexpr int kSettle = 8;
-// With nothing to do on the board, a third of a second until the next look: drops arrive
-// slower than that, and each look reads the whole state.
-constexpr int kIdleLook = 20;
-
 const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& name) {
     if (!dump.contains("objects")) return nullptr;
     for (const auto& o : dump["objects"])
@@ -33,7 +24,7 @@ const nlohmann::json& Section(const nlohmann::json& j, const char* key) {
 }
 } // namespace
 
-Autoplay::Autoplay(const eng::Engine& engine, int levels) : engine_(engine), levels_(levels) {}
+Autoplay::Autoplay(const eng::Engine& engine, int levels, Pace pace) : engine_(engine), levels_(levels), pace_(pace) {}
 
 std::optional<std::string> Autoplay::OpenReport(const std::string& path) {
     reportPath_ = path;
@@ -43,13 +34,29 @@ std::optional<std::string> Autoplay::OpenReport(const std::string& path) {
 }
 
 void Autoplay::BeforeFrame(int frame) {
+    if (!finished_ && pace_.LooksBeforeTouching() && plan_.PressDue(frame) && ResultShown(LookNow())) {
+        // The level ended while the move was being thought over: the result comes first.
+        plan_.Clear();
+        nextLook_ = frame;
+    }
     plan_.BeforeFrame(frame);
     if (finished_ || !plan_.Done() || frame < nextLook_) return;
+    const nlohmann::json dump = LookNow();
+    nextLook_ = frame + pace_.LookEvery();
+    Look(dump, frame);
+}
+
+nlohmann::json Autoplay::LookNow() const {
     nlohmann::json dump = nlohmann::json::object();
     // Names, positions and sections are all it reads; each component's own state is left out.
     engine_.DumpState(dump, eng::DumpDetail::NamesAndPositions);
-    nextLook_ = frame + kLookEvery;
-    Look(dump, frame);
+    return dump;
+}
+
+// A result the bot has not reported yet is on the screen.
+bool Autoplay::ResultShown(const nlohmann::json& dump) const {
+    const std::string phase = Section(dump, "battle").value("phase", "");
+    return level_ && !reported_ && (phase == "won" || phase == "lost");
 }
 
 void Autoplay::Look(const nlohmann::json& dump, int frame) {
@@ -117,9 +124,8 @@ void Autoplay::InTutorial(const nlohmann::json& dump, int frame) {
         if (a && b && (*a)["item"].is_object() && (*a)["item"] == (*b)["item"]) {
             const nlohmann::json& from = (*a)["center"];
             const nlohmann::json& to = (*b)["center"];
-            plan_.Drag({from[0].get<float>(), from[1].get<float>()}, {to[0].get<float>(), to[1].get<float>()}, frame);
-            nextLook_ = plan_.EndFrame(frame) + kSettle;
-            return;
+            return DragItem({from[0].get<float>(), from[1].get<float>()}, {to[0].get<float>(), to[1].get<float>()},
+                            frame);
         }
     }
     OnBoard(dump, frame);
@@ -127,8 +133,23 @@ void Autoplay::InTutorial(const nlohmann::json& dump, int frame) {
 
 void Autoplay::TapAt(const nlohmann::json& screen, int frame) {
     if (!screen.is_array() || screen.size() < 2 || !screen[0].is_number() || !screen[1].is_number()) return;
-    plan_.Tap({screen[0].get<float>(), screen[1].get<float>()}, frame);
-    nextLook_ = plan_.EndFrame(frame) + kSettle;
+    Tap({screen[0].get<float>(), screen[1].get<float>()}, frame);
+}
+
+void Autoplay::Tap(eng::Vec2 at, int frame) {
+    TapFrom(at, pace_.Start(frame));
+}
+
+void Autoplay::TapFrom(eng::Vec2 at, int start) {
+    plan_.Tap(at, start, pace_.TapHold());
+    nextLook_ = plan_.EndFrame(start) + pace_.Settle();
+}
+
+void Autoplay::DragItem(eng::Vec2 from, eng::Vec2 to, int frame) {
+    const int start = pace_.Start(frame);
+    const eng::Vec2 drop = pace_.Drop(to);
+    plan_.Drag(from, drop, start, pace_.DragFrames(eng::Vec2::Distance(from, drop)));
+    nextLook_ = plan_.EndFrame(start) + pace_.Settle();
 }
 
 void Autoplay::InBattle(const nlohmann::json& dump, int frame) {
@@ -156,8 +177,9 @@ void Autoplay::DrawRoute(const nlohmann::json& dump, int frame) {
     const nlohmann::json& path = Section(Section(dump, "battle"), "path");
     const std::string state = path.value("state", "");
     if (state == "ready") {
-        plan_.Stroke(route_.Points(dump["battle"], Section(Section(dump, "tutorial"), "path")), frame);
-        nextLook_ = plan_.EndFrame(frame) + kSettle;
+        const int start = pace_.Start(frame);
+        plan_.Stroke(pace_.Trace(route_.Points(dump["battle"], Section(Section(dump, "tutorial"), "path"))), start);
+        nextLook_ = plan_.EndFrame(start) + pace_.Settle();
     } else if (state == "ended") {
         const std::string result = path.contains("result") && path["result"].is_string() ? path["result"] : "";
         if (result == "correct") {
@@ -172,33 +194,39 @@ void Autoplay::DrawRoute(const nlohmann::json& dump, int frame) {
 void Autoplay::OnBoard(const nlohmann::json& dump, int frame) {
     auto move = board_.Next(dump);
     if (!move) {
-        nextLook_ = frame + kIdleLook;
+        nextLook_ = frame + pace_.IdleLook();
         return;
     }
     if (move->kind == BoardMove::Move::Kind::Tap)
-        plan_.Tap(move->from, frame);
+        Tap(move->from, frame);
     else
-        plan_.Drag(move->from, move->to, frame);
-    nextLook_ = plan_.EndFrame(frame) + kSettle;
+        DragItem(move->from, move->to, frame);
 }
 
-// The report line once, then MENU in the result window, or the end of the run after the last
-// level asked for.
+// The report line once, then MENU in the result window (once the window has been read), or the
+// end of the run after the last level asked for.
 void Autoplay::EndLevel(const nlohmann::json& dump, int frame, const char* result) {
     if (!reported_) {
         WriteLine(dump, result);
         reported_ = true;
+        resultSeen_ = frame;
         if (++played_ >= levels_) {
             finished_ = true;
             return;
         }
     }
-    TapObject(dump, "MenuButton", frame);
+    const int read = resultSeen_ + pace_.ResultRead();
+    if (frame < read) {
+        nextLook_ = read;
+        return;
+    }
+    // The read was the thought: the tap follows it at once.
+    if (auto at = ObjectAt(dump, "MenuButton")) TapFrom(*at, frame);
 }
 
 void Autoplay::WriteLine(const nlohmann::json& dump, const char* result) {
     if (!level_) return;
-    nlohmann::ordered_json line = level_->Line(dump, result);
+    nlohmann::ordered_json line = level_->Line(dump, result, pace_.name());
     eng::Log::Info("Autoplay: " + line.dump());
     if (!report_.is_open()) return;
     errno = 0;
@@ -211,13 +239,19 @@ void Autoplay::WriteLine(const nlohmann::json& dump, const char* result) {
     finished_ = true;
 }
 
+// The screen position of the named object, when it is on the screen.
+std::optional<eng::Vec2> Autoplay::ObjectAt(const nlohmann::json& dump, const std::string& name) {
+    const nlohmann::json* o = FindObject(dump, name);
+    if (!o || !o->contains("position")) return std::nullopt;
+    const auto& p = (*o)["position"];
+    return eng::Vec2{p[0].get<float>(), p[1].get<float>()};
+}
+
 // A tap on the named object when it is on the screen; false when it is not.
 bool Autoplay::TapObject(const nlohmann::json& dump, const std::string& name, int frame) {
-    const nlohmann::json* o = FindObject(dump, name);
-    if (!o || !o->contains("position")) return false;
-    const auto& p = (*o)["position"];
-    plan_.Tap({p[0].get<float>(), p[1].get<float>()}, frame);
-    nextLook_ = plan_.EndFrame(frame) + kSettle;
+    auto at = ObjectAt(dump, name);
+    if (!at) return false;
+    Tap(*at, frame);
     return true;
 }
 

@@ -112,6 +112,11 @@ const Option kOptions[] = {
          o.levels = n;
          return std::string();
      }},
+    {"--pace", "P", "With --autoplay: fast (default) or human, a person's speed of eye and hand",
+     [](const std::string& v, Options& o) {
+         o.pace = Pace::Named(v);
+         return o.pace ? std::string() : std::string("expected fast or human");
+     }},
     {"--report", "FILE", "With --autoplay: write a JSON line per level played",
      [](const std::string& v, Options& o) { return ReadText(v, o.report, "a file"); }},
     {"--verbose", nullptr, "Print the whole log on the terminal too (it is always in convoy.log)",
@@ -141,7 +146,7 @@ void PrintHelp() {
         std::cout << line;
     }
     std::cout << "\n--frames and --seconds exclude each other; --at-frame needs --screenshot, which needs the window;\n"
-              << "--levels and --report need --autoplay.\n";
+              << "--levels, --pace and --report need --autoplay.\n";
 }
 
 // One line on standard error, and the status of bad arguments.
@@ -189,8 +194,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     }
     if (out.frames && out.seconds) return Refuse("--frames and --seconds cannot be given together");
     if (out.atFrame && out.screenshot.empty()) return Refuse("--at-frame needs --screenshot");
-    if (!out.autoplay && (out.levels || !out.report.empty()))
-        return Refuse(std::string(out.levels ? "--levels" : "--report") + " needs --autoplay");
+    if (!out.autoplay && (out.levels || !out.report.empty() || out.pace))
+        return Refuse(std::string(out.levels ? "--levels" : out.pace ? "--pace" : "--report") + " needs --autoplay");
     if (out.autoplay && !out.inputFile.empty()) return Refuse("--autoplay and --input cannot be given together");
     if (out.uncapped && out.headless) return Refuse("--uncapped needs the window mode; a headless run is never capped");
     if (!out.screenshot.empty() && out.headless)

@@ -14,6 +14,10 @@ long long Balance(const nlohmann::json& dump, const char* key) {
 int Tally(const nlohmann::json& battle, const char* key) {
     return battle.contains("tally") ? battle["tally"].value(key, 0) : 0;
 }
+
+double TallySeconds(const nlohmann::json& battle, const char* key) {
+    return battle.contains("tally") ? battle["tally"].value(key, 0.0) : 0.0;
+}
 } // namespace
 
 LevelReport LevelReport::Begin(const nlohmann::json& dump) {
@@ -28,7 +32,7 @@ LevelReport LevelReport::Begin(const nlohmann::json& dump) {
     return r;
 }
 
-nlohmann::ordered_json LevelReport::Line(const nlohmann::json& dump, const char* result) const {
+nlohmann::ordered_json LevelReport::Line(const nlohmann::json& dump, const char* result, const char* pace) const {
     const nlohmann::json& battle = dump.contains("battle") ? dump["battle"] : nlohmann::json::object();
     const nlohmann::json& base = battle.contains("playerBase") ? battle["playerBase"] : nlohmann::json::object();
     int handedIn = Tally(battle, "contractsHandedIn");
@@ -48,6 +52,13 @@ nlohmann::ordered_json LevelReport::Line(const nlohmann::json& dump, const char*
     line["pointsEarned"] = Balance(dump, "upgradePoints") - startPoints_;
     // A fallen base has nothing left, however far the last hit took its health below zero.
     line["baseHealthLeft"] = std::max(0.0, base.value("health", 0.0));
+    line["pace"] = pace;
+    // How the board's flow of items felt: the merge phase, its time with no free slot, the most
+    // drops waiting at once, the chest taps turned down for want of room.
+    line["mergeSeconds"] = TallySeconds(battle, "mergeSeconds");
+    line["boardFullSeconds"] = TallySeconds(battle, "boardFullSeconds");
+    line["itemsWaitingMax"] = Tally(battle, "itemsWaitingMax");
+    line["chestTapsRefused"] = Tally(battle, "chestTapsRefused");
     return line;
 }
 

@@ -11,8 +11,9 @@ class LevelReport {
 public:
     // The first dump of a battle: the level being played and the balances it starts from.
     static LevelReport Begin(const nlohmann::json& dump);
-    // The line for a level that ended ("win" or "lose") or was given up ("unfinished").
-    nlohmann::ordered_json Line(const nlohmann::json& dump, const char* result) const;
+    // The line for a level that ended ("win" or "lose") or was given up ("unfinished"), played at
+    // the bot's `pace` ("fast" or "human").
+    nlohmann::ordered_json Line(const nlohmann::json& dump, const char* result, const char* pace) const;
     // Game time when the level began.
     double StartTime() const { return startTime_; }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Invocation.h"
+#include "app/Pace.h"
 #include "engine/input/Screen.h"
 
 namespace app {
@@ -29,6 +30,8 @@ struct Options {
     // The bot plays `levels` levels through the pointer, then the run ends.
     bool autoplay = false;
     std::optional<int> levels;
+    // How quick the bot's eye and hand are; fast when not given.
+    std::optional<Pace::Kind> pace;
     // A JSON line per level the bot played.
     std::string report;
     // Every log line on the terminal too, not only what the player should know.

@@ -8,24 +8,23 @@ namespace app {
 
 namespace {
 using Type = eng::InputEvent::Type;
-// Moves of a drag: enough to pass the drag threshold and let the item follow the finger.
-constexpr int kDragSteps = 4;
 } // namespace
 
 void PointerPlan::Add(int frame, Type type, eng::Vec2 at) {
     steps_.push_back({frame, type, at});
 }
 
-void PointerPlan::Tap(eng::Vec2 at, int frame) {
+void PointerPlan::Tap(eng::Vec2 at, int frame, int hold) {
     Add(frame, Type::PointerDown, at);
-    Add(frame + 1, Type::PointerUp, at);
+    Add(frame + std::max(1, hold), Type::PointerUp, at);
 }
 
-void PointerPlan::Drag(eng::Vec2 from, eng::Vec2 to, int frame) {
+void PointerPlan::Drag(eng::Vec2 from, eng::Vec2 to, int frame, int moves) {
+    moves = std::max(1, moves);
     Add(frame, Type::PointerDown, from);
-    for (int i = 1; i <= kDragSteps; ++i)
-        Add(frame + i, Type::PointerMove, from + (to - from) * (static_cast<float>(i) / kDragSteps));
-    Add(frame + kDragSteps + 1, Type::PointerUp, to);
+    for (int i = 1; i <= moves; ++i)
+        Add(frame + i, Type::PointerMove, from + (to - from) * (static_cast<float>(i) / moves));
+    Add(frame + moves + 1, Type::PointerUp, to);
 }
 
 void PointerPlan::Stroke(const std::vector<eng::Vec2>& points, int frame) {
@@ -40,6 +39,10 @@ void PointerPlan::BeforeFrame(int frame) {
         eng::Input::InjectPointer(steps_.front().type, steps_.front().at);
         steps_.pop_front();
     }
+}
+
+bool PointerPlan::PressDue(int frame) const {
+    return !steps_.empty() && steps_.front().type == Type::PointerDown && steps_.front().frame <= frame;
 }
 
 int PointerPlan::EndFrame(int frame) const {

@@ -12,16 +12,20 @@ namespace app {
 // from a person.
 class PointerPlan {
 public:
-    // A press and a release on one spot, from `frame` on.
-    void Tap(eng::Vec2 at, int frame);
-    // Press at `from`, move to `to` in a few steps past the drag threshold, release there.
-    void Drag(eng::Vec2 from, eng::Vec2 to, int frame);
+    // A press at `frame` and a release `hold` frames later, on one spot.
+    void Tap(eng::Vec2 at, int frame, int hold = 1);
+    // Press at `from`, move to `to` in `moves` even steps, one a frame, release there.
+    void Drag(eng::Vec2 from, eng::Vec2 to, int frame, int moves);
     // Press at the first point, one move a frame through the others, release at the last.
     void Stroke(const std::vector<eng::Vec2>& points, int frame);
 
     // Injects the events due by `frame`.
     void BeforeFrame(int frame);
     bool Done() const { return steps_.empty(); }
+    // Whether the next event is a press due by `frame`: a finger about to touch the screen.
+    bool PressDue(int frame) const;
+    // Drops every event not yet injected.
+    void Clear() { steps_.clear(); }
     // The frame after the last planned event (or `frame` with nothing planned).
     int EndFrame(int frame) const;
 

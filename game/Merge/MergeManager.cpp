@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Contracts/TaskInjector.h"
 #include "game/Gameplay/Flow/CameraManager.h"
+#include "game/Gameplay/Flow/GameLoopManager.h"
+#include "game/Gameplay/Flow/LevelTally.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
@@ -20,6 +23,14 @@ void MergeManager::OnCreate() {
     RegisterKeeper(this);
 }
 
+// The phase runs from its opening to the level's result; the window that follows is no merging.
+void MergeManager::OnUpdate() {
+    const GameLoopManager* loop = GameLoopManager::Instance();
+    if (!_open || (loop && loop->result() != GameLoopManager::Result::None)) return;
+    const GridManager* grid = GridManager::Instance();
+    LevelTally::Get().AddMergeTime(eng::Time::deltaTime(), grid && grid->FreeSlotCount() == 0);
+}
+
 void MergeManager::ActivateMerge() {
     if (CameraManager* cameras = CameraManager::Instance())
         cameras->SetGameplayCamera();
@@ -28,6 +39,7 @@ void MergeManager::ActivateMerge() {
 }
 
 void MergeManager::ActivateMergePart() {
+    _open = true;
     if (eng::GameObject* canvas = _mergeCanvas.Get())
         canvas->SetActive(true);
     else

@@ -45,6 +45,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // Counts the open phase's time, and its time with a full board, into the level's tally.
+    void OnUpdate() override;
 
 private:
     eng::RectTransform* TempSpawnStarCarItems(const eng::Template* item);
@@ -56,4 +58,5 @@ private:
     // The starting item made last: the gun item once the phase is open.
     eng::Ref<eng::GameObject> _tempObject;
     int _contractDeals = 0;
+    bool _open = false;
 };

@@ -70,6 +70,7 @@ void MergeSpawner::OnPointerClick(eng::PointerEventData&) {
         _warnedEmptyPool = true;
     }
     if (empty || CountFreeSlots() < _spawnPerClick) {
+        ++LevelTally::Get().chestTapsRefused;
         PlayFailedSpawnAnimation();
         return;
     }

@@ -11,9 +11,12 @@
 #include "app/Autoplay.h"
 #include "content/Content.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/Gameplay/Flow/GameLoopManager.h"
 #include "game/Gameplay/Save/SaveManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/RunConvoy.h"
 #include "tests/support/TempDir.h"
 
@@ -183,6 +186,52 @@ TEST_F(AutoplayTest, TheSameSeedPlaysTheSameGameAndReportsTheSameLines) {
     EXPECT_EQ(first, second);
 }
 
+// A returning player's first level at a person's pace: the bot wins it on every seed, no sooner
+// than half a second of game time passes between two of its presses on the average, and a seed
+// plays one game however often it is played.
+TEST_F(AutoplayTest, AtAPersonsPaceTheBotWinsTheFirstLevelUnhurriedAndTheSameSeedReportsTheSameGame) {
+    std::vector<nlohmann::json> firstOfSeed1;
+    for (uint32_t seed : {1u, 2u, 3u, 1u}) {
+        SCOPED_TRACE(seed);
+        Restart();
+        std::filesystem::remove_all(dataDir() / "save.dat");
+        content::RegisterAll(engine());
+        // Past the tutorial, whose chest step stops game time while the finger still moves.
+        finished_tutorial::Mark();
+        SaveManager::MarkContractTutorialCompleted();
+        engine().scenes().LoadNow("Menu");
+        frame_ = 0;
+        eng::Random::Seed(seed);
+        const std::string report = (dataDir() / "report.jsonl").string();
+        app::Autoplay bot(engine(), 1, app::Pace::Of(app::Pace::Kind::Human));
+        ASSERT_FALSE(bot.OpenReport(report));
+        std::vector<double> presses;
+        PlayUntil(
+            bot,
+            [&] {
+                if (eng::Input::GetMouseButtonDown(0)) presses.push_back(eng::Time::time());
+                return false;
+            },
+            60 * 300);
+        ASSERT_TRUE(bot.finished());
+        std::vector<nlohmann::json> lines = ReportLines(report);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]["result"], "win") << lines[0].dump();
+        EXPECT_EQ(lines[0]["pace"], "human");
+        for (const char* key : {"mergeSeconds", "boardFullSeconds", "itemsWaitingMax", "chestTapsRefused"})
+            EXPECT_TRUE(lines[0].contains(key)) << key;
+        ASSERT_GT(presses.size(), 10u) << "the route, GO! and the board's moves";
+        const double meanGap = (presses.back() - presses.front()) / static_cast<double>(presses.size() - 1);
+        EXPECT_GE(meanGap, 0.5) << presses.size() << " presses";
+        if (seed != 1) continue;
+        if (firstOfSeed1.empty()) {
+            firstOfSeed1 = lines;
+        } else {
+            EXPECT_EQ(lines, firstOfSeed1) << "the same seed and pace, the same game";
+        }
+    }
+}
+
 // The run ends by itself once the bot is done; without it a bounded run is needed.
 TEST(AutoplayCommandLine, TheBotsOptionsAreCheckedBeforeTheRunStarts) {
     struct Case {
@@ -196,6 +245,8 @@ TEST(AutoplayCommandLine, TheBotsOptionsAreCheckedBeforeTheRunStarts) {
              {"--levels 2", 2, "--levels needs --autoplay"},
              {"--report r.json", 2, "--report needs --autoplay"},
              {"--autoplay --levels 0", 2, "expected a whole number of levels"},
+             {"--pace human", 2, "--pace needs --autoplay"},
+             {"--autoplay --pace slow", 2, "--pace 'slow': expected fast or human"},
              {"--autoplay --input x.txt", 2, "cannot be given together"},
              {"--autoplay --report /no/such/folder/r.json", 1, "cannot write the report"},
          }) {

@@ -22,6 +22,7 @@
 #include "game/Gameplay/Enemies/EnemyBase.h"
 #include "game/Gameplay/Flow/CameraManager.h"
 #include "game/Gameplay/Flow/GameLoopManager.h"
+#include "game/Gameplay/Flow/ResourceSpawner.h"
 #include "game/Gameplay/Guns/Weapon.h"
 #include "game/Gameplay/Health/DamageUpgradeManager.h"
 #include "game/Gameplay/Health/EnemyHealth.h"
@@ -158,6 +159,37 @@ TEST_F(BattleFlow, TheMergePhasePutsTheStartingCarAndGunIntoTheFirstSlots) {
     EXPECT_EQ(hint.second, ItemAt(1)->GetComponent<eng::RectTransform>());
     EXPECT_GT(hintAt, 0);
     EXPECT_EQ(MergeManager::Instance()->ContractDeals(), 0) << "the gun is still on the board";
+}
+
+// The level's tally times the merge phase from the board's opening to the result, and within
+// it the seconds in which no slot was free; drops that find no slot are counted as they wait.
+TEST_F(BattleFlow, TheTallyTimesTheMergePhaseAndItsFullBoard) {
+    Start();
+    DrawLoop();
+    Frames(30);
+    EXPECT_EQ(Battle()["tally"]["mergeSeconds"], 0.0) << "no merging while the route is drawn";
+    ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
+    Frames(60);
+    nlohmann::json tally = Battle()["tally"];
+    // The board opens within the frame of the tap, so a frame or two more than the 60 waited.
+    const double open = tally["mergeSeconds"].get<double>();
+    EXPECT_NEAR(open, 1.0, 0.1);
+    EXPECT_EQ(tally["boardFullSeconds"], 0.0);
+    // Food until every open slot is taken, and two more that must wait.
+    ResourceSpawner* drops = ResourceSpawner::Instance();
+    ASSERT_NE(drops, nullptr);
+    while (GridManager::Instance()->FreeSlotCount() > 0) drops->SpawnFood({0, 0, 0});
+    drops->SpawnFood({0, 0, 0});
+    drops->SpawnFood({0, 0, 0});
+    Frames(60);
+    tally = Battle()["tally"];
+    EXPECT_NEAR(tally["mergeSeconds"].get<double>(), open + 1.0, 0.02);
+    EXPECT_NEAR(tally["boardFullSeconds"].get<double>(), 1.0, 0.02);
+    EXPECT_EQ(tally["itemsWaitingMax"], 2);
+    GameLoopManager::Instance()->Win();
+    Frames(60);
+    EXPECT_EQ(Battle()["tally"]["mergeSeconds"], tally["mergeSeconds"]) << "the result window is no merging";
+    EXPECT_EQ(Battle()["tally"]["boardFullSeconds"], tally["boardFullSeconds"]);
 }
 
 TEST_F(BattleFlow, ASecondUseOfTheRouteChangesNothing) {

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/Flow/LevelTally.h"
 #include "game/Gameplay/Flow/ScreenJson.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeItemData.h"
@@ -117,6 +118,7 @@ void ResourceSpawner::Wait(eng::GameObject& object) {
     pendingObjects.push_back(&object);
     SetWaitingLook(object, true);
     ShowWaiting();
+    LevelTally::Get().NoteItemsWaiting(WaitingCount());
 }
 
 void ResourceSpawner::SetWaitingLook(eng::GameObject& object, bool waiting) {

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/Contracts/TaskRequirement.h"
+#include "game/Gameplay/Flow/LevelTally.h"
 #include "game/Gameplay/Flow/ResourceSpawner.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeSpawner.h"
@@ -223,6 +224,7 @@ TEST_F(MergeResourceSpawnerTest, DropsOnAFullBoardWaitAndTheLaterOneIsPlacedFirs
     spawner->food = &ItemTemplate(ItemType::Rubber, 1);
     spawner->SpawnFood(drop);
     EXPECT_EQ(spawner->pendingObjects.size(), 2u);
+    EXPECT_EQ(LevelTally::Get().itemsWaitingMax, 2) << "the level's tally keeps the most that waited";
     Frames(30);
     Free(4);
     Frames(100);
@@ -233,6 +235,7 @@ TEST_F(MergeResourceSpawnerTest, DropsOnAFullBoardWaitAndTheLaterOneIsPlacedFirs
     ASSERT_NE(ItemAt(9), nullptr);
     EXPECT_EQ(ItemAt(9)->ItemData(), &Data(ItemType::Metal, 1));
     EXPECT_TRUE(spawner->pendingObjects.empty());
+    EXPECT_EQ(LevelTally::Get().itemsWaitingMax, 2);
 }
 
 TEST_F(MergeResourceSpawnerTest, ChestOnAFullBoardWithoutAChestWaitsLikeAnyItem) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Gameplay/Flow/LevelTally.h"
 #include "game/Merge/GridManager.h"
 #include "game/Merge/MergeableObject.h"
 #include "game/Merge/Slot.h"
@@ -68,6 +69,7 @@ TEST_F(MergeSpawnerTest, TapWithoutRoomIsRefusedWithAShakeAndARedFlash) {
         const int items = Items();
         const eng::Vec3 home = chest->transform().position();
         isSetted = 0;
+        const int refused = LevelTally::Get().chestTapsRefused;
         Tap(Center(0));
         Frames(8);
         auto* icon = chest->GetComponent<eng::Image>();
@@ -80,6 +82,7 @@ TEST_F(MergeSpawnerTest, TapWithoutRoomIsRefusedWithAShakeAndARedFlash) {
         EXPECT_EQ(chest->ClickCount(), 3);
         EXPECT_EQ(Items(), items);
         EXPECT_EQ(isSetted, 0);
+        EXPECT_EQ(LevelTally::Get().chestTapsRefused, refused + 1) << "the level's tally counts it";
         for (auto* m : engine().FindAll<MergeableObject>()) eng::Destroy(m->gameObject());
         Frames(1);
     }
