@@ -62,7 +62,8 @@ MenuLayout BuildMenuLayout() {
     eng::GameObject* fight = fightRect->gameObject();
     menu.fightWindow = fight;
 
-    auto* title = kit::Label("Title", fight, kit::kCentre, {0, 780}, {1000, 140}, "MERGE CONVOY", {96, true, kMenuGold});
+    auto* title =
+        kit::Label("Title", fight, kit::kCentre, {0, 780}, {1000, 140}, "MERGE CONVOY", {96, true, kMenuGold});
     title->outlineWidth = 6;
     kit::Label("Tagline", fight, kit::kCentre, {0, 680}, {1000, 70}, "Merge, build, drive!",
                {44, false, Color{1, 1, 1, 0.85f}});

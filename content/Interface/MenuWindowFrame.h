@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/UI/MenuWindowType.h"
 #include "content/Interface/Palette.h"
+#include "game/UI/MenuWindowType.h"
 
 namespace eng {
 class GameObject;
@@ -11,7 +11,6 @@ class Text;
 
 // What the menu's windows share: their colours, and a window root with its title.
 namespace content::menu {
-
 
 // A window of the menu over the whole canvas, its title at the top, closed until its tab opens
 // it. Content goes between the title (y 700) and the tab bar (y -740), in canvas units from the

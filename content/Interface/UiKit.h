@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/math/Color.h"
 #include "content/Interface/Palette.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/TextAnchor.h"
 

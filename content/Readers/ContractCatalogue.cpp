@@ -7,8 +7,8 @@
 #include "content/Readers/DataFile.h"
 #include "content/Readers/EffectKinds.h"
 #include "game/Contracts/TaskRequirement.h"
-#include "game/Gameplay/Guns/GunTitles.h"
 #include "game/Gameplay/Flow/ResourceSpawner.h"
+#include "game/Gameplay/Guns/GunTitles.h"
 
 namespace content {
 
@@ -34,7 +34,8 @@ void CheckDeployTitle(const DataEntry& entry, const ContractDesign& c) {
     const bool deployTitle = c.title.rfind("Deploy", 0) == 0;
     const std::string title = GunTitles::DeployTitle(kind.deployGun);
     if (!title.empty() && c.title != title)
-        entry["title"].Fail("is not \"" + title + "\", the title the " + c.executor + " executor's contract must carry");
+        entry["title"].Fail("is not \"" + title + "\", the title the " + c.executor +
+                            " executor's contract must carry");
     if (deployTitle && title.empty())
         entry["title"].Fail("begins with \"Deploy\", which only the gun deploy contracts may (executor " + c.executor +
                             ")");
