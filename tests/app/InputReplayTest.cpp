@@ -168,6 +168,13 @@ protected:
         ADD_FAILURE() << "no '" << comment << "' in " << script_;
         return 0;
     }
+    // How many comment lines of the file start with `comment`.
+    int CommentsStartingWith(const std::string& comment) const {
+        std::ifstream in(script_);
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += line.rfind(comment, 0) == 0;
+        return n;
+    }
     static bool Has(const nlohmann::json& state, const std::string& name) {
         for (const auto& o : state["objects"])
             if (o["name"] == name) return true;
@@ -199,9 +206,9 @@ TEST_F(DocsFirstRun, IsPlayedFromTheTutorialThroughTheFirstLevelToTheFirstContra
     EXPECT_FALSE(won["battle"]["cars"].empty());
     EXPECT_TRUE(Has(won, "WinWindow"));
     EXPECT_EQ(won["saveRecord"]["levelIndex"], 1) << "the save moved on to the next level";
-    // On the way ready contracts were tapped: the level deals effects of every kind, and the
-    // recording hands in whichever came ready first (their taps are named in the file).
-    EXPECT_GE(won["battle"]["contracts"]["handedIn"], 1);
+    // The recording taps every contract that comes ready on the way (each tap named in the file);
+    // each such tap hands its contract in.
+    EXPECT_EQ(won["battle"]["contracts"]["handedIn"], CommentsStartingWith("# a tap on the ready contract"));
 
     nlohmann::json guide = StateAt(FrameAfter("# the first card's buy button") - 1);
     ASSERT_EQ(guide["scene"], "Menu");
