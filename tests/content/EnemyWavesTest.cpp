@@ -102,6 +102,16 @@ protected:
         return done() ? limit : -1;
     }
 
+    // The base's waves and growth, its waves started at once by a hit.
+    static void StartGrowing(EnemyBase& base, float growAfter, float growth, float top, std::vector<EnemyWave> waves) {
+        base._startSpawnDelay = 0;
+        base._growAfter = growAfter;
+        base._repeatGrowth = growth;
+        base._maxGrowth = top;
+        base._enemyWaves = std::move(waves);
+        HealthOf(base).GetDamage(1);
+    }
+
     static EnemyWaveParam Entry(int count, content::UnitLook look = content::UnitLook::Walker) {
         EnemyWaveParam p;
         p.EnemyTemplate = &content::EnemyTemplates::For(look);
@@ -170,12 +180,7 @@ TEST_F(EnemyWaves, WavesFollowInOrderAfterTheirDelaysAndTheLastOneRepeats) {
 TEST_F(EnemyWaves, EveryRepeatOfTheLastWaveComesBackStrongerUpToItsTop) {
     EnterBattle();
     EnemyBase& base = Base();
-    base._startSpawnDelay = 0;
-    base._growAfter = 0;
-    base._repeatGrowth = 2;
-    base._maxGrowth = 4;
-    base._enemyWaves = {{{Entry(1)}, 1}, {{Entry(1)}, 5}};
-    HealthOf(base).GetDamage(1);
+    StartGrowing(base, 0, 2, 4, {{{Entry(1)}, 1}, {{Entry(1)}, 5}});
     std::vector<float> healths;
     int seen = 0;
     for (int f = 0; f <= 60 * 22 && healths.size() < 5; ++f) {
@@ -195,19 +200,12 @@ TEST_F(EnemyWaves, EveryRepeatOfTheLastWaveComesBackStrongerUpToItsTop) {
     EXPECT_FLOAT_EQ(dump["battle"]["enemyBases"][0]["growth"].get<float>(), 4);
 }
 
-// A base the player never hits still starts its waves, the given time after the route was handed
-// over: no level waits for ever.
 // Before its time to grow, a repeat comes back as the wave was: a level played to its end in the
 // usual time never meets the growth.
 TEST_F(EnemyWaves, RepeatsBeforeTheTimeToGrowAreAsTheWaveWas) {
     EnterBattle();
     EnemyBase& base = Base();
-    base._startSpawnDelay = 0;
-    base._growAfter = 18;
-    base._repeatGrowth = 2;
-    base._maxGrowth = 100;
-    base._enemyWaves = {{{Entry(1)}, 5}};
-    HealthOf(base).GetDamage(1);
+    StartGrowing(base, 18, 2, 100, {{{Entry(1)}, 5}});
     Frames(60 * 19);
     EXPECT_EQ(base.WavesReleased(), 4);
     EXPECT_FLOAT_EQ(base.Growth(), 1);
@@ -215,6 +213,8 @@ TEST_F(EnemyWaves, RepeatsBeforeTheTimeToGrowAreAsTheWaveWas) {
     EXPECT_FLOAT_EQ(base.Growth(), 2) << "the repeat at 20 s, past 18 s, grows";
 }
 
+// A base the player never hits still starts its waves, the given time after the route was handed
+// over: no level waits for ever.
 TEST_F(EnemyWaves, ABaseNeverHitWakesByItselfAfterTheRouteIsHandedOver) {
     EnterBattle();
     EnemyBase& base = Base();

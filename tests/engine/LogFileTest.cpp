@@ -25,15 +25,24 @@ protected:
 };
 } // namespace
 
+// A symbolic link or a second (hard) name for the log, made by someone else, is foreign: nothing
+// is written through it.
 TEST_F(LogFile, ALinkAtTheLogsNameIsNotFollowed) {
     auto victim = dataDir() / "victim.txt";
-    std::ofstream(victim) << "precious";
-    std::filesystem::create_symlink(victim, log());
-    eng::LogCapture capture;
-    eng::Log::SetFile(log());
-    eng::Log::Info("a line that must not land in the victim");
-    EXPECT_EQ(Read(victim), "precious");
-    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "symbolic link"));
+    for (bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+        std::filesystem::remove(log());
+        std::ofstream(victim) << "precious";
+        if (hard)
+            std::filesystem::create_hard_link(victim, log());
+        else
+            std::filesystem::create_symlink(victim, log());
+        eng::LogCapture capture;
+        eng::Log::SetFile(log());
+        eng::Log::Info("a line that must not land in the victim");
+        EXPECT_EQ(Read(victim), "precious");
+        EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, hard ? "has other hard links" : "symbolic link"));
+    }
 }
 
 TEST_F(LogFile, ANewLogIsPrivateToItsOwner) {
@@ -125,16 +134,4 @@ TEST_F(LogFile, AFolderAtOneOldNameKeepsTheOthersRotating) {
     EXPECT_LE(std::filesystem::file_size(Old(log(), 1)), 200u);
     EXPECT_FALSE(std::filesystem::exists(Old(log(), 4)));
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "convoy.log.2 is not a file the game wrote"));
-}
-
-// A second name for the log, made by someone else, is foreign: nothing is written through it.
-TEST_F(LogFile, AHardLinkAtTheLogsNameIsNotWrittenThrough) {
-    auto victim = dataDir() / "victim.txt";
-    std::ofstream(victim) << "precious";
-    std::filesystem::create_hard_link(victim, log());
-    eng::LogCapture capture;
-    eng::Log::SetFile(log());
-    eng::Log::Info("a line that must not land in the victim");
-    EXPECT_EQ(Read(victim), "precious");
-    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "has other hard links"));
 }
