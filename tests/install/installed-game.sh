@@ -23,7 +23,8 @@ named=" $(sed -e 's/([^)]*)//g' -e 's/[,|]/ /g' -e 's/:[a-z0-9]*//g' <<<"$depend
 # Every shared library the game links comes from a package the Depends line names, so that
 # `apt install ./merge-convoy_*.deb` on a bare machine brings all of them.
 for lib in $(readelf -d "$prefix/bin/convoy" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-  path=$(ldconfig -p | awk -v lib="$lib" '$1 == lib { print $NF; exit }')
+  # awk reads the whole list: leaving early would end ldconfig by SIGPIPE and fail the pipeline.
+  path=$(ldconfig -p | awk -v lib="$lib" '$1 == lib && !found { print $NF; found = 1 }')
   [ -n "$path" ] || fail "the linked library $lib is not on this machine"
   owner=""
   for candidate in "$path" "$(readlink -f "$path")" "${path#/usr}" "/usr${path#/usr}"; do
