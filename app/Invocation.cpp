@@ -1,4 +1,5 @@
 #include "app/Invocation.h"
+#include "engine/core/GccFalseWarnings.h"
 
 #include <cstdlib>
 
@@ -29,8 +30,10 @@ Invocation Invocation::FromMain(const char* argv0, std::vector<std::string> args
 std::string Invocation::Line(const std::string& before, const std::string& extra) const {
     std::string line = before.empty() ? "" : before + " ";
     line += ShellWord(program);
+    CONVOY_STRING_SUM_BEGIN
     if (!extra.empty()) line += " " + extra;
     for (const std::string& a : args) line += " " + ShellWord(a);
+    CONVOY_STRING_SUM_END
     return line;
 }
 

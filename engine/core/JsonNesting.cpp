@@ -1,4 +1,5 @@
 #include "engine/core/JsonNesting.h"
+#include "engine/core/GccFalseWarnings.h"
 
 #include <vector>
 
@@ -26,6 +27,7 @@ std::size_t StringEnd(std::string_view t, std::size_t from) {
 
 std::string MemberOf(const std::vector<Level>& levels) {
     std::string out;
+    CONVOY_STRING_SUM_BEGIN
     for (const Level& l : levels) {
         if (!l.object)
             out += "[" + std::to_string(l.index) + "]";
@@ -33,6 +35,7 @@ std::string MemberOf(const std::vector<Level>& levels) {
             out += (out.empty() ? "" : ".") + l.key;
         if (out.size() > kLongestMember) return out + "...";
     }
+    CONVOY_STRING_SUM_END
     return out;
 }
 } // namespace
