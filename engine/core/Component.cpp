@@ -58,7 +58,14 @@ void Component::RunActivate() {
 void Component::RunDeactivate() {
     if (!active_) return;
     active_ = false;
+    EndListening();
     OnDeactivate();
+}
+
+void Component::EndListening() {
+    std::vector<std::function<void()>> ending = std::move(listening_);
+    listening_.clear();
+    for (auto& end : ending) end();
 }
 
 } // namespace eng

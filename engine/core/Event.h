@@ -46,6 +46,16 @@ public:
         });
     }
 
+    // Takes the listener away later, when asked; does nothing once this event is gone. What a
+    // component's ListenWhileActive keeps.
+    template <class C, class R>
+    std::function<void()> Remover(C* obj, R (C::*method)(Args...)) {
+        if (!life_.token) life_.token = std::make_shared<Event*>(this);
+        return [alive = std::weak_ptr<Event*>(life_.token), obj, method] {
+            if (auto event = alive.lock()) (*event)->Remove(obj, method);
+        };
+    }
+
     void Raise(Args... args) const {
         auto snapshot = listeners_;
         for (auto& l : snapshot)
@@ -99,7 +109,16 @@ private:
             }
     }
 
+    // Lives as long as this event and no longer: a copy starts without one.
+    struct Life {
+        std::shared_ptr<Event*> token;
+        Life() = default;
+        Life(const Life&) {}
+        Life& operator=(const Life&) { return *this; }
+    };
+
     std::vector<std::shared_ptr<Listener>> listeners_;
+    Life life_;
 };
 
 } // namespace eng

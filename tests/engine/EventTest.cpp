@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunEvent.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -69,4 +71,53 @@ TEST_F(EventOnComponents, ListenerOfADestroyedComponentIsSkipped) {
     Frames(1);
     ev.Raise(); // would touch freed memory if the listener were called; ASan watches this
     EXPECT_EQ(ev.Count(), 1u);
+}
+
+namespace {
+// Hears a component's event and a class-wide one while it is active.
+struct Speaker : eng::Component {
+    eng::Event<int> said;
+};
+struct ActiveHearer : eng::Component {
+    static const eng::RunEvent<> Rang;
+    eng::Ref<Speaker> speaker;
+    std::vector<int> heard;
+    void Hear(int v) { heard.push_back(v); }
+    void HearRing() { heard.push_back(-1); }
+
+protected:
+    void OnActivate() override {
+        if (Speaker* s = speaker.Get()) ListenWhileActive(s->said, &ActiveHearer::Hear);
+        ListenWhileActive(Rang, &ActiveHearer::HearRing);
+    }
+};
+const eng::RunEvent<> ActiveHearer::Rang;
+} // namespace
+
+TEST_F(EventOnComponents, ListenersWhileActiveEndWithDeactivationAndComeBackOnceWithActivation) {
+    auto* speaker = eng::GameObject::Create("speaker")->AddComponent<Speaker>();
+    auto* go = eng::GameObject::Create("h");
+    auto* h = go->AddComponent<ActiveHearer>([&](ActiveHearer& a) { a.speaker = speaker; });
+    speaker->said.Raise(1);
+    ActiveHearer::Rang.Raise();
+    // Each way out of the active hierarchy ends both, and each way back listens once again.
+    go->SetActive(false);
+    speaker->said.Raise(2);
+    ActiveHearer::Rang.Raise();
+    go->SetActive(true);
+    h->SetEnabled(false);
+    speaker->said.Raise(3);
+    h->SetEnabled(true);
+    speaker->said.Raise(4);
+    ActiveHearer::Rang.Raise();
+    EXPECT_EQ(h->heard, (std::vector<int>{1, -1, 4, -1}));
+    EXPECT_EQ(speaker->said.Count(), 1u);
+    EXPECT_EQ(ActiveHearer::Rang.Count(), 1u);
+    // The speaker goes first: the hearer's end of listening leaves the freed event alone (ASan
+    // watches this), and its own destruction ends the class-wide listener.
+    eng::Destroy(speaker->gameObject());
+    Frames(1);
+    eng::Destroy(go);
+    Frames(1);
+    EXPECT_EQ(ActiveHearer::Rang.Count(), 0u);
 }
