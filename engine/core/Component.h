@@ -71,9 +71,11 @@ protected:
     // the component is next deactivated: disabled, its object leaving the active hierarchy, or
     // destroyed, which deactivates it first. The listener then ends itself, just before
     // OnDeactivate, so a component that listens while it is active subscribes in OnActivate and
-    // removes nothing by hand. An event gone before then is simply not asked.
+    // removes nothing by hand. An event gone before then is simply not asked. Asked while the
+    // component is not active (in OnCreate, OnDeactivate), it listens to nothing and says so.
     template <class E, class C, class R, class... A>
     void ListenWhileActive(E& event, R (C::*method)(A...)) {
+        if (!MayListen()) return;
         C* self = static_cast<C*>(this);
         event.Add(self, method);
         listening_.push_back(event.Remover(self, method));
@@ -88,6 +90,7 @@ private:
     void RunCreate();
     void RunActivate();
     void RunDeactivate();
+    bool MayListen() const;
     void EndListening();
 
     GameObject* owner_ = nullptr;
