@@ -6,7 +6,11 @@
 
 namespace eng {
 
-Component::~Component() = default;
+// The engine deactivates a component before it goes; this only guards against a path that
+// did not, so no event keeps a listener that points here.
+Component::~Component() {
+    EndListening();
+}
 
 Transform& Component::transform() const {
     return owner_->transform();
@@ -58,7 +62,21 @@ void Component::RunActivate() {
 void Component::RunDeactivate() {
     if (!active_) return;
     active_ = false;
+    EndListening();
     OnDeactivate();
+}
+
+bool Component::MayListen() const {
+    if (active_) return true;
+    Log::Warning("ListenWhileActive on inactive " + TypeName() + " of '" +
+                 (owner_ ? owner_->name() : std::string("?")) + "' ignored");
+    return false;
+}
+
+void Component::EndListening() {
+    std::vector<std::function<void()>> ending = std::move(listening_);
+    listening_.clear();
+    for (auto& end : ending) end();
 }
 
 } // namespace eng

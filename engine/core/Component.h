@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -65,6 +67,20 @@ protected:
     // The object's transform was given another parent.
     virtual void OnTransformParentChanged() {}
 
+    // Listens to `event` (an Event or a RunEvent) with a member function of this component until
+    // the component is next deactivated: disabled, its object leaving the active hierarchy, or
+    // destroyed, which deactivates it first. The listener then ends itself, just before
+    // OnDeactivate, so a component that listens while it is active subscribes in OnActivate and
+    // removes nothing by hand. An event gone before then is simply not asked. Asked while the
+    // component is not active (in OnCreate, OnDeactivate), it listens to nothing and says so.
+    template <class E, class C, class R, class... A>
+    void ListenWhileActive(E& event, R (C::*method)(A...)) {
+        if (!MayListen()) return;
+        C* self = static_cast<C*>(this);
+        event.Add(self, method);
+        listening_.push_back(event.Remover(self, method));
+    }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -74,8 +90,12 @@ private:
     void RunCreate();
     void RunActivate();
     void RunDeactivate();
+    bool MayListen() const;
+    void EndListening();
 
     GameObject* owner_ = nullptr;
+    // How to end each listener ListenWhileActive added since the last activation.
+    std::vector<std::function<void()>> listening_;
     // The class it was made as (ComponentType's number), set when it is added to an object.
     int typeId_ = -1;
     // The per-frame hooks its class overrides (FrameHooks), set with the class number.

@@ -10,8 +10,9 @@ namespace eng {
 
 // A multicast callback. Listeners run synchronously in the order they were attached; attaching
 // the same listener twice makes it run twice, and Remove takes away one occurrence (the latest).
-// A raise works on the list as it stood when it began: listeners added or removed during it
-// take effect from the next raise. A listener whose component is gone is skipped, never called.
+// A raise works on the list as it stood when it began: a listener added during it waits for the
+// next raise, and one removed during it (its component deactivated by an earlier listener, say)
+// is not called by it. A listener whose component is gone is skipped, never called.
 template <class... Args>
 class Event {
 public:
@@ -46,20 +47,35 @@ public:
         });
     }
 
+    // Takes the listener away later, when asked; does nothing once this event is gone. What a
+    // component's ListenWhileActive keeps.
+    template <class C, class R>
+    std::function<void()> Remover(C* obj, R (C::*method)(Args...)) {
+        if (!life_.token) life_.token = std::make_shared<Event*>(this);
+        return [alive = std::weak_ptr<Event*>(life_.token), obj, method] {
+            if (auto event = alive.lock()) (*event)->Remove(obj, method);
+        };
+    }
+
     void Raise(Args... args) const {
         auto snapshot = listeners_;
         for (auto& l : snapshot)
-            if (l->Alive()) l->Call(args...);
+            if (!l->ended && l->Alive()) l->Call(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
     size_t Count() const { return listeners_.size(); }
-    void Clear() { listeners_.clear(); }
+    void Clear() {
+        for (auto& l : listeners_) l->ended = true;
+        listeners_.clear();
+    }
 
 private:
     struct Listener {
         virtual ~Listener() = default;
         virtual void Call(Args... args) = 0;
         virtual bool Alive() const { return true; }
+        // Taken off the list: a raise under way passes it by.
+        bool ended = false;
     };
 
     template <class C, class R>
@@ -94,12 +110,22 @@ private:
     void RemoveMatching(Pred pred) {
         for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it)
             if (pred(**it)) {
+                (*it)->ended = true;
                 listeners_.erase(std::next(it).base());
                 return;
             }
     }
 
+    // Lives as long as this event and no longer: a copy starts without one.
+    struct Life {
+        std::shared_ptr<Event*> token;
+        Life() = default;
+        Life(const Life&) {}
+        Life& operator=(const Life&) { return *this; }
+    };
+
     std::vector<std::shared_ptr<Listener>> listeners_;
+    Life life_;
 };
 
 } // namespace eng

@@ -52,6 +52,12 @@ public:
         if (auto* e = Existing()) e->Remove(key);
     }
 
+    // A class-wide event lasts as long as the program; its listeners go with the engine.
+    template <class C, class R>
+    std::function<void()> Remover(C* obj, R (C::*method)(Args...)) const {
+        return [this, obj, method] { Remove(obj, method); };
+    }
+
     void Raise(Args... args) const {
         if (auto* e = Existing()) e->Raise(args...);
     }

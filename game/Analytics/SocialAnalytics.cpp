@@ -7,11 +7,7 @@
 namespace Verdane::Analytics {
 
 void SocialAnalytics::OnActivate() {
-    eng::AppFocus::Changed().Add(this, &SocialAnalytics::OnApplicationFocus);
-}
-
-void SocialAnalytics::OnDeactivate() {
-    eng::AppFocus::Changed().Remove(this, &SocialAnalytics::OnApplicationFocus);
+    ListenWhileActive(eng::AppFocus::Changed(), &SocialAnalytics::OnApplicationFocus);
 }
 
 void SocialAnalytics::OnFirstFrame() {

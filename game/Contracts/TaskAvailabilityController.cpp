@@ -85,20 +85,12 @@ void TaskAvailabilityController::OnCreate() {
 }
 
 void TaskAvailabilityController::OnActivate() {
-    MergeableObject::IsSetted.Add(this, &TaskAvailabilityController::CheckTasksAvailability);
-    MergeableObject::OnAvailabilityChanged.Add(this, &TaskAvailabilityController::CheckTasksAvailability);
-    TaskRequirement::OnAnyTaskCompleted.Add(this, &TaskAvailabilityController::OnExternalTaskCompleted);
-    MergeableObject::OnMergeableObjectChanged.Add(this, &TaskAvailabilityController::OnMergeableObjectChangedHandler);
-    GameLoopManager::OnLevelEnded.Add(this, &TaskAvailabilityController::OnLevelEnded);
-}
-
-void TaskAvailabilityController::OnDeactivate() {
-    MergeableObject::IsSetted.Remove(this, &TaskAvailabilityController::CheckTasksAvailability);
-    MergeableObject::OnAvailabilityChanged.Remove(this, &TaskAvailabilityController::CheckTasksAvailability);
-    TaskRequirement::OnAnyTaskCompleted.Remove(this, &TaskAvailabilityController::OnExternalTaskCompleted);
-    MergeableObject::OnMergeableObjectChanged.Remove(this,
-                                                     &TaskAvailabilityController::OnMergeableObjectChangedHandler);
-    GameLoopManager::OnLevelEnded.Remove(this, &TaskAvailabilityController::OnLevelEnded);
+    ListenWhileActive(MergeableObject::IsSetted, &TaskAvailabilityController::CheckTasksAvailability);
+    ListenWhileActive(MergeableObject::OnAvailabilityChanged, &TaskAvailabilityController::CheckTasksAvailability);
+    ListenWhileActive(TaskRequirement::OnAnyTaskCompleted, &TaskAvailabilityController::OnExternalTaskCompleted);
+    ListenWhileActive(MergeableObject::OnMergeableObjectChanged,
+                      &TaskAvailabilityController::OnMergeableObjectChangedHandler);
+    ListenWhileActive(GameLoopManager::OnLevelEnded, &TaskAvailabilityController::OnLevelEnded);
 }
 
 void TaskAvailabilityController::OnLevelEnded() {

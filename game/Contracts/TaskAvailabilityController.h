@@ -101,7 +101,6 @@ public:
 protected:
     void OnCreate() override;
     void OnActivate() override;
-    void OnDeactivate() override;
 
 private:
     static std::set<const TaskRequirement*>& _completedTasks();

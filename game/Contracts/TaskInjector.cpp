@@ -25,11 +25,7 @@ void TaskInjector::OnCreate() {
 }
 
 void TaskInjector::OnActivate() {
-    TaskRequirement::OnAnyTaskCompleted.Add(this, &TaskInjector::OnTaskHandedIn);
-}
-
-void TaskInjector::OnDeactivate() {
-    TaskRequirement::OnAnyTaskCompleted.Remove(this, &TaskInjector::OnTaskHandedIn);
+    ListenWhileActive(TaskRequirement::OnAnyTaskCompleted, &TaskInjector::OnTaskHandedIn);
 }
 
 void TaskInjector::OnTaskHandedIn(const TaskRequirement*) {

@@ -27,7 +27,6 @@ public:
 protected:
     void OnCreate() override;
     void OnActivate() override;
-    void OnDeactivate() override;
 
 private:
     std::vector<const TaskRequirement*> TaskList() const;

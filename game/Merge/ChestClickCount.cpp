@@ -6,12 +6,8 @@
 #include "game/Merge/MergeSpawner.h"
 
 void ChestClickCount::OnActivate() {
-    if (MergeSpawner* chest = _mergeSpawner.Get()) chest->OnClickUpdate.Add(this, &ChestClickCount::Refresh);
+    if (MergeSpawner* chest = _mergeSpawner.Get()) ListenWhileActive(chest->OnClickUpdate, &ChestClickCount::Refresh);
     Refresh();
-}
-
-void ChestClickCount::OnDeactivate() {
-    if (MergeSpawner* chest = _mergeSpawner.Get()) chest->OnClickUpdate.Remove(this, &ChestClickCount::Refresh);
 }
 
 void ChestClickCount::Refresh() {

@@ -16,7 +16,6 @@ public:
 
 protected:
     void OnActivate() override;
-    void OnDeactivate() override;
 
 private:
     void Refresh();

@@ -10,12 +10,7 @@ void PlayerMoney::OnCreate() {
 
 void PlayerMoney::OnActivate() {
     SavedBalance::OnActivate();
-    if (IsInstance()) MergeManager::OnGameStarted.Add(this, &PlayerMoney::OnGameStarted);
-}
-
-void PlayerMoney::OnDeactivate() {
-    SavedBalance::OnDeactivate();
-    MergeManager::OnGameStarted.Remove(this, &PlayerMoney::OnGameStarted);
+    if (IsInstance()) ListenWhileActive(MergeManager::OnGameStarted, &PlayerMoney::OnGameStarted);
 }
 
 void PlayerMoney::AddMoney(int amount) {

@@ -30,7 +30,6 @@ protected:
     void OnCreate() override;
     // The battle's money label is found once the merge phase shows it.
     void OnActivate() override;
-    void OnDeactivate() override;
     bool IsRunInstance() const override { return IsInstance(); }
     void RaiseChanged() override { OnMoneyChange.Raise(); }
 };

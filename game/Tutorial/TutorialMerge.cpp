@@ -38,13 +38,11 @@ void TutorialMerge::OnCreate() {
 }
 
 void TutorialMerge::OnActivate() {
-    MergeManager::OnTutorialStarted.Add(this, &TutorialMerge::StartArrowAnimation);
-    MergeableObject::OnMergeableObjectChanged.Add(this, &TutorialMerge::HideTutorial);
+    ListenWhileActive(MergeManager::OnTutorialStarted, &TutorialMerge::StartArrowAnimation);
+    ListenWhileActive(MergeableObject::OnMergeableObjectChanged, &TutorialMerge::HideTutorial);
 }
 
 void TutorialMerge::OnDeactivate() {
-    MergeManager::OnTutorialStarted.Remove(this, &TutorialMerge::StartArrowAnimation);
-    MergeableObject::OnMergeableObjectChanged.Remove(this, &TutorialMerge::HideTutorial);
     StopArrowAnimation();
 }
 

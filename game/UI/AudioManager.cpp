@@ -32,15 +32,12 @@ void AudioManager::OnCreate() {
 // Every merge on the board chimes at its level's pitch; a car setting off and a gun deployed
 // on the base have their own sounds.
 void AudioManager::OnActivate() {
-    MergeableObject::OnMerged.Add(this, &AudioManager::OnItemMerged);
-    PlayerBase::OnCarLeft.Add(this, &AudioManager::OnCarLeft);
-    PlayerBaseGunSpawner::OnGunDeployed.Add(this, &AudioManager::OnGunDeployed);
+    ListenWhileActive(MergeableObject::OnMerged, &AudioManager::OnItemMerged);
+    ListenWhileActive(PlayerBase::OnCarLeft, &AudioManager::OnCarLeft);
+    ListenWhileActive(PlayerBaseGunSpawner::OnGunDeployed, &AudioManager::OnGunDeployed);
 }
 
 void AudioManager::OnDeactivate() {
-    MergeableObject::OnMerged.Remove(this, &AudioManager::OnItemMerged);
-    PlayerBase::OnCarLeft.Remove(this, &AudioManager::OnCarLeft);
-    PlayerBaseGunSpawner::OnGunDeployed.Remove(this, &AudioManager::OnGunDeployed);
     Save();
 }
 

@@ -37,12 +37,9 @@ void ContractButton::OnActivate() {
     CheckForPrice();
 }
 
+// The listener to the balance ended with the deactivation.
 void ContractButton::OnDeactivate() {
-    Unfollow();
-}
-
-void ContractButton::OnDestroyed() {
-    Unfollow();
+    _following = false;
 }
 
 void ContractButton::Follow() {
@@ -52,12 +49,6 @@ void ContractButton::Follow() {
         eng::Log::Warning("A shop card cannot follow the balance: there is no money keeper");
         return;
     }
-    money->OnMoneyChange.Add(this, &ContractButton::CheckForPrice);
+    ListenWhileActive(money->OnMoneyChange, &ContractButton::CheckForPrice);
     _following = true;
-}
-
-void ContractButton::Unfollow() {
-    if (!_following) return;
-    if (PlayerMoney* money = PlayerMoney::Instance()) money->OnMoneyChange.Remove(this, &ContractButton::CheckForPrice);
-    _following = false;
 }

@@ -39,13 +39,11 @@ public:
 protected:
     void OnActivate() override;
     void OnDeactivate() override;
-    void OnDestroyed() override;
 
 private:
     void CheckForPrice();
     // Once, however often the card is set up.
     void Follow();
-    void Unfollow();
 
     int _price = 0;
     std::string _shownName;

@@ -26,16 +26,11 @@ void UpgradeButton::OnCreate() {
 
 void UpgradeButton::OnActivate() {
     if (UpgradePoints* points = UpgradePoints::Instance())
-        points->OnPointChange.Add(this, &UpgradeButton::CheckEnoughMoney);
+        ListenWhileActive(points->OnPointChange, &UpgradeButton::CheckEnoughMoney);
     else
         eng::Log::Warning("Upgrade \"" + _parameterName + "\" cannot follow the points: there is no points keeper");
     if (UpgradeManager* store = UpgradeManager::Instance()) store->SetStep(_parameterName, _step);
     UpdateVisual();
-}
-
-void UpgradeButton::OnDeactivate() {
-    if (UpgradePoints* points = UpgradePoints::Instance())
-        points->OnPointChange.Remove(this, &UpgradeButton::CheckEnoughMoney);
 }
 
 float UpgradeButton::_currentUpgrade() const {

@@ -54,7 +54,6 @@ public:
 protected:
     void OnCreate() override;
     void OnActivate() override;
-    void OnDeactivate() override;
 
 private:
     float _currentUpgrade() const;

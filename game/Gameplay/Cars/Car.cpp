@@ -44,17 +44,11 @@ void Car::OnCreate() {
 
 void Car::OnActivate() {
     if (PlayerHealth* health = _playerHealth.Get())
-        health->OnDie.Add(this, &Car::CarDie);
+        ListenWhileActive(health->OnDie, &Car::CarDie);
     else
         eng::Log::Error("Car: no health; the car cannot be destroyed");
     if (DamageUpgradeManager* modifiers = DamageUpgradeManager::Instance())
-        modifiers->OnSpeedMultiplier.Add(this, &Car::UpdateSpeed);
-}
-
-void Car::OnDeactivate() {
-    if (PlayerHealth* health = _playerHealth.Get()) health->OnDie.Remove(this, &Car::CarDie);
-    if (DamageUpgradeManager* modifiers = DamageUpgradeManager::Instance())
-        modifiers->OnSpeedMultiplier.Remove(this, &Car::UpdateSpeed);
+        ListenWhileActive(modifiers->OnSpeedMultiplier, &Car::UpdateSpeed);
 }
 
 void Car::OnFirstFrame() {

@@ -11,13 +11,8 @@ void CarBumperDamage::OnActivate() {
         eng::Log::Error("CarBumperDamage: no battle modifiers; the bumper stays as it is");
         return;
     }
-    modifiers->OnBamperActivate.Add(this, &CarBumperDamage::ActivateBumper);
+    ListenWhileActive(modifiers->OnBamperActivate, &CarBumperDamage::ActivateBumper);
     if (modifiers->IsNeedBumper()) ActivateBumper();
-}
-
-void CarBumperDamage::OnDeactivate() {
-    if (DamageUpgradeManager* modifiers = DamageUpgradeManager::Instance())
-        modifiers->OnBamperActivate.Remove(this, &CarBumperDamage::ActivateBumper);
 }
 
 void CarBumperDamage::ActivateBumper() {

@@ -17,5 +17,4 @@ public:
 
 protected:
     void OnActivate() override;
-    void OnDeactivate() override;
 };

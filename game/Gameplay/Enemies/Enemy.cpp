@@ -40,17 +40,10 @@ void Enemy::OnActivate() {
         eng::Log::Error("Enemy: " + gameObject()->name() + " has no health; it cannot die or drop food");
         return;
     }
-    health->OnDie.Add(this, &Enemy::Die);
+    ListenWhileActive(health->OnDie, &Enemy::Die);
     // Only accepted hits roll for food: the reports of a full health at release and at the
     // health's first frame do not.
-    health->OnGetDamageValue.Add(this, &Enemy::CheckSpawnMergePart);
-}
-
-void Enemy::OnDeactivate() {
-    if (EnemyHealth* health = _enemyHealth.Get()) {
-        health->OnDie.Remove(this, &Enemy::Die);
-        health->OnGetDamageValue.Remove(this, &Enemy::CheckSpawnMergePart);
-    }
+    ListenWhileActive(health->OnGetDamageValue, &Enemy::CheckSpawnMergePart);
 }
 
 void Enemy::SetTarget(PlayerHealth* target) {

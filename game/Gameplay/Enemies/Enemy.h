@@ -51,7 +51,6 @@ public:
 protected:
     void OnCreate() override;
     void OnActivate() override;
-    void OnDeactivate() override;
     void OnUpdate() override;
 
 private:

@@ -6,12 +6,7 @@
 
 void EnemyAnimationEventHelper::OnActivate() {
     if (eng::Animator* animator = GetComponent<eng::Animator>())
-        animator->OnAnimationEvent.Add(this, &EnemyAnimationEventHelper::OnAnimationEvent);
-}
-
-void EnemyAnimationEventHelper::OnDeactivate() {
-    if (eng::Animator* animator = GetComponent<eng::Animator>())
-        animator->OnAnimationEvent.Remove(this, &EnemyAnimationEventHelper::OnAnimationEvent);
+        ListenWhileActive(animator->OnAnimationEvent, &EnemyAnimationEventHelper::OnAnimationEvent);
 }
 
 void EnemyAnimationEventHelper::OnAnimationEvent(const std::string& name) {

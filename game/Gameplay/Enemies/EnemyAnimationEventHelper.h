@@ -20,7 +20,6 @@ public:
 
 protected:
     void OnActivate() override;
-    void OnDeactivate() override;
 
 private:
     void OnAnimationEvent(const std::string& name);

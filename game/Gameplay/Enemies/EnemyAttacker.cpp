@@ -9,11 +9,7 @@
 #include "game/Gameplay/Health/PlayerHealth.h"
 
 void EnemyAttacker::OnActivate() {
-    if (EnemyHealth* health = _enemyHealth.Get()) health->OnDie.Add(this, &EnemyAttacker::Die);
-}
-
-void EnemyAttacker::OnDeactivate() {
-    if (EnemyHealth* health = _enemyHealth.Get()) health->OnDie.Remove(this, &EnemyAttacker::Die);
+    if (EnemyHealth* health = _enemyHealth.Get()) ListenWhileActive(health->OnDie, &EnemyAttacker::Die);
 }
 
 void EnemyAttacker::SetParams(float dmg, float attackRate) {

@@ -33,7 +33,6 @@ public:
 
 protected:
     void OnActivate() override;
-    void OnDeactivate() override;
 
 private:
     static bool IsBaseTrigger(const eng::Collider& other);

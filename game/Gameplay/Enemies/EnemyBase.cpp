@@ -20,15 +20,8 @@ void EnemyBase::OnActivate() {
         eng::Log::Error("EnemyBase: " + gameObject()->name() + " has no health; it never releases a wave");
         return;
     }
-    if (!_started) health->OnDamagePercent.Add(this, &EnemyBase::StartSpawnEnemies);
-    health->OnDie.Add(this, &EnemyBase::Die);
-}
-
-void EnemyBase::OnDeactivate() {
-    if (EnemyHealth* health = _enemyHealth.Get()) {
-        if (!_started) health->OnDamagePercent.Remove(this, &EnemyBase::StartSpawnEnemies);
-        health->OnDie.Remove(this, &EnemyBase::Die);
-    }
+    if (!_started) ListenWhileActive(health->OnDamagePercent, &EnemyBase::StartSpawnEnemies);
+    ListenWhileActive(health->OnDie, &EnemyBase::Die);
 }
 
 void EnemyBase::StartSpawnEnemies(float fraction) {

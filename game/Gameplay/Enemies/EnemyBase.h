@@ -49,7 +49,6 @@ public:
 
 protected:
     void OnActivate() override;
-    void OnDeactivate() override;
 
 private:
     void StartSpawnEnemies(float fraction);

@@ -20,15 +20,8 @@ void EnemyBaseResourceSpawner::OnActivate() {
         eng::Log::Error("EnemyBaseResourceSpawner: " + gameObject()->name() + " has no health to turn into chests");
         return;
     }
-    health->OnGetDamageValue.Add(this, &EnemyBaseResourceSpawner::CheckDamagePercent);
-    health->OnDie.Add(this, &EnemyBaseResourceSpawner::DeactivateBar);
-}
-
-void EnemyBaseResourceSpawner::OnDeactivate() {
-    if (EnemyHealth* health = _enmHealthController.Get()) {
-        health->OnGetDamageValue.Remove(this, &EnemyBaseResourceSpawner::CheckDamagePercent);
-        health->OnDie.Remove(this, &EnemyBaseResourceSpawner::DeactivateBar);
-    }
+    ListenWhileActive(health->OnGetDamageValue, &EnemyBaseResourceSpawner::CheckDamagePercent);
+    ListenWhileActive(health->OnDie, &EnemyBaseResourceSpawner::DeactivateBar);
 }
 
 void EnemyBaseResourceSpawner::OnFirstFrame() {

@@ -46,17 +46,10 @@ eng::ParticleEffect* Weapon::RoadRageEffect() const {
 }
 
 void Weapon::OnActivate() {
-    if (DamageUpgradeManager* m = DamageUpgradeManager::Instance()) {
-        m->OnRadiusMultiplier.Add(this, &Weapon::CoolGlasses);
-        _listening = m;
-    }
+    if (DamageUpgradeManager* m = DamageUpgradeManager::Instance())
+        ListenWhileActive(m->OnRadiusMultiplier, &Weapon::CoolGlasses);
     // A gun switched off and on again goes on firing: its wait ended with the deactivation.
     if (_cycleStarted) DelayBetweenShoots();
-}
-
-void Weapon::OnDeactivate() {
-    if (DamageUpgradeManager* m = _listening.Get()) m->OnRadiusMultiplier.Remove(this, &Weapon::CoolGlasses);
-    _listening.Reset();
 }
 
 void Weapon::OnFirstFrame() {

@@ -69,7 +69,6 @@ public:
 
 protected:
     void OnActivate() override;
-    void OnDeactivate() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
 
@@ -100,7 +99,6 @@ private:
     void WidenRange();
     eng::Routine WaitWithCallback(float duration);
 
-    eng::Ref<DamageUpgradeManager> _listening;
     bool _cycleStarted = false;
     mutable bool _toldNoModifiers = false;
 };

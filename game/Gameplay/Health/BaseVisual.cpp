@@ -12,15 +12,8 @@ void BaseVisual::OnActivate() {
         eng::Log::Error(TypeName() + ": no base health to show");
         return;
     }
-    health->OnDie.Add(this, &BaseVisual::Die);
-    health->OnDamagePercent.Add(this, &BaseVisual::CheckDamage);
-}
-
-void BaseVisual::OnDeactivate() {
-    if (HealthPool* health = Health()) {
-        health->OnDie.Remove(this, &BaseVisual::Die);
-        health->OnDamagePercent.Remove(this, &BaseVisual::CheckDamage);
-    }
+    ListenWhileActive(health->OnDie, &BaseVisual::Die);
+    ListenWhileActive(health->OnDamagePercent, &BaseVisual::CheckDamage);
 }
 
 void BaseVisual::CheckDamage(float percent) {

@@ -29,7 +29,6 @@ public:
 
 protected:
     void OnActivate() override;
-    void OnDeactivate() override;
     // The health the building shows.
     virtual HealthPool* Health() const = 0;
 

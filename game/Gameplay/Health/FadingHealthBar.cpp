@@ -16,17 +16,10 @@ void FadingHealthBar::OnActivate() {
         eng::Log::Warning(TypeName() + " " + gameObject()->name() + ": no health to follow");
         return;
     }
-    pool->OnDamagePercent.Add(this, &FadingHealthBar::UpdateVisual);
-    _listening = health;
+    ListenWhileActive(pool->OnDamagePercent, &FadingHealthBar::UpdateVisual);
 }
 
 // Let go while switched off, so a bar switched on again listens once.
-void FadingHealthBar::OnDeactivate() {
-    if (auto* pool = dynamic_cast<HealthPool*>(_listening.Get()))
-        pool->OnDamagePercent.Remove(this, &FadingHealthBar::UpdateVisual);
-    _listening.Reset();
-}
-
 void FadingHealthBar::UpdateVisual(float value) {
     // A report of 1 (the reset, a full heal) moves the fill but never shows a hidden bar.
     if (value < 1) {

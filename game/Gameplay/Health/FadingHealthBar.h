@@ -32,7 +32,6 @@ protected:
     // The health whose reports the bar follows, null when it has none.
     virtual eng::Component* WatchedHealth() const = 0;
     void OnActivate() override;
-    void OnDeactivate() override;
 
     eng::RoutineHandle _lerpRoutine;
     eng::RoutineHandle _waitRoutine;
@@ -47,6 +46,4 @@ private:
     void Pause();
     void Fade();
     eng::Routine WaitBeforeOff();
-
-    eng::Ref<eng::Component> _listening;
 };

@@ -8,13 +8,9 @@
 
 void PlayerDestroyableObject::OnActivate() {
     if (PlayerHealth* health = _playerHealth.Get())
-        health->OnDie.Add(this, &PlayerDestroyableObject::Die);
+        ListenWhileActive(health->OnDie, &PlayerDestroyableObject::Die);
     else
         eng::Log::Error("PlayerDestroyableObject: no health to watch on " + gameObject()->name());
-}
-
-void PlayerDestroyableObject::OnDeactivate() {
-    if (PlayerHealth* health = _playerHealth.Get()) health->OnDie.Remove(this, &PlayerDestroyableObject::Die);
 }
 
 void PlayerDestroyableObject::Die() {

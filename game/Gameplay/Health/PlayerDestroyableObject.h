@@ -20,5 +20,4 @@ public:
 
 protected:
     void OnActivate() override;
-    void OnDeactivate() override;
 };

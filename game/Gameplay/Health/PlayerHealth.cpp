@@ -17,11 +17,7 @@ void PlayerHealth::OnCreate() {
 }
 
 void PlayerHealth::OnActivate() {
-    DinnerTime::OnHeal.Add(this, &PlayerHealth::SetHealth);
-}
-
-void PlayerHealth::OnDeactivate() {
-    DinnerTime::OnHeal.Remove(this, &PlayerHealth::SetHealth);
+    ListenWhileActive(DinnerTime::OnHeal, &PlayerHealth::SetHealth);
 }
 
 void PlayerHealth::OnFirstFrame() {

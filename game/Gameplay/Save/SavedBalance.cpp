@@ -14,11 +14,7 @@ SavedBalance::SavedBalance(std::string labelName, int GameSaveData::*field, std:
 
 void SavedBalance::OnActivate() {
     if (!IsRunInstance()) return;
-    eng::Engine::Get().scenes().loaded.Add(this, &SavedBalance::OnSceneLoaded);
-}
-
-void SavedBalance::OnDeactivate() {
-    eng::Engine::Get().scenes().loaded.Remove(this, &SavedBalance::OnSceneLoaded);
+    ListenWhileActive(eng::Engine::Get().scenes().loaded, &SavedBalance::OnSceneLoaded);
 }
 
 void SavedBalance::OnFirstFrame() {

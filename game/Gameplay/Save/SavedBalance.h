@@ -42,7 +42,6 @@ protected:
 
     void OnActivate() override;
     void OnFirstFrame() override;
-    void OnDeactivate() override;
 
 private:
     void OnSceneLoaded(const std::string& scene);
