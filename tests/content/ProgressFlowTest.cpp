@@ -18,6 +18,7 @@
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FinishedTutorial.h"
+#include "tests/support/TextWidth.h"
 
 namespace {
 class ProgressFlow : public EngineFixture {
@@ -55,6 +56,17 @@ protected:
             GameLoopManager::Instance()->Win();
             BackToMenu();
         }
+    }
+    // The caption of a window's button stands on one line inside it, clear of its rounded ends.
+    void ExpectCaptionFits(const char* window, const char* button) {
+        auto* found = engine().Find(window)->transform().Find("Panel")->Find(button);
+        ASSERT_NE(found, nullptr);
+        const eng::Text* caption = found->gameObject().GetComponentInChildren<eng::Text>();
+        ASSERT_NE(caption, nullptr);
+        const float width = OneLineWidth(*caption);
+        ASSERT_GE(width, 0) << "the interface font does not open";
+        EXPECT_LE(width + 2 * 40, found->gameObject().GetComponent<eng::RectTransform>()->rect().width)
+            << "\"" << caption->text << "\" on " << button << " of " << window;
     }
     bool WindowOpen(const char* name) {
         eng::GameObject* window = engine().Find(name);
@@ -146,6 +158,8 @@ TEST_F(ProgressFlow, TheLastLevelsVictoryShowsTheWorldCompleteWindowBeforeTheNex
     UseALoop();
     GameLoopManager::Instance()->Win();
     Frames(60);
+    ExpectCaptionFits("WinWindow", "MenuButton");
+    ExpectCaptionFits("WinWindow", "RestartButton");
     Tap("WinWindow", "MenuButton");
     ASSERT_EQ(engine().scenes().current(), "GameScene") << "the menu came before the world-complete window";
     EXPECT_TRUE(WindowOpen("WorldCompleteWindow"));
@@ -156,6 +170,7 @@ TEST_F(ProgressFlow, TheLastLevelsVictoryShowsTheWorldCompleteWindowBeforeTheNex
     EXPECT_EQ(PanelText("WorldCompleteWindow", "Title"), "WORLD 1");
     EXPECT_EQ(PanelText("WorldCompleteWindow", "Subtitle"), "COMPLETE!");
     EXPECT_EQ(PanelText("WorldCompleteWindow", "Next"), "Next: " + content::Worlds()[1]->worldName);
+    ExpectCaptionFits("WorldCompleteWindow", "MenuButton");
     EXPECT_EQ(SaveManager::SaveData().worldIndex, 1);
     EXPECT_EQ(SaveManager::SaveData().levelIndex, 0);
     Frames(60);
