@@ -13,6 +13,7 @@
 
 #include "app/Autoplay.h"
 #include "app/InputScriptPlayer.h"
+#include "app/StateDumpWriter.h"
 #include "content/Content.h"
 #include "content/Interface/WindowJuice.h"
 #include "content/Readers/DataError.h"
@@ -40,30 +41,18 @@ namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 600;
 
-// The dump may go to any path (a pipe, /dev/stdout), so it is written in place, not atomically;
-// every failure, the final flush included, is reported.
-bool WriteDump(const eng::Engine& engine, const std::string& path) {
-    nlohmann::json dump = nlohmann::json::object();
-    engine.DumpState(dump);
-    std::string text = dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    errno = 0;
-    std::FILE* out = std::fopen(path.c_str(), "w");
-    bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    written = out && std::fclose(out) == 0 && written;
-    if (!written)
-        std::cerr << "convoy: --dump-state " << path << ": cannot write the state dump ("
-                  << (errno ? std::strerror(errno) : "write failed") << ")\n";
-    return written;
-}
-
 // What drives the pointer besides the window: a replayed script or the bot.
+// and what watches the game from outside: the live state dump.
 struct Drivers {
     InputScriptPlayer* input = nullptr;
     Autoplay* bot = nullptr;
+    StateDumpWriter* dump = nullptr;
     void BeforeFrame(int frame) const {
         if (input) input->BeforeFrame(frame);
         if (bot) bot->BeforeFrame(frame);
     }
+    // False when the live dump could not be written: the run ends there.
+    bool AfterFrame() const { return !dump || dump->AfterFrame(); }
     bool finished() const { return bot && bot->finished(); }
 };
 
@@ -83,6 +72,7 @@ int RunHeadless(eng::Engine& engine, Options o, const Drivers& drivers, const st
     for (int frame = 0; WithinBounds(o, frame) && !drivers.finished(); ++frame) {
         drivers.BeforeFrame(frame);
         engine.Step(kHeadlessStep);
+        if (!drivers.AfterFrame()) return 1;
     }
     return 0;
 }
@@ -160,6 +150,10 @@ int RunWindow(eng::Engine& engine, const Options& o, const Drivers& drivers, con
         drivers.BeforeFrame(frame);
         const float delta = window->TakeFrameDelta();
         engine.Step(replay ? kHeadlessStep : delta);
+        if (!drivers.AfterFrame()) {
+            status = 1;
+            break;
+        }
         if (IsScreenshotFrame(o, frame + 1)) {
             shot = true;
             if (!eng::Screenshot::Write(o.screenshot, window->width(), window->height())) status = 1;
@@ -246,13 +240,15 @@ int Run(const Options& o) {
                     return 1;
                 }
         }
-        const Drivers drivers{input ? &*input : nullptr, bot ? &*bot : nullptr};
+        StateDumpWriter dump(engine, o.dumpState, o.dumpEvery);
+        const Drivers drivers{input ? &*input : nullptr, bot ? &*bot : nullptr, &dump};
         status = o.headless ? RunHeadless(engine, o, drivers, scene) : RunWindow(engine, o, drivers, scene);
         if (bot && bot->reportError()) {
             std::cerr << "convoy: " << *bot->reportError() << "\n";
             status = 1;
         }
-        if (status == 0 && !o.dumpState.empty() && !WriteDump(engine, o.dumpState)) status = 1;
+        if (status == 0 && !dump.WriteLast()) status = 1;
+        if (!dump.error().empty()) std::cerr << "convoy: " << dump.error() << "\n";
     }
     eng::Log::SetFile({});
     return status;

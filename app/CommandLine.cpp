@@ -90,6 +90,14 @@ const Option kOptions[] = {
      [](const std::string& v, Options& o) { return ReadText(v, o.inputFile, "a file"); }},
     {"--dump-state", "FILE", "Write a JSON snapshot of the scene at exit",
      [](const std::string& v, Options& o) { return ReadText(v, o.dumpState, "a file"); }},
+    {"--dump-state-every", "S", "With --dump-state: also write it while the game runs, every S seconds",
+     [](const std::string& v, Options& o) {
+         double s = 0;
+         if (!ParseWhole(v, s) || !std::isfinite(s) || s < 0.05 || s > 3600)
+             return std::string("expected a number of seconds from 0.05 to 3600");
+         o.dumpEvery = s;
+         return std::string();
+     }},
     {"--screen", "WxH", "Screen size in pixels, e.g. 540x960 (window size, or the headless layout)", ReadScreen},
     {"--screenshot", "FILE", "Write the frame as a PNG (window mode)",
      [](const std::string& v, Options& o) { return ReadText(v, o.screenshot, "a file"); }},
@@ -146,7 +154,7 @@ void PrintHelp() {
         std::cout << line;
     }
     std::cout << "\n--frames and --seconds exclude each other; --at-frame needs --screenshot, which needs the window;\n"
-              << "--levels, --pace and --report need --autoplay.\n";
+              << "--levels, --pace and --report need --autoplay; --dump-state-every needs --dump-state.\n";
 }
 
 // One line on standard error, and the status of bad arguments.
@@ -196,6 +204,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     if (out.atFrame && out.screenshot.empty()) return Refuse("--at-frame needs --screenshot");
     if (!out.autoplay && (out.levels || !out.report.empty() || out.pace))
         return Refuse(std::string(out.levels ? "--levels" : out.pace ? "--pace" : "--report") + " needs --autoplay");
+    if (out.dumpEvery && out.dumpState.empty()) return Refuse("--dump-state-every needs --dump-state");
     if (out.autoplay && !out.inputFile.empty()) return Refuse("--autoplay and --input cannot be given together");
     if (out.uncapped && out.headless) return Refuse("--uncapped needs the window mode; a headless run is never capped");
     if (!out.screenshot.empty() && out.headless)

@@ -18,6 +18,8 @@ struct Options {
     std::optional<double> seconds;
     std::optional<uint32_t> seed;
     std::string dumpState;
+    // The dump is also written while the game runs, every so many seconds of real time.
+    std::optional<double> dumpEvery;
     std::string inputFile;
     // The screen the interface is laid out on: the window's size, or the virtual screen of a
     // headless run.

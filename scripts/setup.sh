@@ -4,6 +4,7 @@
 #   scripts/setup.sh            everything: the build, the tests, the window (what ./test needs)
 #   scripts/setup.sh build      what building the game needs (a headless run needs nothing more)
 #   scripts/setup.sh window     what a window run needs besides: its fonts and GL drivers
+#   scripts/setup.sh xplay      what scripts/xplay needs besides: a virtual display, xdotool, xwd
 # More than one purpose may be given. As a user who cannot install, it names what is missing and
 # the one command to run as root, and installs nothing.
 set -euo pipefail
@@ -20,6 +21,8 @@ TEST=(clang-format libgtest-dev libgmock-dev libbenchmark-dev
   openssl dpkg-dev file
   # windows without a display (offscreen GL, or xvfb-run)
   xvfb xauth)
+# scripts/xplay: a real X pointer on a virtual display, and its screenshots
+XPLAY=(xvfb xauth xdotool x11-apps)
 
 [ $# -eq 0 ] && set -- build window test
 wanted=()
@@ -28,7 +31,8 @@ for purpose in "$@"; do
     build) wanted+=("${BUILD[@]}") ;;
     window) wanted+=("${WINDOW[@]}") ;;
     test) wanted+=("${BUILD[@]}" "${WINDOW[@]}" "${TEST[@]}") ;;
-    *) echo "setup: unknown purpose '$purpose' (build, window or test)" >&2; exit 2 ;;
+    xplay) wanted+=("${WINDOW[@]}" "${XPLAY[@]}") ;;
+    *) echo "setup: unknown purpose '$purpose' (build, window, test or xplay)" >&2; exit 2 ;;
   esac
 done
 

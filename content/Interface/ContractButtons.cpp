@@ -32,20 +32,10 @@ constexpr float kButtonGap = 16;
 constexpr float kButtonX[] = {-320, 320};
 // Out of play a button slides down behind the board, which is drawn over it.
 constexpr float kHideOffset = -250;
-constexpr float kIcon = 84;
+constexpr float kIcon = ItemTemplates::kRequirementIcon;
 constexpr float kIconGap = 8;
 const eng::Color kFace{0.10f, 0.16f, 0.30f, 0.95f};
-const eng::Color kCount{1, 1, 1, 1};
 const eng::Color kCountMet{0.35f, 1, 0.35f, 1};
-
-// One required item: its picture with its level's badge in the lower corner, as on the board,
-// and the count ("×2") or the tick of a held item above it.
-void BuildRequirementIcon(eng::GameObject& root) {
-    root.AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {}, {kIcon, kIcon});
-    root.AddComponent<eng::Image>([](eng::Image& i) { i.raycastTarget = false; });
-    ItemTemplates::AddLevelBadge(root, 1, 40);
-    kit::Label("Count", &root, {1, 1}, {10, 10}, {64, 46}, "", {38, true, kCount, 4});
-}
 
 // The money that flies from the button to the balance.
 void BuildReward(eng::GameObject& root) {
@@ -54,11 +44,6 @@ void BuildReward(eng::GameObject& root) {
         i.sprite = kit::kMoneyPicture;
         i.raycastTarget = false;
     });
-}
-
-const eng::Template& RequirementIcon() {
-    static const eng::Template t("RequirementIcon", BuildRequirementIcon);
-    return t;
 }
 
 const eng::Template& Reward() {
@@ -93,10 +78,10 @@ void AddButton(eng::GameObject& canvas, int index) {
     button->AddComponent<TaskOneButton>();
     button->AddComponent<TaskAvailabilityController>([&](TaskAvailabilityController& c) {
         c._iconParent = items;
-        c._iconTemplate = &RequirementIcon();
+        c._iconTemplate = &ItemTemplates::RequirementIcon();
         c._taskNameText = title;
         c._taskIconImage = picture;
-        c._normalColor = kCount;
+        c._normalColor = ItemTemplates::kRequirementCount;
         c._sufficientColor = kCountMet;
         c.diamondTemplate = &Reward();
         c.targetUI = MoneyLabel();

@@ -7,9 +7,11 @@
 #include "content/Interface/UiKit.h"
 #include "content/Readers/MenuDesign.h"
 #include "content/Readers/ShopCatalogue.h"
+#include "content/Templates/ItemTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,16 +28,33 @@ using namespace content::menu;
 constexpr float kFirstCardY = 380;
 constexpr float kCardGap = 40;
 
-// One card: the offer's picture on the left, its name and description in the middle, the buy
-// button on the right with its affordable and too-expensive looks.
+// The row of what the offer's contract asks for, under its description: a caption, then each
+// item as the contract buttons beside the board show it.
+eng::RectTransform* MakeNeeds(eng::GameObject* card) {
+    kit::Label("NeedsCaption", card, kit::kCentre, {-205, -128}, {130, 60}, "NEEDS",
+               {28, true, kInk, 0, eng::TextAnchor::MiddleLeft});
+    eng::RectTransform* row =
+        kit::Rect("Needs", card, kit::kCentre, {10, -128}, {300, ItemTemplates::kRequirementIcon});
+    row->gameObject()->AddComponent<eng::HorizontalLayoutGroup>([](eng::HorizontalLayoutGroup& g) {
+        g.spacing = 24;
+        g.childControlWidth = g.childControlHeight = false;
+        g.childForceExpandWidth = g.childForceExpandHeight = false;
+        g.childAlignment = eng::TextAnchor::MiddleLeft;
+    });
+    return row;
+}
+
+// One card: the offer's picture on the left, its name, description and what it asks for in the
+// middle, the buy button on the right with its affordable and too-expensive looks.
 ContractButton* MakeCard(eng::GameObject* list, int index, float height) {
     eng::GameObject* card = Card("Card" + std::to_string(index + 1), list, 0, height);
     kit::Panel("IconBack", card, kit::kCentre, {-385, 0}, {190, 190}, kNavy, 95);
     eng::Image* icon = kit::Picture("Icon", card, kit::kCentre, {-385, 0}, {140, 140}, "");
     eng::Text* name = kit::Label("Name", card, kit::kCentre, {-40, 100}, {460, 80}, "",
                                  {46, true, kInk, 0, eng::TextAnchor::MiddleLeft});
-    eng::Text* description = kit::Label("Description", card, kit::kCentre, {-40, -40}, {460, 180}, "",
-                                        {36, false, kInk, 0, eng::TextAnchor::UpperLeft});
+    eng::Text* description = kit::Label("Description", card, kit::kCentre, {-40, -5}, {460, 130}, "",
+                                        {34, false, kInk, 0, eng::TextAnchor::UpperLeft});
+    eng::RectTransform* needs = MakeNeeds(card);
     auto* buy = kit::Panel("BuyButton", card, kit::kCentre, {330, 0}, {250, 140}, eng::Color::Clear(), 36);
     PriceLook active = PriceTag("BuyActive", buy->gameObject(), kGreen, kit::kMoneyPicture);
     PriceLook inactive = PriceTag("BuyInactive", buy->gameObject(), kGrey, kit::kMoneyPicture);
@@ -48,6 +67,8 @@ ContractButton* MakeCard(eng::GameObject* list, int index, float height) {
         c._buyButtonInactive = inactive.root;
         c._priceTexts = {active.price, inactive.price};
         c._button = tap;
+        c._itemParent = needs;
+        c._itemTemplate = &ItemTemplates::RequirementIcon();
     });
 }
 } // namespace

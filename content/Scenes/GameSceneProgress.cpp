@@ -34,8 +34,8 @@ using eng::Vec2;
 
 const kit::LabelStyle kCaption{56, false, eng::Color::White(), 3};
 
-eng::Button* MakeButton(const char* name, eng::GameObject* parent, Vec2 pos, const char* caption) {
-    return kit::Button(name, parent, kit::kCentre, pos, {420, 130}, kPlayerBlue, caption, kCaption);
+eng::Button* MakeButton(const char* name, eng::GameObject* parent, Vec2 pos, const char* caption, float width = 420) {
+    return kit::Button(name, parent, kit::kCentre, pos, {width, 130}, kPlayerBlue, caption, kCaption);
 }
 
 // One line of a result window: a picture and the number beside it, which counts up to the
@@ -137,7 +137,7 @@ Window MakeWorldCompleteWindow(eng::GameObject* canvas, WorldStep step) {
                  done ? done->worldSprite.name : std::string());
     const std::string nextLine = next ? "Next: " + next->worldName : std::string("Every world is won");
     kit::Label("Next", body, kit::kCentre, {0, -120}, {820, 80}, nextLine, {54, false, eng::Color::White(), 3});
-    Window w{window, MakeButton("MenuButton", body, {0, -300}, next ? "NEXT WORLD" : "MENU"), nullptr};
+    Window w{window, MakeButton("MenuButton", body, {0, -300}, next ? "NEXT WORLD" : "MENU", 560), nullptr};
     LockControls(window, {w.menu});
     window->SetActive(false);
     return w;

@@ -117,6 +117,14 @@ void BuildSlot(eng::GameObject& root) {
     });
 }
 
+void BuildRequirementIcon(eng::GameObject& root) {
+    constexpr float size = ItemTemplates::kRequirementIcon;
+    AddRect(root, {0.5f, 0.5f}, {}, {size, size});
+    root.AddComponent<eng::Image>([](eng::Image& i) { i.raycastTarget = false; });
+    ItemTemplates::AddLevelBadge(root, 1, 40);
+    kit::Label("Count", &root, {1, 1}, {10, 10}, {64, 46}, "", {38, true, ItemTemplates::kRequirementCount, 4});
+}
+
 struct Library {
     std::deque<eng::Template> templates;
     std::map<const MergeItemData*, const eng::Template*> byItem;
@@ -178,6 +186,11 @@ const eng::Template& ItemTemplates::Chest() {
 
 const eng::Template& ItemTemplates::TutorialChest() {
     return *TheLibrary().tutorialChest;
+}
+
+const eng::Template& ItemTemplates::RequirementIcon() {
+    static const eng::Template t("RequirementIcon", BuildRequirementIcon);
+    return t;
 }
 
 const eng::Template& ItemTemplates::Slot() {

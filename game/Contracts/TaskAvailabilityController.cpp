@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Contracts/BoardCensus.h"
+#include "game/Contracts/RequirementIcons.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Gameplay/Flow/GameLoopManager.h"
 #include "game/Gameplay/Guns/GunTitles.h"
@@ -219,37 +220,13 @@ void TaskAvailabilityController::UpdateTaskUI() {
     if (eng::Image* icon = _taskIconImage.Get()) icon->sprite = task.taskIcon;
     eng::RectTransform* parent = _iconParent.Get();
     if (!parent || !_iconTemplate) return;
-    for (const auto& entry : task.requiredItems) {
-        eng::GameObject* copy = _iconTemplate->Instantiate(parent->gameObject());
-        copy->SetActive(true);
-        if (auto* image = copy->GetComponentInChildren<eng::Image>(true); image && entry.item)
-            image->sprite = entry.item->icon;
-        // The level reads as on the board, its number on its colour; the count apart from it.
-        if (entry.item) ShowLevel(*copy, entry.item->level);
-        eng::Transform* count = copy->transform().Find("Count");
-        auto* label = count ? count->gameObject().GetComponent<eng::Text>() : nullptr;
-        if (label) label->text = ItemTier::CountText(entry.count);
-        // Kept in step with the entries, so each colour lands on its own count.
-        _requirementTexts.emplace_back(label);
-        _requirementCounts.push_back(entry.count);
-    }
-}
-
-void TaskAvailabilityController::ShowLevel(eng::GameObject& icon, int level) {
-    if (eng::Transform* number = icon.transform().Find("Level"))
-        if (auto* text = number->gameObject().GetComponent<eng::Text>()) text->text = std::to_string(level);
-    if (eng::Transform* badge = icon.transform().Find("LevelBadge"))
-        if (auto* back = badge->gameObject().GetComponent<eng::Image>()) back->color = ItemTier::Of(level);
+    // Kept in step with the entries, so each colour lands on its own count.
+    _requirementTexts = RequirementIcons::Show(*parent, *_iconTemplate, task);
+    for (const auto& entry : task.requiredItems) _requirementCounts.push_back(entry.count);
 }
 
 void TaskAvailabilityController::ClearIcons() {
-    eng::RectTransform* parent = _iconParent.Get();
-    if (!parent) return;
-    for (eng::Transform* child : parent->transform().children()) {
-        // Hidden at once so that the old icons never sit beside the new ones for a frame.
-        child->gameObject().SetActive(false);
-        eng::Destroy(&child->gameObject());
-    }
+    if (eng::RectTransform* parent = _iconParent.Get()) RequirementIcons::Clear(*parent);
 }
 
 void TaskAvailabilityController::ColourLabel(size_t index, bool satisfied) {
@@ -481,22 +458,6 @@ nlohmann::json TaskAvailabilityController::Describe() const {
 
 nlohmann::json TaskAvailabilityController::ShownIcons() const {
     // What the button's required-item icons read: the level on its badge and the count.
-    nlohmann::json shown = nlohmann::json::array();
     eng::RectTransform* parent = _iconParent.Get();
-    if (!parent) return shown;
-    auto text = [](const eng::GameObject& icon, const char* name) {
-        const eng::Transform* t = icon.transform().Find(name);
-        const eng::Text* label = t ? t->gameObject().GetComponent<eng::Text>() : nullptr;
-        return label ? label->text : std::string();
-    };
-    for (const eng::Transform* child : parent->transform().children()) {
-        const eng::GameObject& icon = child->gameObject();
-        if (!icon.activeSelf() || icon.IsDestroyPending()) continue;
-        const eng::Transform* badge = icon.transform().Find("LevelBadge");
-        const eng::Image* back = badge ? badge->gameObject().GetComponent<eng::Image>() : nullptr;
-        shown.push_back({{"level", text(icon, "Level")},
-                         {"count", text(icon, "Count")},
-                         {"badge", back ? nlohmann::json(ItemTier::Hex(back->color)) : nlohmann::json(nullptr)}});
-    }
-    return shown;
+    return parent ? RequirementIcons::Describe(*parent) : nlohmann::json::array();
 }

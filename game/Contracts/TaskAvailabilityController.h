@@ -121,7 +121,6 @@ private:
     void OnMergeableObjectChangedHandler(MergeableObject* changedObj);
     void UpdateTaskUI();
     void ClearIcons();
-    static void ShowLevel(eng::GameObject& icon, int level);
     nlohmann::json ShownIcons() const;
     void ColourLabel(size_t index, bool satisfied);
     void SetTappable(bool tappable);

@@ -56,6 +56,7 @@ void TaskShopController::SetupButton(ContractButton& button) {
     _itemQueue.pop_front();
     button.gameObject()->SetActive(true);
     button.Setup(item->icon, item->itemName, item->description, item->price);
+    button.ShowItems(item->taskUnlocked);
     UpdateButtonState(button, *item);
     eng::Button* tap = button.Button();
     if (!tap) {
@@ -123,7 +124,7 @@ std::optional<int> TaskShopController::CheapestShownPrice() const {
     return cheapest;
 }
 
-// Each shown card with the screen point of its buy control.
+// Each shown card with the screen point of its buy control and what its item icons read.
 void TaskShopController::DumpSections(nlohmann::json& root) const {
     nlohmann::json& cards = root["menu"]["cards"];
     if (!cards.is_array()) cards = nlohmann::json::array();
@@ -132,7 +133,8 @@ void TaskShopController::DumpSections(nlohmann::json& root) const {
         if (!button || !button->isActiveAndEnabled()) continue;
         nlohmann::json card{{"name", button->ShownName()},
                             {"price", button->Price()},
-                            {"canBuy", money && money->CurrentMoney() >= button->Price()}};
+                            {"canBuy", money && money->CurrentMoney() >= button->Price()},
+                            {"items", button->ShownItems()}};
         if (eng::Button* tap = button->Button())
             if (auto* rt = tap->GetComponent<eng::RectTransform>()) card["screen"] = ScreenJson(*rt);
         cards.push_back(std::move(card));

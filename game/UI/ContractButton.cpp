@@ -1,9 +1,14 @@
 #include "game/UI/ContractButton.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Contracts/RequirementIcons.h"
+#include "game/Contracts/TaskRequirement.h"
 #include "game/Shop/PlayerMoney.h"
 
 void ContractButton::Setup(const eng::Sprite& icon, const std::string& name, const std::string& description,
@@ -23,6 +28,20 @@ void ContractButton::Setup(const eng::Sprite& icon, const std::string& name, con
 void ContractButton::ActiveBuyButton(bool value) {
     if (_buyButton) _buyButton->SetActive(value);
     if (_buyButtonInactive) _buyButtonInactive->SetActive(!value);
+}
+
+void ContractButton::ShowItems(const TaskRequirement* task) {
+    eng::RectTransform* parent = _itemParent.Get();
+    if (!parent) return;
+    if (task && _itemTemplate)
+        RequirementIcons::Show(*parent, *_itemTemplate, *task);
+    else
+        RequirementIcons::Clear(*parent);
+}
+
+nlohmann::json ContractButton::ShownItems() const {
+    eng::RectTransform* parent = _itemParent.Get();
+    return parent ? RequirementIcons::Describe(*parent) : nlohmann::json::array();
 }
 
 void ContractButton::CheckForPrice() {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -10,8 +12,11 @@
 namespace eng {
 class Button;
 class Image;
+class RectTransform;
+class Template;
 class Text;
 } // namespace eng
+class TaskRequirement;
 
 // One card of the contract shop: an offer's icon, name, description and price, and a buy
 // button that looks active only while the balance covers the price, following every change of
@@ -22,6 +27,10 @@ public:
     void Setup(const eng::Sprite& icon, const std::string& name, const std::string& description, int price);
     // True shows the active look, false the inactive one.
     void ActiveBuyButton(bool value);
+    // Shows the items `task` asks for (none for a missing contract).
+    void ShowItems(const TaskRequirement* task);
+    // What the card's item icons read (RequirementIcons::Describe).
+    nlohmann::json ShownItems() const;
 
     int Price() const { return _price; }
     eng::Button* Button() const { return _button.Get(); }
@@ -35,6 +44,9 @@ public:
     eng::Ref<eng::GameObject> _buyButtonInactive;
     std::vector<eng::Ref<eng::Text>> _priceTexts;
     eng::Ref<eng::Button> _button;
+    // Optional: where the required items' icons go, and the icon they are copied from.
+    eng::Ref<eng::RectTransform> _itemParent;
+    const eng::Template* _itemTemplate = nullptr;
 
 protected:
     void OnActivate() override;

@@ -30,7 +30,9 @@ TEST(CommandLine, BadArgumentsExitTwoNamingTheProblem) {
     };
     for (Case c : {Case{"--no-such-option", "--no-such-option"}, Case{"--headless --frames -3", "--frames"},
                    Case{"--headless --frames 5 --seconds 2", "--seconds"},
-                   Case{"--headless --scene Nowhere --frames 1", "Nowhere"}}) {
+                   Case{"--headless --scene Nowhere --frames 1", "Nowhere"},
+                   Case{"--headless --frames 1 --dump-state-every 1", "--dump-state-every needs --dump-state"},
+                   Case{"--headless --frames 1 --dump-state d.json --dump-state-every 0", "--dump-state-every '0'"}}) {
         TempDir dir;
         auto run = RunConvoy(std::string(c.args) + " --data-dir " + dir.path().string());
         EXPECT_EQ(run.status, 2) << c.args << "\n" << run.output;

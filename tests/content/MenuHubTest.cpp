@@ -18,8 +18,10 @@
 #include "engine/ui/Text.h"
 #include "game/Contracts/TaskRequirement.h"
 #include "game/Gameplay/Save/SaveManager.h"
+#include "game/Merge/ItemTier.h"
 #include "game/Shop/BoughtTaskRegistry.h"
 #include "game/Shop/PlayerMoney.h"
+#include "game/Shop/TaskShopItemData.h"
 #include "game/Upgrades/UpgradeManager.h"
 #include "game/Upgrades/UpgradePoints.h"
 #include "tests/content/MenuScene.h"
@@ -86,6 +88,43 @@ TEST_F(MenuHub, ACardBoughtByTapIsPaidSavedOwnedAndReplacedByTheNextOffer) {
     EXPECT_EQ(Label("OwnedCount"), "1");
     EXPECT_EQ(Label("Title"), "MY CONTRACTS");
     EXPECT_EQ(Dump()["objects"].dump().find("No contracts yet"), std::string::npos);
+}
+
+// What a card's icons read, against what its offer's contract asks for: the board's level look
+// (its number on its tier's colour) and the count apart from it.
+void ExpectCardShowsItsContract(const nlohmann::json& card, const TaskShopItemData& offer) {
+    const auto& wanted = offer.taskUnlocked->requiredItems;
+    ASSERT_EQ(card["items"].size(), wanted.size()) << offer.itemName;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const nlohmann::json& shown = card["items"][i];
+        EXPECT_EQ(shown["level"], std::to_string(wanted[i].item->level)) << offer.itemName << " item " << i;
+        EXPECT_EQ(shown["badge"], ItemTier::Hex(wanted[i].item->level)) << offer.itemName << " item " << i;
+        EXPECT_EQ(shown["count"], ItemTier::CountText(wanted[i].count)) << offer.itemName << " item " << i;
+    }
+}
+
+TEST_F(MenuHub, EachShopCardShowsTheItemsItsContractAsksForWithTheirLevelsAsTheBoardShowsThem) {
+    const auto& items = content::ShopCatalogue::Items();
+    WriteSave(items[0]->price, 0, {});
+    StartMenu();
+    TapTab("Shop");
+    nlohmann::json cards = Menu()["cards"];
+    ASSERT_EQ(cards.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) ExpectCardShowsItsContract(cards[i], *items[i]);
+    // The catalogue's own cases: a level-2 item reads 2 on the second tier's colour, a pair "×2".
+    std::map<std::string, nlohmann::json> byName;
+    for (const auto& card : cards) byName[card["name"]] = card["items"];
+    EXPECT_EQ(byName["Deploy Flamer"][0], (nlohmann::json{{"level", "2"}, {"count", ""}, {"badge", ItemTier::Hex(2)}}));
+    EXPECT_EQ(byName["Barbed Wire"][0], (nlohmann::json{{"level", "1"},
+                                                        {"count", "\u00D7"
+                                                                  "2"},
+                                                        {"badge", ItemTier::Hex(1)}}));
+
+    // A purchase refills the card with the next offer's items, none of the old ones left beside them.
+    TapAt(cards[0]["screen"]);
+    cards = Menu()["cards"];
+    ASSERT_EQ(cards[0]["name"], items[3]->itemName);
+    ExpectCardShowsItsContract(cards[0], *items[3]);
 }
 
 TEST_F(MenuHub, BoughtContractsAreKnownFromTheStartOfTheRunWithoutOpeningTheShop) {

@@ -18,6 +18,7 @@
 #include "tests/support/BattlePlay.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FinishedTutorial.h"
+#include "tests/support/TextWidth.h"
 
 namespace {
 class ProgressFlow : public EngineFixture {
@@ -42,9 +43,39 @@ protected:
         battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
         ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
     }
+    // MENU on the result window; after the win of a world's last level its world-complete
+    // window comes first, and its own button then leads on.
     void BackToMenu() {
         GameLoopManager::Instance()->LoadMenuScene();
+        if (WindowOpen("WorldCompleteWindow")) GameLoopManager::Instance()->LoadMenuScene();
         Frames(2);
+    }
+    void WinEveryLevelButTheLast() {
+        for (size_t level = 0; level + 1 < content::Worlds()[0]->levelsLists.size(); ++level) {
+            EnterBattle();
+            GameLoopManager::Instance()->Win();
+            BackToMenu();
+        }
+    }
+    // The caption of a window's button stands on one line inside it, clear of its rounded ends.
+    void ExpectCaptionFits(const char* window, const char* button) {
+        auto* found = engine().Find(window)->transform().Find("Panel")->Find(button);
+        ASSERT_NE(found, nullptr);
+        const eng::Text* caption = found->gameObject().GetComponentInChildren<eng::Text>();
+        ASSERT_NE(caption, nullptr);
+        const float width = OneLineWidth(*caption);
+        ASSERT_GE(width, 0) << "the interface font does not open";
+        EXPECT_LE(width + 2 * 40, found->gameObject().GetComponent<eng::RectTransform>()->rect().width)
+            << "\"" << caption->text << "\" on " << button << " of " << window;
+    }
+    bool WindowOpen(const char* name) {
+        eng::GameObject* window = engine().Find(name);
+        return window && window->activeInHierarchy();
+    }
+    // The text of the label `name` in the panel of `window`.
+    std::string PanelText(const char* window, const char* name) {
+        auto* found = engine().Find(window)->transform().Find("Panel")->Find(name);
+        return found ? found->gameObject().GetComponent<eng::Text>()->text : "<no " + std::string(name) + ">";
     }
     std::string LabelText(const char* name) {
         eng::GameObject* object = engine().Find(name);
@@ -116,6 +147,53 @@ TEST_F(ProgressFlow, WinningTheLastLevelOfTheFirstWorldIsReported) {
     EXPECT_EQ(lines[4]["event"], "level_progress");
     EXPECT_EQ(lines[4]["params"], nlohmann::json({{"1_5_True", "None"}}));
     EXPECT_EQ(GameStartManager::SelectedWorldConfig(), content::Worlds()[1]);
+}
+
+// MENU on the victory of a world's last level opens the world-complete window, which says what
+// was won and what comes next, and only its button leads to the menu of the next world; a
+// replay of that level (RESTART on its victory), won again, goes straight back to the menu.
+TEST_F(ProgressFlow, TheLastLevelsVictoryShowsTheWorldCompleteWindowBeforeTheNextWorldsMenu) {
+    WinEveryLevelButTheLast();
+    EnterBattle();
+    UseALoop();
+    GameLoopManager::Instance()->Win();
+    Frames(60);
+    ExpectCaptionFits("WinWindow", "MenuButton");
+    ExpectCaptionFits("WinWindow", "RestartButton");
+    Tap("WinWindow", "MenuButton");
+    ASSERT_EQ(engine().scenes().current(), "GameScene") << "the menu came before the world-complete window";
+    EXPECT_TRUE(WindowOpen("WorldCompleteWindow"));
+    EXPECT_FALSE(WindowOpen("WinWindow"));
+    nlohmann::json dump;
+    engine().DumpState(dump);
+    EXPECT_EQ(dump["battle"]["resultWindow"]["window"], "worldComplete");
+    EXPECT_EQ(PanelText("WorldCompleteWindow", "Title"), "WORLD 1");
+    EXPECT_EQ(PanelText("WorldCompleteWindow", "Subtitle"), "COMPLETE!");
+    EXPECT_EQ(PanelText("WorldCompleteWindow", "Next"), "Next: " + content::Worlds()[1]->worldName);
+    ExpectCaptionFits("WorldCompleteWindow", "MenuButton");
+    EXPECT_EQ(SaveManager::SaveData().worldIndex, 1);
+    EXPECT_EQ(SaveManager::SaveData().levelIndex, 0);
+    Frames(60);
+    Tap("WorldCompleteWindow", "MenuButton");
+    ASSERT_EQ(engine().scenes().current(), "Menu");
+    EXPECT_EQ(GameStartManager::SelectedWorldConfig(), content::Worlds()[1]);
+}
+
+TEST_F(ProgressFlow, AReplayOfTheLastLevelWonAgainGoesStraightBackToTheMenu) {
+    WinEveryLevelButTheLast();
+    EnterBattle();
+    UseALoop();
+    GameLoopManager::Instance()->Win();
+    Frames(60);
+    Tap("WinWindow", "RestartButton");
+    ASSERT_EQ(engine().scenes().current(), "GameScene");
+    UseALoop();
+    GameLoopManager::Instance()->Win();
+    Frames(60);
+    Tap("WinWindow", "MenuButton");
+    EXPECT_EQ(engine().scenes().current(), "Menu") << "a replay completes no world";
+    EXPECT_EQ(SaveManager::SaveData().worldIndex, 1);
+    EXPECT_EQ(SaveManager::SaveData().levelIndex, 0);
 }
 
 TEST_F(ProgressFlow, TheBattleShowsItsLevelAndBalanceAndTheWinWindowLeadsToTheMenu) {

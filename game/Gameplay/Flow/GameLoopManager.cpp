@@ -88,8 +88,10 @@ void GameLoopManager::Win() {
     else
         eng::Log::Error("Win: no upgrade points keeper; the level's points are not paid");
     // A restarted win replays a level the save has already moved past: moving on again would
-    // skip a level the player has never played.
-    if (GameRunState::Get().IsReplayOfAWonLevel())
+    // skip a level the player has never played. Judged before the save moves on, which would make
+    // every win look like a replay.
+    _replayAtResult = GameRunState::Get().IsReplayOfAWonLevel();
+    if (_replayAtResult)
         eng::Log::Info("Win: a replay of a level already won; the saved level stays");
     else
         SaveManager::AdvanceLevel();
@@ -114,10 +116,13 @@ void GameLoopManager::SendLevelProgress(bool won) const {
     Verdane::Analytics::Analytics::Key("level_progress").Param(name, "None").Send();
 }
 
+bool GameLoopManager::IsReplay() const {
+    return _result == Result::Won ? _replayAtResult : GameRunState::Get().IsReplayOfAWonLevel();
+}
+
 bool GameLoopManager::ShowWorldComplete() {
     // A replay of a won level leaves the save where it was: no world has just been completed.
-    if (_result != Result::Won || !_completesWorld || _worldCompleteShown || GameRunState::Get().IsReplayOfAWonLevel())
-        return false;
+    if (_result != Result::Won || !_completesWorld || _worldCompleteShown || IsReplay()) return false;
     if (!_worldCompleteUI) {
         eng::Log::Warning("GameLoopManager: the level completes its world but there is no world-complete window");
         return false;
@@ -141,7 +146,7 @@ void GameLoopManager::DumpState(nlohmann::json& self) const {
     self["result"] = _result == Result::Won ? "won" : _result == Result::Lost ? "lost" : "none";
     const GameRunState::LevelIndices played = GameRunState::Get().PlayedLevel();
     self["level"] = {played.world, played.level};
-    self["replay"] = GameRunState::Get().IsReplayOfAWonLevel();
+    self["replay"] = IsReplay();
     self["completesWorld"] = _completesWorld;
     self["worldCompleteShown"] = _worldCompleteShown;
 }

@@ -51,6 +51,8 @@ private:
     void ShowAmounts();
     void StopBattle();
     bool ShowWorldComplete();
+    // Whether this play of the level replays one won before; after a win, as it was at the win.
+    bool IsReplay() const;
     void SendLevelProgress(bool won) const;
     static void ShowWindow(const eng::Ref<eng::GameObject>& window);
     bool End(Result result, const char* call);
@@ -58,4 +60,5 @@ private:
     Result _result = Result::None;
     bool _stoppedBattle = false;
     bool _worldCompleteShown = false;
+    bool _replayAtResult = false;
 };
