@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FetchAhead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BallBroadphase.h"
@@ -290,8 +291,19 @@ void PhysicsWorld::Remove(Collider& c) {
 
 // ---- the step ------------------------------------------------------------------------------
 
+void PhysicsWorld::FetchAhead(const std::vector<Collider*>& list, size_t i) {
+    // The Bullet object's placement and the ball's record in the broadphase as well.
+    eng::FetchAhead(list, i, [](const Collider& c) {
+        const char* o = reinterpret_cast<const char*>(c.object_.get());
+        __builtin_prefetch(o);
+        __builtin_prefetch(o + 64);
+        if (const btBroadphaseProxy* p = c.object_->getBroadphaseHandle()) __builtin_prefetch(p);
+    });
+}
+
 void PhysicsWorld::SyncToBullet() {
     for (size_t i = 0; i < colliders_.size(); ++i) {
+        FetchAhead(colliders_, i);
         Collider& c = *colliders_[i];
         if (c.dynamic_) c.velocityBeforeStep_ = FromBt(c.body_->getLinearVelocity());
         Transform& t = c.transform();
@@ -389,6 +401,10 @@ void PhysicsWorld::OnFixedStep(float dt) {
         if (p.trigger) {
             const bool ending = e.phase == Phase::End;
             auto tell = [&](Collider* self, Collider* other) {
+                // A stay is told only where a component overrides the hook: a walker in a gun's
+                // range hears nothing of it, and its components are not looked at.
+                if (e.phase == Phase::Stay && !(self->gameObject()->componentHooks() & FrameHooks::kTriggerStay))
+                    return;
                 Notify(self->gameObject(), ending, [&](Component& k) {
                     if (e.phase == Phase::Begin)
                         k.OnTriggerBegin(*other);
@@ -427,7 +443,9 @@ void PhysicsWorld::CollectGridContacts() {
     // How far a ball's reach passes its box in the broadphase's cells: the balls' pairs are
     // looked for in those cells, so a query grows by it.
     float slack = 0;
-    for (Collider* c : colliders_) {
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        FetchAhead(colliders_, i);
+        Collider* c = colliders_[i];
         if (c->gridRadius_ < 0) continue;
         const btTransform& at = c->object_->getWorldTransform();
         btBroadphaseProxy* p = c->object_->getBroadphaseHandle();
