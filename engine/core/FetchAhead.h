@@ -9,7 +9,7 @@ namespace eng {
 // `2 * kFetchAhead` places on and, `kFetchAhead` places on (by then the component is there to
 // read), for its object and whatever `more` asks for of it: the memory is on its way when the
 // pass comes to it.
-inline constexpr size_t kFetchAhead = 6;
+inline constexpr size_t kFetchAhead = 12;
 
 template <class T, class More>
 void FetchAhead(const std::vector<T*>& list, size_t i, More&& more) {

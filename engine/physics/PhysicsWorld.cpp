@@ -54,12 +54,17 @@ bool Alive(ObjectId id) {
 } // namespace
 
 struct PhysicsWorld::Impl {
+    // What the pairs of balls read of their colliders, copied out each step: the colliders of
+    // thousands of walkers lie all over memory.
     struct Ball {
         Collider* collider;
         btTransform placement;
         float radius;
         float breaking; // how far off Bullet keeps a contact point of this shape
         int layer;
+        uint32_t serial;
+        ObjectId id;
+        bool trigger;
     };
     // A contact point between two balls, as Bullet keeps it: its ends in each ball's own space
     // and the normal from b to a when it was made.
@@ -451,7 +456,7 @@ void PhysicsWorld::CollectGridContacts() {
         btBroadphaseProxy* p = c->object_->getBroadphaseHandle();
         if (!p) continue;
         impl_->broadphase.SetTag(p, static_cast<uint32_t>(balls.size()));
-        balls.push_back({c, at, c->gridRadius_, c->gridBreaking_, c->layerInWorld_});
+        balls.push_back({c, at, c->gridRadius_, c->gridBreaking_, c->layerInWorld_, c->serial_, c->Id(), c->trigger_});
         slack = std::max(slack, c->gridRadius_ + c->gridBreaking_ - (p->m_aabbMax.x() - at.getOrigin().x()));
     }
     if (balls.size() >= 2) FindBallPairs(slack);
@@ -502,10 +507,10 @@ void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
     const Impl::Ball& first = impl_->balls[i];
     const Impl::Ball& second = impl_->balls[j];
     // The lower serial is side a, so a pair's point is kept the same way round step after step.
-    const bool swap = second.collider->serial_ < first.collider->serial_;
+    const bool swap = second.serial < first.serial;
     const Impl::Ball& a = swap ? second : first;
     const Impl::Ball& b = swap ? first : second;
-    const uint64_t key = ContactTracker::Key(a.collider->serial_, b.collider->serial_);
+    const uint64_t key = ContactTracker::Key(a.serial, b.serial);
 
     // Bullet's way with two balls: a contact point where they overlap, kept while its ends,
     // carried along by both balls, stay close; touching while the point is within the slop.
@@ -535,9 +540,7 @@ void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
     impl_->nextGridPoints.push_back(point);
     if (d1 > kTouching) return;
 
-    Collider* ca = a.collider;
-    Collider* cb = b.collider;
-    ContactTracker::Pair p{key, ca, cb, ca->Id(), cb->Id(), ca->trigger_ || cb->trigger_};
+    ContactTracker::Pair p{key, a.collider, b.collider, a.id, b.id, a.trigger || b.trigger};
     if (!p.trigger && !tracker_.IsTouching(key)) {
         p.firstPoint = static_cast<uint32_t>(impl_->points.size());
         p.pointCount = 1;
