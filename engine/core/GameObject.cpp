@@ -24,6 +24,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    componentHooks_ |= raw->hooks_;
     components_.push_back(std::move(c));
     Engine::Get().OnComponentAttached(raw);
 }

@@ -65,6 +65,8 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The hooks (FrameHooks) any component it was ever given overrides.
+    uint8_t componentHooks() const { return componentHooks_; }
 
 private:
     friend class Engine;
@@ -86,6 +88,7 @@ private:
     bool destroyPending_ = false;
     bool dead_ = false; // hooks done; deleted by the next sweep
     bool keep_ = false;
+    uint8_t componentHooks_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

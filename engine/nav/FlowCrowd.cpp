@@ -18,6 +18,7 @@ constexpr float kEscapeSpeed = 2;
 // part of its radius: crowds settle over a few steps instead of jittering.
 constexpr float kRelax = 0.5f;
 constexpr float kMaxPush = 0.5f;
+constexpr uint32_t kNoBlock = ~0u;
 
 float Weight(const FlowCrowd::Agent& a) {
     return 1 + 3 * (99 - Mathf::Clamp(a.priority, 0, 99)) / 99.0f;
@@ -106,6 +107,10 @@ void FlowCrowd::Remove(int index) {
     cells_.Take(static_cast<uint32_t>(agents_.size() - 1));
     agents_[index] = agents_.back();
     agents_.pop_back();
+    if (sortedBlock_.size() > agents_.size()) {
+        sortedBlock_[index] = sortedBlock_.back();
+        sortedBlock_.pop_back();
+    }
 }
 
 float FlowCrowd::RemainingDistance(int index) const {
@@ -116,8 +121,49 @@ float FlowCrowd::RemainingDistance(int index) const {
     return f.Remaining(grid_, a.position.x, a.position.z);
 }
 
+uint32_t FlowCrowd::BlockOf(const Agent& a) const {
+    const float side = grid_.cellSize() / kOrderBlock;
+    const int w = std::max(static_cast<int>(std::ceil(grid_.width() * side)), 1);
+    const int h = std::max(static_cast<int>(std::ceil(grid_.height() * side)), 1);
+    const float fx = (a.position.x - grid_.minX()) / kOrderBlock, fz = (a.position.z - grid_.minZ()) / kOrderBlock;
+    const int x = fx <= 0 ? 0 : std::min(static_cast<int>(fx), w - 1);
+    const int z = fz <= 0 ? 0 : std::min(static_cast<int>(fz), h - 1);
+    return static_cast<uint32_t>(z * w + x);
+}
+
+void FlowCrowd::Order() {
+    reordered_.clear();
+    const size_t n = agents_.size();
+    if (n < static_cast<size_t>(kOrderedFrom)) {
+        sortedBlock_.clear();
+        return;
+    }
+    sortedBlock_.resize(n, kNoBlock);
+    size_t strays = 0;
+    for (size_t i = 0; i < n; ++i) strays += BlockOf(agents_[i]) != sortedBlock_[i];
+    if (strays * 8 < n) return;
+    uint32_t blocks = 0;
+    for (size_t i = 0; i < n; ++i) {
+        sortedBlock_[i] = BlockOf(agents_[i]);
+        blocks = std::max(blocks, sortedBlock_[i] + 1);
+    }
+    // Where each block's agents begin, then each agent to its place in its block's run.
+    blockCount_.assign(blocks + 1, 0);
+    for (size_t i = 0; i < n; ++i) ++blockCount_[sortedBlock_[i] + 1];
+    for (uint32_t b = 0; b < blocks; ++b) blockCount_[b + 1] += blockCount_[b];
+    reordered_.resize(n);
+    for (size_t i = 0; i < n; ++i) reordered_[blockCount_[sortedBlock_[i]]++] = static_cast<uint32_t>(i);
+    sorted_.resize(n);
+    for (size_t k = 0; k < n; ++k) sorted_[k] = agents_[reordered_[k]];
+    agents_.swap(sorted_);
+    for (size_t k = 0; k < n; ++k) sortedBlock_[k] = BlockOf(agents_[k]);
+    cellsFor_ = 0; // the cells' lists are laid out again for the new numbers
+}
+
 void FlowCrowd::Step(float dt) {
+    reordered_.clear();
     if (dt <= 0 || agents_.empty() || !grid_.built()) return;
+    Order();
     from_.resize(agents_.size());
     fromCell_.resize(agents_.size());
     for (size_t i = 0; i < agents_.size(); ++i) {

@@ -17,8 +17,9 @@ namespace eng {
 // over the ground that list the agents in them from step to step: each step every agent speeds up towards its field's
 // direction, moves, is pushed out of the others it overlaps (an agent that matters more pushes harder and gives way
 // less; a stopped one gives no way at all), is kept on walkable cells, and stops once within its stopping distance of
-// the goal. It knows nothing of scene objects, so the benchmark runs it bare; the order of agents is the order they
-// came, so a run repeats exactly.
+// the goal. It knows nothing of scene objects, so the benchmark runs it bare. Up to `kOrderedFrom` agents the order
+// of agents is the order they came; a bigger crowd keeps them in memory by blocks of ground (see Order), so what one
+// agent reads of its neighbours and of the field lies close by. Either way a run repeats exactly.
 class FlowCrowd {
 public:
     struct Agent {
@@ -65,10 +66,25 @@ public:
     // Straight-line distance to the goal once arrived or stopped, else along the field.
     float RemainingDistance(int index) const;
 
+    // From this many agents on, a step may re-sort them by the block of ground they stand on. Below it the order
+    // never changes, so the sums of a smaller crowd's pushes are added up as they always were.
+    static constexpr int kOrderedFrom = 2048;
+    // The side of those blocks, in metres.
+    static constexpr float kOrderBlock = 4;
+
     void SetBlockers(std::vector<Blocker> blockers) { blockers_ = std::move(blockers); }
+    // May renumber the agents (see reordered).
     void Step(float dt);
+    // After a step that re-sorted the agents: the index each agent had before it, by its new index. Empty when the
+    // last step kept the order, so the owners of indices only have to look when it is not.
+    const std::vector<uint32_t>& reordered() const { return reordered_; }
 
 private:
+    // Re-sorts the agents by block once an eighth of them stand in another block than the one they were sorted
+    // by (a counting sort, stable, so agents of a block keep their order); walkers cross a block every second
+    // or so, so that comes every few dozen steps.
+    void Order();
+    uint32_t BlockOf(const Agent& a) const;
     // `open`: the agent stands on a walkable cell.
     void Walk(Agent& a, float dt, bool open);
     void Separate();
@@ -93,7 +109,10 @@ private:
     };
     std::vector<Near> near_;
     CellLists cells_;
-    float cellsFor_ = 0; // the cell size the lists were laid out for
+    float cellsFor_ = 0;                // the cell size the lists were laid out for
+    std::vector<uint32_t> sortedBlock_; // the block each agent was sorted by; none for one added since
+    std::vector<uint32_t> reordered_, blockCount_;
+    std::vector<Agent> sorted_;
 };
 
 } // namespace eng

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FetchAhead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -293,6 +294,7 @@ void NavMesh::Step(float dt) {
     RefreshFlowGround();
     // Late comers join; agents whose objects game code moved are put down where they now are.
     for (size_t i = 0; i < agents_.size(); ++i) {
+        FetchAhead(agents_, i);
         NavMeshAgent& a = *agents_[i];
         if (a.isOnNavMesh() && a.transform().position() == a.written_) continue;
         LeaveCrowd(a);
@@ -325,7 +327,20 @@ void NavMesh::StepFlow(float dt) {
     }
     flow_.SetBlockers(std::move(blockers));
     flow_.Step(dt);
-    for (NavMeshAgent* a : flowAgents_) ReadBackFlow(*a);
+    if (const auto& order = flow_.reordered(); !order.empty()) {
+        // The crowd re-sorted its agents by where they stand: their owners follow.
+        std::vector<NavMeshAgent*> owners(order.size());
+        for (size_t k = 0; k < order.size(); ++k) {
+            owners[k] = flowAgents_[order[k]];
+            owners[k]->flowIndex_ = static_cast<int>(k);
+        }
+        flowAgents_.swap(owners);
+    }
+    // In the order the agents came, which is near the order their objects lie in memory.
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        FetchAhead(agents_, i);
+        if (agents_[i]->flowIndex_ >= 0) ReadBackFlow(*agents_[i]);
+    }
 }
 
 void NavMesh::ReadBackFlow(NavMeshAgent& a) {

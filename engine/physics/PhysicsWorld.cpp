@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FetchAhead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BallBroadphase.h"
@@ -53,12 +54,17 @@ bool Alive(ObjectId id) {
 } // namespace
 
 struct PhysicsWorld::Impl {
+    // What the pairs of balls read of their colliders, copied out each step: the colliders of
+    // thousands of walkers lie all over memory.
     struct Ball {
         Collider* collider;
         btTransform placement;
         float radius;
         float breaking; // how far off Bullet keeps a contact point of this shape
         int layer;
+        uint32_t serial;
+        ObjectId id;
+        bool trigger;
     };
     // A contact point between two balls, as Bullet keeps it: its ends in each ball's own space
     // and the normal from b to a when it was made.
@@ -290,8 +296,19 @@ void PhysicsWorld::Remove(Collider& c) {
 
 // ---- the step ------------------------------------------------------------------------------
 
+void PhysicsWorld::FetchAhead(const std::vector<Collider*>& list, size_t i) {
+    // The Bullet object's placement and the ball's record in the broadphase as well.
+    eng::FetchAhead(list, i, [](const Collider& c) {
+        const char* o = reinterpret_cast<const char*>(c.object_.get());
+        __builtin_prefetch(o);
+        __builtin_prefetch(o + 64);
+        if (const btBroadphaseProxy* p = c.object_->getBroadphaseHandle()) __builtin_prefetch(p);
+    });
+}
+
 void PhysicsWorld::SyncToBullet() {
     for (size_t i = 0; i < colliders_.size(); ++i) {
+        FetchAhead(colliders_, i);
         Collider& c = *colliders_[i];
         if (c.dynamic_) c.velocityBeforeStep_ = FromBt(c.body_->getLinearVelocity());
         Transform& t = c.transform();
@@ -389,6 +406,10 @@ void PhysicsWorld::OnFixedStep(float dt) {
         if (p.trigger) {
             const bool ending = e.phase == Phase::End;
             auto tell = [&](Collider* self, Collider* other) {
+                // A stay is told only where a component overrides the hook: a walker in a gun's
+                // range hears nothing of it, and its components are not looked at.
+                if (e.phase == Phase::Stay && !(self->gameObject()->componentHooks() & FrameHooks::kTriggerStay))
+                    return;
                 Notify(self->gameObject(), ending, [&](Component& k) {
                     if (e.phase == Phase::Begin)
                         k.OnTriggerBegin(*other);
@@ -427,13 +448,15 @@ void PhysicsWorld::CollectGridContacts() {
     // How far a ball's reach passes its box in the broadphase's cells: the balls' pairs are
     // looked for in those cells, so a query grows by it.
     float slack = 0;
-    for (Collider* c : colliders_) {
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        FetchAhead(colliders_, i);
+        Collider* c = colliders_[i];
         if (c->gridRadius_ < 0) continue;
         const btTransform& at = c->object_->getWorldTransform();
         btBroadphaseProxy* p = c->object_->getBroadphaseHandle();
         if (!p) continue;
         impl_->broadphase.SetTag(p, static_cast<uint32_t>(balls.size()));
-        balls.push_back({c, at, c->gridRadius_, c->gridBreaking_, c->layerInWorld_});
+        balls.push_back({c, at, c->gridRadius_, c->gridBreaking_, c->layerInWorld_, c->serial_, c->Id(), c->trigger_});
         slack = std::max(slack, c->gridRadius_ + c->gridBreaking_ - (p->m_aabbMax.x() - at.getOrigin().x()));
     }
     if (balls.size() >= 2) FindBallPairs(slack);
@@ -484,10 +507,10 @@ void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
     const Impl::Ball& first = impl_->balls[i];
     const Impl::Ball& second = impl_->balls[j];
     // The lower serial is side a, so a pair's point is kept the same way round step after step.
-    const bool swap = second.collider->serial_ < first.collider->serial_;
+    const bool swap = second.serial < first.serial;
     const Impl::Ball& a = swap ? second : first;
     const Impl::Ball& b = swap ? first : second;
-    const uint64_t key = ContactTracker::Key(a.collider->serial_, b.collider->serial_);
+    const uint64_t key = ContactTracker::Key(a.serial, b.serial);
 
     // Bullet's way with two balls: a contact point where they overlap, kept while its ends,
     // carried along by both balls, stay close; touching while the point is within the slop.
@@ -517,9 +540,7 @@ void PhysicsWorld::TouchBalls(uint32_t i, uint32_t j) {
     impl_->nextGridPoints.push_back(point);
     if (d1 > kTouching) return;
 
-    Collider* ca = a.collider;
-    Collider* cb = b.collider;
-    ContactTracker::Pair p{key, ca, cb, ca->Id(), cb->Id(), ca->trigger_ || cb->trigger_};
+    ContactTracker::Pair p{key, a.collider, b.collider, a.id, b.id, a.trigger || b.trigger};
     if (!p.trigger && !tracker_.IsTouching(key)) {
         p.firstPoint = static_cast<uint32_t>(impl_->points.size());
         p.pointCount = 1;

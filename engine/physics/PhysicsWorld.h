@@ -79,6 +79,8 @@ private:
     // without ending its contacts.
     void Reinsert(Collider& c);
     void InsertObject(Collider& c);
+    // Asks for the memory of the collider a few places on in a pass over the list (FetchAhead).
+    static void FetchAhead(const std::vector<Collider*>& list, size_t i);
     void SyncToBullet();
     void SyncFromBullet();
     void CollectContacts();

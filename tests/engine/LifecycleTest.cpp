@@ -126,12 +126,18 @@ class InheritedHooks final : public Recorder {};
 struct NoFrameHooks : eng::Component {
     void OnFirstFrame() override {}
 };
+// Hears a trigger's stays and nothing else each frame.
+class HearsStays final : public eng::Component {
+    void OnTriggerStay(eng::Collider&) override {}
+};
 } // namespace
 
 TEST_F(Lifecycle, FrameHooksRunOnEveryClassThatHasThemHoweverDeclared) {
     EXPECT_EQ(eng::FrameHooks::Of<NoFrameHooks>(), 0) << "a class without frame hooks is in no frame list";
     EXPECT_EQ(eng::FrameHooks::Of<PrivateLate>(), eng::FrameHooks::kLateUpdate);
-    EXPECT_EQ(eng::FrameHooks::Of<InheritedHooks>(), eng::FrameHooks::kAll);
+    EXPECT_EQ(eng::FrameHooks::Of<InheritedHooks>(),
+              eng::FrameHooks::kUpdate | eng::FrameHooks::kLateUpdate | eng::FrameHooks::kFixedStep);
+    EXPECT_EQ(eng::FrameHooks::Of<HearsStays>(), eng::FrameHooks::kTriggerStay);
     GameObject* go = GameObject::Create("a");
     go->AddComponent<NoFrameHooks>();
     go->AddComponent<PublicHooks>([&](PublicHooks& p) { p.journal = &journal; });

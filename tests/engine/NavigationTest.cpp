@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/nav/FlowCrowd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavObstacle.h"
@@ -202,6 +203,71 @@ TEST(NavigationRuns, ACrowdWalksTheSameForOneSeedInTwoRuns) {
         for (Vec3 p : first) nearest = std::min(nearest, Vec3::Distance(p, {0, 0, 16}));
         EXPECT_LT(nearest, 3) << "they got round the wall";
     }
+}
+
+// A crowd big enough to be kept in memory by where its walkers stand is re-sorted again and again
+// as they walk, while walkers leave and come: each object goes on following its own walker (none
+// jumps to another's place) to its own one of two goals, from places mixed over the whole ground.
+TEST(NavigationRuns, ABigCrowdReSortedAsItWalksKeepsEachObjectOnItsOwnWalker) {
+    Engine engine;
+    Random::Seed(5);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<NavSurface>([](NavSurface& s) { s.SetSize({80, 1, 80}); });
+    const Vec3 goals[2] = {{-36, 0, -36}, {36, 0, 36}};
+    struct Walker {
+        NavMeshAgent* agent;
+        int goal;
+        float startDistance;
+        Vec3 last;
+    };
+    std::vector<Walker> walkers;
+    auto add = [&] {
+        GameObject* g = GameObject::Create("Unit");
+        g->transform().SetPosition({Random::Range(-38.0f, 38.0f), 0, Random::Range(-38.0f, 38.0f)});
+        const int goal = static_cast<int>(walkers.size() % 2);
+        NavMeshAgent* a = g->AddComponent<NavMeshAgent>([&](NavMeshAgent& a) {
+            a.SetFollowsField(true);
+            a.SetRadius(0.3f);
+            a.SetSpeed(4);
+            a.SetDestination(goals[goal]);
+        });
+        walkers.push_back({a, goal, -1, {}});
+    };
+    const int count = FlowCrowd::kOrderedFrom + 300;
+    for (int i = 0; i < count; ++i) add();
+    engine.StepFrames(1);
+    ASSERT_EQ(NavMesh::Get().fieldAgentCount(), count);
+    for (Walker& w : walkers) {
+        w.last = w.agent->transform().position();
+        w.startDistance = Vec3::Distance(w.last, goals[w.goal]);
+    }
+    float farthestJump = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        if (frame % 20 == 10) {
+            // The first of the two goals' walkers still here leaves, and a new one comes.
+            auto gone = std::find_if(walkers.begin(), walkers.end(), [](const Walker& w) { return w.agent; });
+            Destroy(gone->agent->gameObject());
+            gone->agent = nullptr;
+            add();
+        }
+        engine.StepFrames(1);
+        for (Walker& w : walkers) {
+            if (!w.agent) continue;
+            const Vec3 at = w.agent->transform().position();
+            if (w.startDistance >= 0) farthestJump = std::max(farthestJump, Vec3::Distance(at, w.last));
+            w.last = at;
+        }
+    }
+    EXPECT_LT(farthestJump, 0.5f) << "an object was put where another walker stood";
+    int walkedOn = 0, first = 0;
+    for (const Walker& w : walkers) {
+        if (!w.agent || w.startDistance < 0) continue;
+        ++first;
+        const float d = Vec3::Distance(w.last, goals[w.goal]);
+        walkedOn += d < w.startDistance - 4 || d < 6 ? 1 : 0;
+    }
+    EXPECT_GT(walkedOn, first * 95 / 100) << "walkers walked on towards their own goals";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walking, Navigation, ::testing::Values(false, true),
