@@ -4,8 +4,8 @@
 # from its seed corpus in fuzz/corpus/<target>. Inputs that reach new code are kept in
 # build/fuzz/corpus/<target> for the next run; fuzz/corpus/<target>-extra, where there is one,
 # adds seeds beside a corpus that is a link (the content target's is the shipped data folder).
-# Nothing found is a
-# pass; a crash prints the target's report and the input that caused it, and fails.
+# The sources compile in unity batches (the debug build compiles each file on its own).
+# Nothing found is a pass; a crash prints the target's report and the input that caused it, and fails.
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,8 @@ seconds="${1:-60}"
 build=build/fuzz
 jobs=$(scripts/jobs)
 CC=clang CXX=clang++ scripts/quietly build/fuzz-configure.log cmake -S . -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Debug -DCONVOY_BUILD_FUZZ=ON -DCONVOY_BUILD_TESTS=OFF -DCONVOY_BUILD_BENCH=OFF
+  -DCMAKE_BUILD_TYPE=Debug -DCONVOY_BUILD_FUZZ=ON -DCONVOY_BUILD_TESTS=OFF -DCONVOY_BUILD_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON
 cmake --build "$build" -j "$jobs" --target convoy_fuzzers
 
 targets=()

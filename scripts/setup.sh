@@ -17,6 +17,9 @@ WINDOW=(fonts-dejavu-core fonts-noto-color-emoji libgl1-mesa-dri libegl-mesa0 li
 TEST=(clang-format libgtest-dev libgmock-dev libbenchmark-dev
   # the fuzz targets: clang's libFuzzer
   clang libclang-rt-14-dev
+  # the linker CMake picks first (cmake/Linker.cmake): it links the test executables in a quarter
+  # of the time
+  lld
   # tests: the save checked against the openssl tool; the package made and unpacked (cpack, dpkg)
   openssl dpkg-dev file
   # windows without a display (offscreen GL, or xvfb-run)

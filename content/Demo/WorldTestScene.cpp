@@ -34,13 +34,13 @@ namespace content {
 namespace {
 using namespace eng;
 
-const Color kPlayer{0.2f, 0.4f, 0.95f}, kEnemy{0.9f, 0.15f, 0.12f}, kGrass{0.36f, 0.62f, 0.3f};
-const Vec3 kBase{0, 0, -14}, kEnemyBase{0, 0, 16};
+const Color kTestPlayer{0.2f, 0.4f, 0.95f}, kTestEnemy{0.9f, 0.15f, 0.12f}, kTestGround{0.36f, 0.62f, 0.3f};
+const Vec3 kTestBase{0, 0, -14}, kEnemyBase{0, 0, 16};
 
 // Walkers head for the base again when they get there, from the enemy base.
 class Walker final : public Component {
 protected:
-    void OnFirstFrame() override { GetComponent<NavMeshAgent>()->SetDestination(kBase); }
+    void OnFirstFrame() override { GetComponent<NavMeshAgent>()->SetDestination(kTestBase); }
     void OnUpdate() override {
         auto* agent = GetComponent<NavMeshAgent>();
         if (agent->remainingDistance() < 0.5f) agent->Warp(kEnemyBase + Vec3{0, 0, -4});
@@ -74,7 +74,7 @@ std::shared_ptr<AnimatorController> WalkController() {
 void Cameras() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
-    cam->AddComponent<Camera>();
+    cam->AddComponent<eng::Camera>();
     cam->AddComponent<CameraBrain>([](CameraBrain& b) { b.SetDefaultBlend({2.0f, BlendCurve::EaseInOut}); });
     GameObject* draw = GameObject::Create("DrawCamera");
     draw->transform().SetPosition({0, 45, -2});
@@ -105,16 +105,17 @@ void BuildWorldTestScene() {
     PhysicsWorld::Get().SetLayerCollision(ground, enemy, false);
     Cameras();
 
-    GameObject* field = Solid("Ground", ground, {0, -0.5f, 0}, PrimitiveShape::Box, {44, 1, 44}, kGrass);
+    GameObject* field = Solid("Ground", ground, {0, -0.5f, 0}, PrimitiveShape::Box, {44, 1, 44}, kTestGround);
     field->GetComponent<PrimitiveRenderer>()->SetCastsShadow(false);
     field->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({44, 1, 44}); });
     field->AddComponent<NavSurface>([](NavSurface& s) { s.SetSize({44, 1, 44}); });
 
-    GameObject* base = Solid("PlayerBase", player, kBase + Vec3{0, 1, 0}, PrimitiveShape::Box, {5, 2, 5}, kPlayer);
+    GameObject* base =
+        Solid("PlayerBase", player, kTestBase + Vec3{0, 1, 0}, PrimitiveShape::Box, {5, 2, 5}, kTestPlayer);
     base->AddComponent<BoxCollider>([](BoxCollider& b) { b.SetSize({5, 2, 5}); });
     base->AddComponent<NavObstacle>([](NavObstacle& o) { o.SetSize({5, 2, 5}); });
     GameObject* enemyBase =
-        Solid("EnemyBase", enemy, kEnemyBase + Vec3{0, 1.5f, 0}, PrimitiveShape::Box, {6, 3, 6}, kEnemy);
+        Solid("EnemyBase", enemy, kEnemyBase + Vec3{0, 1.5f, 0}, PrimitiveShape::Box, {6, 3, 6}, kTestEnemy);
     enemyBase->AddComponent<NavObstacle>([](NavObstacle& o) { o.SetSize({6, 3, 6}); });
     enemyBase->AddComponent<WorldBar>([](WorldBar& b) {
         b.SetFill(0.7f);
@@ -139,7 +140,7 @@ void BuildWorldTestScene() {
         body->AddComponent<PrimitiveRenderer>([](PrimitiveRenderer& p) {
             p.SetShape(PrimitiveShape::Capsule);
             p.SetSize({0.8f, 0.9f, 0.8f});
-            p.SetColor(kEnemy);
+            p.SetColor(kTestEnemy);
         });
         unit->AddComponent<CapsuleCollider>([](CapsuleCollider& c) {
             c.SetRadius(0.4f);

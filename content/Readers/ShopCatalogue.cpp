@@ -7,21 +7,21 @@
 namespace content {
 
 namespace {
-constexpr int kMaxPrice = 1'000'000;
+constexpr int kMaxOfferPrice = 1'000'000;
 
-struct Catalogue {
+struct Offers {
     std::deque<TaskShopItemData> items;
     std::vector<const TaskShopItemData*> list;
 };
 
-Catalogue MakeCatalogue() {
-    Catalogue c;
+Offers MakeOffers() {
+    Offers c;
     for (TaskShopItemData& item : ReadShop(DataRoot())) c.list.push_back(&c.items.emplace_back(std::move(item)));
     return c;
 }
 
-Catalogue& TheCatalogue() {
-    static Catalogue c = MakeCatalogue();
+Offers& TheOffers() {
+    static Offers c = MakeOffers();
     return c;
 }
 } // namespace
@@ -39,7 +39,7 @@ std::vector<TaskShopItemData> ReadShop(const std::filesystem::path& root, const 
             if (items[i].itemName == item.itemName) entry["name"].Fail("is the name of an earlier offer");
         item.description = entry["description"].Text();
         item.icon = entry["icon"].Text();
-        item.price = entry["price"].Int(0, kMaxPrice);
+        item.price = entry["price"].Int(0, kMaxOfferPrice);
         // An offer sells a contract the game can carry out, or the player pays for nothing.
         item.taskUnlocked = entry["contract"].Name(contracts);
     }
@@ -51,7 +51,7 @@ std::vector<TaskShopItemData> ReadShop(const std::filesystem::path& root) {
 }
 
 const std::vector<const TaskShopItemData*>& ShopCatalogue::Items() {
-    return TheCatalogue().list;
+    return TheOffers().list;
 }
 
 } // namespace content

@@ -9,7 +9,7 @@ namespace content {
 namespace {
 constexpr int kMaxTaps = 100;
 constexpr int kMaxItemsPerTap = 16;
-constexpr int kMaxPrice = 1'000'000;
+constexpr int kMaxTopUp = 1'000'000;
 
 TutorialDesign::Chest ReadChest(const DataEntry& chest, const ItemNames& items, int slots) {
     chest.OnlyKeys({"slot", "taps", "itemsPerTap", "pool"});
@@ -55,7 +55,7 @@ TutorialDesign::Path ReadPath(const DataEntry& path) {
 TutorialDesign::Contracts ReadContracts(const DataEntry& guide) {
     guide.OnlyKeys({"topUpTo", "pointerAmplitude", "pointerSpeed", "arrowDistance", "arrowSeconds"});
     TutorialDesign::Contracts out;
-    out.topUpTo = guide["topUpTo"].Int(0, kMaxPrice);
+    out.topUpTo = guide["topUpTo"].Int(0, kMaxTopUp);
     out.pointerAmplitude = static_cast<float>(guide["pointerAmplitude"].Number(-500, 500));
     out.pointerSpeed = static_cast<float>(guide["pointerSpeed"].Positive(100));
     out.arrowDistance = static_cast<float>(guide["arrowDistance"].Number(-500, 500));

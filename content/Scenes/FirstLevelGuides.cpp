@@ -29,7 +29,7 @@ namespace {
 using eng::Color;
 using eng::Vec3;
 
-const kit::LabelStyle kHint{48, true, Color::White(), 3};
+const kit::LabelStyle kGuideHint{48, true, Color::White(), 3};
 
 bool IsFirstLevel() {
     const auto& worlds = Worlds();
@@ -110,7 +110,8 @@ void AddMergeHint(eng::GameObject& board) {
     // Over the board's locked bottom row, clear of the battlefield above the board.
     eng::Image* picture = kit::Panel("MergeHint", &board, {0.5f, 0}, {0, 170}, {900, 120}, kPanel, 40);
     picture->raycastTarget = false;
-    kit::Label("Text", picture->gameObject(), kit::kCentre, {0, 0}, {880, 110}, "Drag the gun onto the car!", kHint);
+    kit::Label("Text", picture->gameObject(), kit::kCentre, {0, 0}, {880, 110}, "Drag the gun onto the car!",
+               kGuideHint);
     picture->gameObject()->SetActive(false);
     eng::GameObject* arrow1 = Arrow("MergeArrow1", &board);
     eng::GameObject* arrow2 = Arrow("MergeArrow2", &board);

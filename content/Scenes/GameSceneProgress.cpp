@@ -32,10 +32,10 @@ namespace content {
 namespace {
 using eng::Vec2;
 
-const kit::LabelStyle kCaption{56, false, eng::Color::White(), 3};
+const kit::LabelStyle kProgressCaption{56, false, eng::Color::White(), 3};
 
 eng::Button* MakeButton(const char* name, eng::GameObject* parent, Vec2 pos, const char* caption, float width = 420) {
-    return kit::Button(name, parent, kit::kCentre, pos, {width, 130}, kPlayerBlue, caption, kCaption);
+    return kit::Button(name, parent, kit::kCentre, pos, {width, 130}, kPlayerBlue, caption, kProgressCaption);
 }
 
 // One line of a result window: a picture and the number beside it, which counts up to the

@@ -20,7 +20,7 @@ namespace content {
 namespace {
 using namespace eng;
 
-const Color kPlayerSide{0.2f, 0.42f, 0.95f}, kRoof{0.9f, 0.92f, 0.97f}, kRubble{0.28f, 0.3f, 0.36f},
+const Color kPlayerSide{0.2f, 0.42f, 0.95f}, kRoof{0.9f, 0.92f, 0.97f}, kPlayerRubble{0.28f, 0.3f, 0.36f},
     kRuinWall{0.12f, 0.25f, 0.57f};
 
 // A green glow rising over the base, played on every heal.
@@ -42,10 +42,10 @@ ParticleEffect* HealGlow(GameObject& base) {
     return AddEffect(*glow, s);
 }
 
-GameObject* Ruin(GameObject& base) {
+GameObject* PlayerRuin(GameObject& base) {
     GameObject* ruin = GameObject::Create("DieStage", &base);
-    AddPrimitive("Rubble", ruin, {-1.6f, 0.4f, 0.3f}, PrimitiveShape::Box, {3.2f, 0.8f, 2.6f}, kRubble);
-    AddPrimitive("Rubble", ruin, {1.8f, 0.3f, -0.4f}, PrimitiveShape::Box, {2.6f, 0.6f, 2.2f}, kRubble);
+    AddPrimitive("Rubble", ruin, {-1.6f, 0.4f, 0.3f}, PrimitiveShape::Box, {3.2f, 0.8f, 2.6f}, kPlayerRubble);
+    AddPrimitive("Rubble", ruin, {1.8f, 0.3f, -0.4f}, PrimitiveShape::Box, {2.6f, 0.6f, 2.2f}, kPlayerRubble);
     AddPrimitive("Wall", ruin, {0.2f, 0.9f, -1.6f}, PrimitiveShape::Box, {4.4f, 1.8f, 0.5f}, kRuinWall);
     ruin->SetActive(false);
     return ruin;
@@ -72,7 +72,7 @@ GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValue
         o.SetSize({7, 3, 4});
         o.SetCenter({0, 1.5f, 0});
     });
-    GameObject* ruin = Ruin(*base);
+    GameObject* ruin = PlayerRuin(*base);
     ParticleEffect* glow = HealGlow(*base);
     auto* health = base->AddComponent<PlayerHealth>([&](PlayerHealth& h) {
         h._playerType = PLayerType::Base;

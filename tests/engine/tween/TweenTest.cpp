@@ -236,7 +236,7 @@ TEST_F(TweenTest, LoopingRealTimeSequencesRestartFromTheirFirstValues) {
 }
 
 namespace {
-struct Waiter : eng::Component {
+struct TweenWaiter : eng::Component {
     eng::Tween tween;
     double resumedAt = -1;
     eng::Routine Wait() {
@@ -247,7 +247,7 @@ struct Waiter : eng::Component {
 } // namespace
 
 TEST_F(TweenTest, ARoutineCanWaitForATween) {
-    auto* waiter = box->AddComponent<Waiter>();
+    auto* waiter = box->AddComponent<TweenWaiter>();
     waiter->tween = Tweens::Move(box->transform(), {60, 0, 0}, 0.5f);
     waiter->StartRoutine(waiter->Wait());
     Frames(20);
@@ -256,7 +256,7 @@ TEST_F(TweenTest, ARoutineCanWaitForATween) {
     EXPECT_NEAR(waiter->resumedAt, 0.5, 0.05);
 
     // A kill ends the wait as well.
-    auto* second = eng::GameObject::Create("Second")->AddComponent<Waiter>();
+    auto* second = eng::GameObject::Create("Second")->AddComponent<TweenWaiter>();
     second->tween = Tweens::Scale(second->transform(), 2, 10);
     second->StartRoutine(second->Wait());
     Frames(2);
