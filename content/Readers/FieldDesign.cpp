@@ -126,7 +126,13 @@ void CheckLoop(const DataEntry& entry, const FieldDesign& f, float budget) {
     if (length > budget)
         entry.Fail("puts the bases too far apart: a loop past them needs " + Metres(length) + " m of the route's " +
                    Metres(budget) + " m");
-    const std::vector<Solid> solids = Solids(f);
+    std::vector<Solid> solids = Solids(f);
+    // The loop runs in front of the buildings, never through a corner of one.
+    std::vector<FieldDesign::Piece> buildings;
+    for (Vec2 at : f.enemyBases)
+        buildings.push_back({at, {FieldDesign::kEnemyBuilding.x, 1, FieldDesign::kEnemyBuilding.y}, 0});
+    for (size_t i = 0; i < buildings.size(); ++i)
+        solids.push_back({&buildings[i], "the base at enemyBases[" + std::to_string(i) + "]"});
     for (size_t i = 0; i < loop.size(); ++i) {
         const Vec2 a = loop[i], b = loop[(i + 1) % loop.size()];
         const int steps = std::max(1, static_cast<int>((b - a).Length() / kProbeStep));
@@ -139,6 +145,20 @@ void CheckLoop(const DataEntry& entry, const FieldDesign& f, float budget) {
                 if (solid.piece->Covers(p))
                     entry.Fail("leaves no loop past the bases: " + solid.name + " is in the way");
         }
+    }
+}
+
+// The contracts' wire and fire walls go down on open ground in front of the player's base.
+void CheckDefenceSpots(const DataEntry& entry, const FieldDesign& f) {
+    for (const char* member : {"rocks", "obstacles"}) {
+        const std::vector<DataEntry> list = entry[member].List(0);
+        const std::vector<FieldDesign::Piece>& pieces = member[0] == 'r' ? f.rocks : f.obstacles;
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (const FieldDesign::Spot& spot : FieldDesign::kDefenceSpots)
+                for (Vec2 p : Footprint(f.playerBase + spot.at, spot.size))
+                    if (pieces[i].Covers(p))
+                        list[i].Fail("stands where a contract puts its wire or fire wall, at (" + Metres(p.x) + ", " +
+                                     Metres(p.y) + ")");
     }
 }
 
@@ -195,6 +215,7 @@ FieldDesign ReadField(const DataEntry& entry, const LevelDesign& level, bool fir
     }
     CheckStartRing(player, f, route.startRadius);
     if (!FieldGrid(f, kWalkerRadius).Open(f.playerBase)) player.Fail("leaves the cars no open ground to come out on");
+    CheckDefenceSpots(entry, f);
     CheckBases(bases, f);
     CheckLoop(bases, f, route.budget);
     const std::optional<DataEntry> hint = entry.Find("routeHint");

@@ -63,6 +63,18 @@ struct FieldDesign {
     static constexpr eng::Vec2 kEnemyBuilding{6, 6};
     // Enemy units come out this far in front of their building's centre, towards the player.
     static constexpr float kGateAhead = 4.5f;
+    // Where the wire and fire wall contracts put their defences, from the player's base, and the
+    // ground each takes (wire two pieces wide, a fire wall its sill): no rock or obstacle there.
+    struct Spot {
+        eng::Vec2 at;
+        eng::Vec2 size;
+        bool fireWall;
+    };
+    static constexpr Spot kDefenceSpots[] = {{{-7, 8}, {6.6f, 1.1f}, false},
+                                             {{0, 9}, {6.6f, 1.1f}, false},
+                                             {{7, 8}, {6.6f, 1.1f}, false},
+                                             {{-5, 13}, {8.4f, 1}, true},
+                                             {{5, 13}, {8.4f, 1}, true}};
     // How far in front of an enemy base's gate, and beyond the outer bases' sides, the reference
     // loop runs: close enough for the cars' guns, clear of the building.
     static constexpr float kLoopClearance = 5;

@@ -19,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Gameplay/Flow/CameraManager.h"
+#include "game/Gameplay/Flow/FieldLayout.h"
 #include "game/Gameplay/Health/DamageUpgradeManager.h"
 #include "game/Gameplay/Health/PlayerHealth.h"
 #include "game/Upgrades/UpgradeApplier.h"
@@ -82,21 +83,30 @@ void Solid(GameObject& piece, Vec3 size) {
 }
 
 // Boulders and blocks of cliff or ruin: they cut the navigation mesh, so units are funnelled
-// between them.
+// between them. The layout keeps them for the state dump.
 void Solids(GameObject& root, const FieldDesign& field) {
     const Color rock = field.sceneryColour;
     const Color block = Color::Lerp(field.sceneryColour, {0, 0, 0}, 0.25f);
+    std::vector<Ref<GameObject>> rocks, obstacles;
     for (const FieldDesign::Piece& r : field.rocks) {
         GameObject* g =
             AddPrimitive("Boulder", &root, OnGround(r.at, r.size.y / 2), PrimitiveShape::Sphere, r.size, rock);
         g->transform().SetLocalRotation(Quat::Euler(0, r.turn, 0));
         Solid(*g, r.size);
+        rocks.emplace_back(g);
     }
     for (const FieldDesign::Piece& o : field.obstacles) {
         GameObject* g = AddPrimitive("Cliff", &root, OnGround(o.at, o.size.y / 2), PrimitiveShape::Box, o.size, block);
         g->transform().SetLocalRotation(Quat::Euler(0, o.turn, 0));
         Solid(*g, o.size);
+        obstacles.emplace_back(g);
     }
+    GameObject::Create("FieldLayout", &root)->AddComponent<FieldLayout>([&](FieldLayout& l) {
+        l._level = field.level;
+        l._groundAreas = static_cast<int>(field.ground.size());
+        l._rocks = rocks;
+        l._obstacles = obstacles;
+    });
 }
 
 VirtualCamera* View(GameObject& root, const char* name, Vec3 at, Vec3 lookAt, float fov) {
@@ -140,7 +150,7 @@ Template::Build BattlefieldRecipe(const FieldDesign& field, const LevelDesign& l
             root, Battle().playerBase, OnGround(field.playerBase, 0) - Vec3{0, 0, FieldDesign::kPlayerBuildingBehind});
         Scenery(root, field);
         Solids(root, field);
-        EffectTemplates::AddPreparedDefences(root);
+        EffectTemplates::AddPreparedDefences(root, OnGround(field.playerBase, 0));
         // The level's enemy bases, matched by order to the field's places for them.
         const EnemyDesign& enemies = EnemyDesign::Loaded();
         for (size_t i = 0; i < level.bases.size(); ++i)

@@ -218,10 +218,14 @@ TEST_F(BrokenStart, AContractNobodyCanCarryOutStopsTheStart) {
 }
 
 TEST_F(BrokenStart, AnEnemyBaseInsideACliffStopsTheStart) {
-    Edit("fields.json", [](nlohmann::json& j) {
-        j["fields"]["1-4"]["obstacles"].push_back({{"at", {8, 24}}, {"size", {3, 3, 3}}});
+    std::string problem;
+    Edit("fields.json", [&](nlohmann::json& j) {
+        nlohmann::json& field = j["fields"]["1-4"];
+        problem = "fields.1-4.enemyBases[1]: " + field["enemyBases"][1].dump() + " stands inside obstacles[" +
+                  std::to_string(field["obstacles"].size()) + "]";
+        field["obstacles"].push_back({{"at", field["enemyBases"][1]}, {"size", {3, 3, 3}}});
     });
-    ExpectStartRefused("fields.json", "fields.1-4.enemyBases[1]: [8,24] stands inside obstacles[0]");
+    ExpectStartRefused("fields.json", problem);
 }
 
 TEST_F(BrokenStart, ANegativeChestChanceStopsTheStart) {

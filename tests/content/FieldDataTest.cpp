@@ -64,6 +64,40 @@ TEST_F(Fields, EveryLevelJoinsEachEnemyBaseToThePlayersAndItsLoopFitsTheBudget) 
         }
 }
 
+bool SameAreas(const content::FieldDesign& a, const content::FieldDesign& b) {
+    if (a.ground.size() != b.ground.size()) return false;
+    for (size_t i = 0; i < a.ground.size(); ++i)
+        if (a.ground[i].minX != b.ground[i].minX || a.ground[i].minZ != b.ground[i].minZ ||
+            a.ground[i].maxX != b.ground[i].maxX || a.ground[i].maxZ != b.ground[i].maxZ)
+            return false;
+    return true;
+}
+
+bool SamePieces(const std::vector<content::FieldDesign::Piece>& a, const std::vector<content::FieldDesign::Piece>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].at != b[i].at || a[i].size != b[i].size || a[i].turn != b[i].turn) return false;
+    return true;
+}
+
+// Something new on every field: no two levels share their solids and base places, nor their
+// colours, so none plays or looks like another.
+TEST_F(Fields, NoTwoLevelsShareALayout) {
+    std::vector<const content::FieldDesign*> all;
+    for (const auto& [name, field] : content::Fields()) all.push_back(&field);
+    ASSERT_GE(all.size(), 15u);
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const content::FieldDesign &a = *all[i], &b = *all[j];
+            SCOPED_TRACE(a.level + " and " + b.level);
+            EXPECT_FALSE(SameAreas(a, b) && SamePieces(a.rocks, b.rocks) && SamePieces(a.obstacles, b.obstacles) &&
+                         a.playerBase == b.playerBase && a.enemyBases == b.enemyBases);
+            EXPECT_FALSE(SamePieces(a.rocks, b.rocks) && SamePieces(a.obstacles, b.obstacles))
+                << "the same rocks and obstacles";
+            EXPECT_FALSE(a.groundColour == b.groundColour && a.sceneryColour == b.sceneryColour);
+        }
+}
+
 // Bad fields are refused naming fields.json, the level and the member.
 class BrokenFields : public EngineFixture {
 protected:
@@ -111,7 +145,7 @@ TEST_F(BrokenFields, EachBadFieldIsRefusedWithItsLevelAndMember) {
         // A wall right across the field, between the bases and the player's.
         {[](J& j) {
              J& f = j["fields"]["1-3"];
-             f["obstacles"] = J::array({Block(0, 12, 40, 1)});
+             f["obstacles"] = J::array({Block(0, 16, 40, 1)});
              f["rocks"] = J::array();
          },
          "fields.1-3.enemyBases[0]", "cannot be walked to from the player's base"},
@@ -152,6 +186,8 @@ TEST_F(BrokenFields, EachBadFieldIsRefusedWithItsLevelAndMember) {
              j["fields"]["1-1"]["rocks"] = J::array({{{"at", {0, 0}}, {"size", {1, 1, 1}}, {"tilt", 5}}});
          },
          "fields.1-1.rocks[0]", "unknown member 'tilt'"},
+        {[](J& j) { j["fields"]["1-1"]["rocks"] = J::array({Block(0, 9, 2, 2)}); }, "fields.1-1.rocks[0]",
+         "where a contract puts its wire"},
         // The route of 20 m cannot reach the base and come back.
         {[](J&) {}, "fields.1-1.enemyBases", "needs", shortRoute},
     };
