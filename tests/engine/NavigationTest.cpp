@@ -190,10 +190,27 @@ std::vector<Vec3> WalkACrowd(bool followsField) {
 }
 } // namespace
 
+namespace {
+// Questions to the navmesh itself, with no walker: the same for both kinds.
+class NavigationQueries : public EngineFixture {
+protected:
+    NavigationQueries() {
+        GameObject* ground = GameObject::Create("Ground");
+        ground->transform().SetPosition({0, -0.5f, 0});
+        ground->AddComponent<NavSurface>([](NavSurface& s) { s.SetSize({40, 1, 40}); });
+    }
+    GameObject* Wall(Vec3 at, Vec3 size) {
+        GameObject* g = GameObject::Create("Wall");
+        g->transform().SetPosition(at);
+        g->AddComponent<NavObstacle>([&](NavObstacle& o) { o.SetSize(size); });
+        return g;
+    }
+};
+} // namespace
+
 // A wall across the whole ground parts it; one with a gap leaves a way round; a point off the
 // ground joins nothing.
-TEST_P(Navigation, ConnectedTellsWhetherAWalkJoinsTwoPoints) {
-    if (GetParam()) GTEST_SKIP() << "a question of the navmesh, the same for both kinds of walker";
+TEST_F(NavigationQueries, ConnectedTellsWhetherAWalkJoinsTwoPoints) {
     struct Case {
         const char* wall;
         std::vector<std::pair<Vec3, Vec3>> walls; // centre, size
