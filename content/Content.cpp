@@ -11,6 +11,7 @@
 #include "content/Readers/ChestDesign.h"
 #include "content/Readers/ContractCatalogue.h"
 #include "content/Readers/EnemyDesign.h"
+#include "content/Readers/FieldDesign.h"
 #include "content/Readers/ItemAssets.h"
 #include "content/Readers/MenuDesign.h"
 #include "content/Readers/ShopCatalogue.h"
@@ -34,6 +35,7 @@ namespace content {
 
 void LoadData() {
     ContractCatalogue::All();
+    Fields();
     Worlds();
     ItemAssets::All();
     ChestDesign::Loaded();

@@ -10,8 +10,6 @@ namespace content {
 namespace {
 constexpr double kMaxSeconds = DataBounds::kMaxSeconds;
 constexpr int kMaxCount = 200;
-// The enemy side of the battlefield, where a building fits whole.
-constexpr double kMaxX = 16, kMinZ = 12, kMaxZ = 32;
 
 using Names = EnemyDesign::Names;
 
@@ -65,13 +63,8 @@ EnemyDesign::Plan ReadPlan(const DataEntry& plan, const Names& units) {
 } // namespace
 
 EnemyDesign::Base ReadEnemyBase(const DataEntry& base, const Names& plans) {
-    base.OnlyKeys({"at", "health", "startSpawnDelay", "plan", "loot"});
+    base.OnlyKeys({"health", "startSpawnDelay", "plan", "loot"});
     EnemyDesign::Base b;
-    const DataEntry at = base["at"];
-    const std::vector<DataEntry> xz = at.List(2);
-    if (xz.size() != 2) at.Fail("is not a place [x, z]");
-    b.x = static_cast<float>(xz[0].Number(-kMaxX, kMaxX));
-    b.z = static_cast<float>(xz[1].Number(kMinZ, kMaxZ));
     // A base of 0 health could never fall, and the level could never be won.
     b.health = static_cast<float>(base["health"].Positive(DataBounds::kMaxHealth));
     b.startSpawnDelay = static_cast<float>(base["startSpawnDelay"].Number(0, kMaxSeconds));
@@ -95,7 +88,8 @@ Names NamesOf(const std::vector<T>& items, const std::vector<DataEntry>& entries
 
 const Names& UnitLookNames() {
     static const Names looks = {{"walker", static_cast<int>(UnitLook::Walker)},
-                                {"brute", static_cast<int>(UnitLook::Brute)}};
+                                {"brute", static_cast<int>(UnitLook::Brute)},
+                                {"strider", static_cast<int>(UnitLook::Strider)}};
     return looks;
 }
 

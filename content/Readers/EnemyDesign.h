@@ -9,8 +9,9 @@ namespace content {
 
 class DataEntry;
 
-// The looks a unit can wear, each drawn by a unit template.
-enum class UnitLook { Walker, Brute };
+// The looks a unit can wear, each drawn by a unit template. A strider is sure-footed: slowing
+// areas do not hold it.
+enum class UnitLook { Walker, Brute, Strider };
 
 // The enemy side of the game as data/enemies.json describes it: the units with their values and
 // the wave plans made of them. The levels' enemy bases (worlds.json) name the plans.
@@ -39,9 +40,8 @@ struct EnemyDesign {
         std::string name;
         std::vector<Wave> waves;
     };
+    // Where it stands is the level's field's (fields.json).
     struct Base {
-        // Where it stands on the battlefield, across from the player's base at the origin.
-        float x = 0, z = 0;
         float health = 0;
         float startSpawnDelay = 0;
         int plan = 0; // index into plans

@@ -27,25 +27,10 @@ TutorialDesign::MergeHint ReadMergeHint(const DataEntry& hint) {
             static_cast<float>(hint["returnDelaySeconds"].Number(0, 60))};
 }
 
-// A ground point (x, z) on the battlefield, which reaches 20 to each side and 36 ahead of the base.
-eng::Vec2 ReadGroundPoint(const DataEntry& point) {
-    const std::vector<DataEntry> xz = point.List(2);
-    if (xz.size() != 2) point.Fail("is not a point [x, z]");
-    return {static_cast<float>(xz[0].Number(-20, 20)), static_cast<float>(xz[1].Number(-8, 36))};
-}
-
-std::vector<eng::Vec2> ReadGroundPoints(const DataEntry& list) {
-    std::vector<eng::Vec2> out;
-    for (const DataEntry& point : list.List()) out.push_back(ReadGroundPoint(point));
-    return out;
-}
-
 TutorialDesign::Path ReadPath(const DataEntry& path) {
-    path.OnlyKeys({"markers", "markerSize", "guidePoints", "handMoveSeconds", "handWaitSeconds", "handLift"});
+    path.OnlyKeys({"markerSize", "handMoveSeconds", "handWaitSeconds", "handLift"});
     TutorialDesign::Path out;
-    out.markers = ReadGroundPoints(path["markers"]);
     out.markerSize = static_cast<float>(path["markerSize"].Number(0.5, 10));
-    out.guidePoints = ReadGroundPoints(path["guidePoints"]);
     out.handMoveSeconds = static_cast<float>(path["handMoveSeconds"].Positive(60));
     out.handWaitSeconds = static_cast<float>(path["handWaitSeconds"].Number(0, 60));
     out.handLift = static_cast<float>(path["handLift"].Number(-50, 50));

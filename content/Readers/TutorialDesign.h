@@ -20,12 +20,10 @@ struct TutorialDesign {
         float travelSeconds = 0.6f;
         float returnDelaySeconds = 0.3f;
     };
-    // The first level's route hint: markers on the ground along a loop from the base and back,
-    // points the hand walks between, as (x, z) on the battlefield.
+    // The first level's route hint: the markers' size and the hand's walk between the guide
+    // points (both placed by the level's field, fields.json).
     struct Path {
-        std::vector<eng::Vec2> markers;
         float markerSize = 2.6f;
-        std::vector<eng::Vec2> guidePoints;
         float handMoveSeconds = 1;
         float handWaitSeconds = 0.5f;
         float handLift = 10;

@@ -12,12 +12,6 @@ namespace {
 constexpr int kMaxMoney = 1'000'000;
 constexpr int kMaxUpgradePoints = 1000;
 
-void ReadColour(const DataEntry& entry, float (&out)[3]) {
-    std::vector<DataEntry> parts = entry.List(3);
-    if (parts.size() != 3) entry.Fail("is not a colour [red, green, blue]");
-    for (int i = 0; i < 3; ++i) out[i] = static_cast<float>(parts[i].Number(0, 1));
-}
-
 // Rewards grow through a world, so that later, harder levels pay for the upgrades they call for.
 LevelDesign ReadLevel(const DataEntry& level, const ContractCatalogue::Names& contracts,
                       const EnemyDesign::Names& plans) {
@@ -39,12 +33,10 @@ LevelDesign ReadLevel(const DataEntry& level, const ContractCatalogue::Names& co
 
 WorldDesign ReadWorld(const DataEntry& world, const ContractCatalogue::Names& contracts,
                       const EnemyDesign::Names& plans) {
-    world.OnlyKeys({"name", "picture", "ground", "scenery", "levels"});
+    world.OnlyKeys({"name", "picture", "levels"});
     WorldDesign w;
     w.name = world["name"].Text();
     w.picture = world["picture"].Text();
-    ReadColour(world["ground"], w.look.ground);
-    ReadColour(world["scenery"], w.look.scenery);
     for (const DataEntry& level : world["levels"].List()) w.levels.push_back(ReadLevel(level, contracts, plans));
     return w;
 }

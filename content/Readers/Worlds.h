@@ -8,12 +8,6 @@
 
 namespace content {
 
-// The look of a world's battlefields: ground and scenery colours.
-struct BattlefieldLook {
-    float ground[3];
-    float scenery[3];
-};
-
 // What winning a level pays.
 struct LevelReward {
     int money = 0;
@@ -32,7 +26,6 @@ struct LevelDesign {
 struct WorldDesign {
     std::string name;
     std::string picture;
-    BattlefieldLook look;
     std::vector<LevelDesign> levels;
 };
 // Reads and checks worlds.json of the data folder `root`, whose levels name contracts of

@@ -9,6 +9,7 @@
 #include "content/Readers/StartingItems.h"
 #include "content/Templates/CarTemplates.h"
 #include "content/Templates/ItemTemplates.h"
+#include "content/Templates/LevelTemplates.h"
 #include "engine/anim/LineRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -22,6 +23,7 @@
 #include "game/Gameplay/Route/DrawCanvasController.h"
 #include "game/Gameplay/Route/PathManager.h"
 #include "game/Merge/MergeManager.h"
+#include "game/UI/GameStartManager.h"
 
 namespace content {
 
@@ -35,10 +37,12 @@ const kit::LabelStyle kTitle{64, true, Color::White(), 3};
 const kit::LabelStyle kHint{44, false, {0.85f, 0.9f, 1, 1}, 2};
 const kit::LabelStyle kCaption{56, true, Color::White(), 3};
 
-// The player's base where cars come out (the origin) with the trigger the enemies attack, off
-// until the route is in use, and the car keeper.
+// The player's base where cars come out (where the level's field puts it) with the trigger the
+// enemies attack, off until the route is in use, and the car keeper.
 PlayerBase* BuildCars() {
     eng::GameObject* baseObject = eng::GameObject::Create("PlayerBase");
+    const eng::Vec2 at = FieldOf(GameStartManager::SelectedLevelConfig()).playerBase;
+    baseObject->transform().SetPosition({at.x, 0, at.y});
     baseObject->SetLayer(eng::Layers::NameToLayer("Player"));
     auto* trigger = baseObject->AddComponent<eng::BoxCollider>([](eng::BoxCollider& b) {
         b.SetTrigger(true);

@@ -63,15 +63,16 @@ eng::GameObject* Marker(eng::GameObject* root, int index, eng::Vec2 at, float si
 
 void AddPathHint(DrawCanvasController& drawing) {
     const TutorialDesign::Path& design = TutorialDesign::Loaded().path;
+    const FieldDesign::RouteHint& hint = FieldOf(GameStartManager::SelectedLevelConfig()).hint;
     eng::GameObject* root = eng::GameObject::Create("PathTutorial");
     std::vector<eng::Ref<eng::GameObject>> markers;
     const auto animation = MarkerAnimation();
-    for (size_t i = 0; i < design.markers.size(); ++i)
-        markers.emplace_back(Marker(root, static_cast<int>(i), design.markers[i], design.markerSize, animation));
+    for (size_t i = 0; i < hint.markers.size(); ++i)
+        markers.emplace_back(Marker(root, static_cast<int>(i), hint.markers[i], design.markerSize, animation));
     std::vector<eng::Ref<eng::GameObject>> guides;
-    for (size_t i = 0; i < design.guidePoints.size(); ++i) {
+    for (size_t i = 0; i < hint.guidePoints.size(); ++i) {
         eng::GameObject* point = eng::GameObject::Create("GuidePoint" + std::to_string(i + 1), root);
-        point->transform().SetPosition({design.guidePoints[i].x, 0, design.guidePoints[i].y});
+        point->transform().SetPosition({hint.guidePoints[i].x, 0, hint.guidePoints[i].y});
         guides.emplace_back(point);
     }
     eng::GameObject* canvas = kit::Canvas("PathHintCanvas", 6);

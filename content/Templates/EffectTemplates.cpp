@@ -1,6 +1,7 @@
 #include "content/Templates/EffectTemplates.h"
 
 #include "content/Readers/ContractCatalogue.h"
+#include "content/Readers/FieldDesign.h"
 #include "content/Templates/BattleEffects.h"
 #include "content/Templates/Primitives.h"
 #include "engine/anim/ParticleEffect.h"
@@ -226,25 +227,27 @@ void EffectTemplates::AddTrail(GameObject& oil) {
     });
 }
 
-void EffectTemplates::AddPreparedDefences(GameObject& battlefield) {
-    // Wire across the walkers' way to the base; shown by the wire contract.
-    for (Vec3 at : {Vec3{-7, 0, 8}, Vec3{0, 0, 9}, Vec3{7, 0, 8}}) {
-        GameObject* spot = Prepared(battlefield, "WireSpot", "Wire", at);
-        GameObject* wire = GameObject::Create("Wire", spot);
-        for (float x : {-1.6f, 1.6f}) {
-            GameObject* piece = GameObject::Create("BarbWirePiece", wire);
-            piece->transform().SetLocalPosition({x, 0, 0});
-            BuildWirePiece(*piece);
+void EffectTemplates::AddPreparedDefences(GameObject& battlefield, Vec3 playerBase) {
+    // The spots are the fields' (FieldDesign), which keeps rocks and obstacles off them: wire
+    // across the walkers' way to the base, shown by the wire contract, two pieces each; stone
+    // sills further out, where the fire walls rise.
+    for (const FieldDesign::Spot& spot : FieldDesign::kDefenceSpots) {
+        const Vec3 at = playerBase + Vec3{spot.at.x, 0, spot.at.y};
+        if (!spot.fireWall) {
+            GameObject* wire = GameObject::Create("Wire", Prepared(battlefield, "WireSpot", "Wire", at));
+            for (float x : {-1.6f, 1.6f}) {
+                GameObject* piece = GameObject::Create("BarbWirePiece", wire);
+                piece->transform().SetLocalPosition({x, 0, 0});
+                BuildWirePiece(*piece);
+            }
+            wire->SetActive(false);
+            continue;
         }
-        wire->SetActive(false);
-    }
-    // Stone sills further out, where the fire walls rise.
-    for (Vec3 at : {Vec3{-5, 0, 13}, Vec3{5, 0, 13}}) {
-        GameObject* spot = Prepared(battlefield, "FireWallSpot", "Wall", at);
-        GameObject* fire = GameObject::Create("FireWall", spot);
+        GameObject* spotObject = Prepared(battlefield, "FireWallSpot", "Wall", at);
+        GameObject* fire = GameObject::Create("FireWall", spotObject);
         BuildFireWall(*fire);
         fire->SetActive(false);
-        AddPrimitive("Sill", spot, {0, 0.06f, 0}, PrimitiveShape::Box, {8.4f, 0.12f, 1}, kSill);
+        AddPrimitive("Sill", spotObject, {0, 0.06f, 0}, PrimitiveShape::Box, {spot.size.x, 0.12f, spot.size.y}, kSill);
     }
 }
 

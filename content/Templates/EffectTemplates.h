@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Template.h"
+#include "engine/math/Vec3.h"
 
 namespace eng {
 class GameObject;
@@ -29,9 +30,10 @@ public:
     // The gold crate the chest reward puts down.
     static const eng::Template& RewardChest();
 
-    // The level's prepared defences: wire across the approach (tagged "Wire") and fire walls
-    // before it (tagged "Wall"), each holding its effect as an inactive first child.
-    static void AddPreparedDefences(eng::GameObject& battlefield);
+    // The level's prepared defences in front of the player's base at `playerBase`: wire across
+    // the approach (tagged "Wire") and fire walls before it (tagged "Wall"), each holding its
+    // effect as an inactive first child.
+    static void AddPreparedDefences(eng::GameObject& battlefield, eng::Vec3 playerBase);
 };
 
 } // namespace content

@@ -76,9 +76,9 @@ const Template& WallHit() {
 } // namespace
 
 GameObject* AddEnemyBaseBuilding(GameObject& battlefield, const EnemyDesign& design, const EnemyDesign::Base& base,
-                                 PlayerHealth* playerBase) {
+                                 Vec3 at, PlayerHealth* playerBase) {
     GameObject* root = GameObject::Create("EnemyBase", &battlefield);
-    root->transform().SetLocalPosition({base.x, 0, base.z});
+    root->transform().SetLocalPosition(at);
     root->SetLayer(Layers::NameToLayer("Enemy"));
     GameObject* intact = Intact(*root);
     // Solid, so bullets and cars meet it; units and cars walk round it.

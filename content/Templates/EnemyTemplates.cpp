@@ -28,10 +28,13 @@ struct UnitShape {
     Color body;
     Color head;
     bool shoulders;
+    bool sureFooted = false;
 };
 
 const UnitShape kWalker{"Walker", 1.6f, {0.86f, 0.18f, 0.14f}, {0.66f, 0.8f, 0.52f}, false};
 const UnitShape kBrute{"Brute", 2.3f, {0.45f, 0.06f, 0.06f}, {0.42f, 0.52f, 0.34f}, true};
+// Lean and bright, with a dark head: the one that runs through wire and oil.
+const UnitShape kStrider{"Strider", 1.45f, {1.0f, 0.52f, 0.08f}, {0.2f, 0.18f, 0.18f}, false, true};
 
 // A short puff of particles at a unit.
 Template::Build PuffRecipe(int burst, float size, Color start, Color end, float gravity) {
@@ -117,6 +120,7 @@ Template::Build UnitRecipe(const UnitShape& u) {
             e._enemyBumpAttacker = bump;
             e._enemyAttacker = attacker;
             e._enemyAnimationController = animation;
+            e._ignoresSlowing = u.sureFooted;
         });
     };
 }
@@ -148,7 +152,13 @@ std::shared_ptr<AnimatorController> MakeController() {
 const Template& EnemyTemplates::For(UnitLook look) {
     static const Template walker(kWalker.name, UnitRecipe(kWalker));
     static const Template brute(kBrute.name, UnitRecipe(kBrute));
-    return look == UnitLook::Brute ? brute : walker;
+    static const Template strider(kStrider.name, UnitRecipe(kStrider));
+    switch (look) {
+    case UnitLook::Brute: return brute;
+    case UnitLook::Strider: return strider;
+    case UnitLook::Walker: break;
+    }
+    return walker;
 }
 
 std::shared_ptr<const AnimatorController> EnemyTemplates::Controller() {

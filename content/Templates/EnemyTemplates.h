@@ -10,8 +10,9 @@ class Template;
 
 namespace content {
 
-// The enemy units: a walker (a red body and a pale head, reaching forward) and a brute (larger,
-// darker, with shoulder plates), told apart at a glance. Each bobs as it walks, lunges as it
+// The enemy units: a walker (a red body and a pale head, reaching forward), a brute (larger,
+// darker, with shoulder plates) and a strider (lean, orange, dark-headed, sure-footed: slowing
+// areas do not hold it), told apart at a glance. Each bobs as it walks, lunges as it
 // attacks and falls over when it dies. Their values come from the wave that releases them.
 class EnemyTemplates {
 public:

@@ -11,6 +11,7 @@ namespace {
 struct LevelEntry {
     LevelConfig config;
     LevelReward reward;
+    const FieldDesign* field = nullptr;
 };
 
 struct Catalogue {
@@ -28,11 +29,13 @@ Catalogue MakeCatalogue() {
         world.worldSprite = design.picture;
         for (const LevelDesign& level : design.levels) {
             // Each level has its own template; its battlefield is built into it.
+            const FieldDesign& field = content::FieldNamed(level.name);
             const eng::Template& tmpl =
-                c.templates.emplace_back("Level " + level.name, BattlefieldRecipe(design.look, level));
+                c.templates.emplace_back("Level " + level.name, BattlefieldRecipe(field, level));
             LevelEntry& entry = c.levels.emplace_back();
             entry.config.levelTemplate = &tmpl;
             entry.reward = level.reward;
+            entry.field = &field;
             entry.config.allTasks = level.contracts;
             world.levelsLists.push_back(&entry.config);
         }
@@ -55,6 +58,12 @@ LevelReward RewardOf(const LevelConfig* level) {
     for (const LevelEntry& e : TheCatalogue().levels)
         if (&e.config == level) return e.reward;
     return {};
+}
+
+const FieldDesign& FieldOf(const LevelConfig* level) {
+    for (const LevelEntry& e : TheCatalogue().levels)
+        if (&e.config == level) return *e.field;
+    return content::FieldNamed(WorldDesigns().front().levels.front().name);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "content/Readers/FieldDesign.h"
 #include "content/Readers/Worlds.h"
 #include "game/Levels/LevelConfig.h"
 #include "game/Levels/WorldConfig.h"
@@ -13,5 +14,7 @@ const std::vector<const WorldConfig*>& Worlds();
 
 // The reward of a level of Worlds(); nothing for an unknown one.
 LevelReward RewardOf(const LevelConfig* level);
+// The battlefield of a level of Worlds(); the first level's for an unknown one.
+const FieldDesign& FieldOf(const LevelConfig* level);
 
 } // namespace content

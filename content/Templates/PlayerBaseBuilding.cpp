@@ -53,9 +53,9 @@ GameObject* PlayerRuin(GameObject& base) {
 
 } // namespace
 
-GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValues& values) {
+GameObject* AddPlayerBaseBuilding(GameObject& battlefield, const PlayerBaseValues& values, Vec3 at) {
     GameObject* base = GameObject::Create("PlayerBaseBuilding", &battlefield);
-    base->transform().SetLocalPosition({0, 0, -6});
+    base->transform().SetLocalPosition(at);
     base->SetLayer(Layers::NameToLayer("Player"));
     GameObject* intact = GameObject::Create("ActiveStage", base);
     GameObject* building =

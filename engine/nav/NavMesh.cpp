@@ -114,6 +114,23 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float range) const {
     return p;
 }
 
+bool NavMesh::Connected(Vec3 from, Vec3 to, float range) const {
+    if (!built()) return false;
+    const float ext[3] = {range, range, range};
+    const float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
+    dtQueryFilter filter;
+    dtPolyRef start = 0, end = 0;
+    float onA[3], onB[3];
+    if (dtStatusFailed(query_->findNearestPoly(a, ext, &filter, &start, onA)) || !start) return false;
+    if (dtStatusFailed(query_->findNearestPoly(b, ext, &filter, &end, onB)) || !end) return false;
+    // A path that stops short of the end ends on the nearest polygon it could reach.
+    constexpr int kMaxPolys = 1024;
+    std::vector<dtPolyRef> path(kMaxPolys);
+    int count = 0;
+    const dtStatus status = query_->findPath(start, end, onA, onB, &filter, path.data(), &count, kMaxPolys);
+    return dtStatusSucceed(status) && !dtStatusDetail(status, DT_PARTIAL_RESULT) && count > 0 && path[count - 1] == end;
+}
+
 // ---- members -------------------------------------------------------------------------------
 
 void NavMesh::AddAgent(NavMeshAgent& a) {

@@ -43,6 +43,9 @@ public:
 
     // The nearest point on the navmesh within `range` of `point` (horizontal and vertical).
     std::optional<Vec3> SamplePosition(Vec3 point, float range) const;
+    // Whether a walk over the navmesh, as it stands with its obstacles, joins the points nearest
+    // `from` and `to` (each found within `range`). False when either is off the navmesh.
+    bool Connected(Vec3 from, Vec3 to, float range) const;
     int agentCount() const { return static_cast<int>(agents_.size()); }
     // Agents walking down flow fields, and the fields they walk.
     int fieldAgentCount() const { return flow_.count(); }

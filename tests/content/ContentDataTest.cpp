@@ -14,6 +14,7 @@
 #include "content/Readers/ContractCatalogue.h"
 #include "content/Readers/DataFile.h"
 #include "content/Readers/EnemyDesign.h"
+#include "content/Readers/FieldDesign.h"
 #include "content/Readers/ItemAssets.h"
 #include "content/Readers/ShopCatalogue.h"
 #include "content/Readers/StartingItems.h"
@@ -54,11 +55,12 @@ private:
 void ReadAll(const fs::path& root) {
     const content::ItemNames names = content::NamesOf(content::ReadItemChains(root));
     content::ReadContracts(root, names);
-    content::ReadWorlds(root, content::ContractCatalogue::ByName(), content::ReadEnemyDesign(root).planNames);
+    const auto worlds =
+        content::ReadWorlds(root, content::ContractCatalogue::ByName(), content::ReadEnemyDesign(root).planNames);
     content::ReadShop(root, content::ContractCatalogue::ByName());
     content::ReadChestDesign(root, names);
     content::ReadStartingItems(root, names);
-    content::ReadBattleTuning(root, content::CarLookNames());
+    content::ReadFields(root, worlds, content::ReadBattleTuning(root, content::CarLookNames()).route);
 }
 
 TEST_F(BrokenData, TheShippedFilesReadWithoutComplaint) {
@@ -77,11 +79,12 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
          "-5 is below 0"},
         {"worlds.json", [](J& j) { j["worlds"][0]["levels"] = J::array(); }, "worlds[0].levels",
          "[] has 0 entries, needs at least 1"},
+        // The ground's colour is each level's field's (FieldDataTest).
         {"worlds.json",
          [](J& j) {
-             j["worlds"][0]["ground"] = {0.5, 0.5};
+             j["worlds"][0]["ground"] = {0.5, 0.5, 0.5};
          },
-         "worlds[0].ground", "[0.5,0.5] has 2 entries"},
+         "worlds[0]", "unknown member 'ground'"},
         {"worlds.json", [](J& j) { j["worlds"][0].erase("name"); }, "worlds[0].name", "missing"},
         {"worlds.json", [](J& j) { j["worlds"][0]["levels"][0]["mony"] = 5; }, "worlds[0].levels[0]",
          "unknown member 'mony'"},
@@ -165,8 +168,8 @@ TEST_F(BrokenData, EachBadValueIsRefusedWithFileEntryAndValue) {
 }
 
 TEST_F(BrokenData, AMissingFileIsNamed) {
-    for (const char* file :
-         {"worlds.json", "items.json", "chests.json", "starter.json", "convoy.json", "contracts.json", "shop.json"}) {
+    for (const char* file : {"worlds.json", "items.json", "chests.json", "starter.json", "convoy.json",
+                             "contracts.json", "shop.json", "fields.json"}) {
         SCOPED_TRACE(file);
         fs::rename(root() / file, root() / "aside");
         EXPECT_EQ(ErrorOf([&] { ReadAll(root()); }), In(file) + "cannot be read (missing?)");
@@ -212,6 +215,17 @@ TEST_F(BrokenStart, AChainNamingAnUnknownItemStopsTheStart) {
 TEST_F(BrokenStart, AContractNobodyCanCarryOutStopsTheStart) {
     Edit("contracts.json", [](nlohmann::json& j) { j["contracts"][2]["executor"] = "Nobody"; });
     ExpectStartRefused("contracts.json", "contracts[2].executor: unknown name 'Nobody'");
+}
+
+TEST_F(BrokenStart, AnEnemyBaseInsideACliffStopsTheStart) {
+    std::string problem;
+    Edit("fields.json", [&](nlohmann::json& j) {
+        nlohmann::json& field = j["fields"]["1-4"];
+        problem = "fields.1-4.enemyBases[1]: " + field["enemyBases"][1].dump() + " stands inside obstacles[" +
+                  std::to_string(field["obstacles"].size()) + "]";
+        field["obstacles"].push_back({{"at", field["enemyBases"][1]}, {"size", {3, 3, 3}}});
+    });
+    ExpectStartRefused("fields.json", problem);
 }
 
 TEST_F(BrokenStart, ANegativeChestChanceStopsTheStart) {

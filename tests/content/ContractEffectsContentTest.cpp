@@ -13,10 +13,12 @@
 #include "content/Readers/DataError.h"
 #include "content/Readers/DataFile.h"
 #include "content/Readers/ItemAssets.h"
+#include "content/Templates/EnemyTemplates.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/Contracts/Objects/SlowedAgent.h"
 #include "game/Contracts/TaskRequirement.h"
@@ -153,6 +155,40 @@ TEST_F(ContractEffects, TheWavesAreSlowedByTheWireOnTheirWay) {
         }
     }
     EXPECT_GT(slowed, 0) << "a walker was slowed on the wire";
+}
+
+// The strider is sure-footed: the wire that holds a walker lets it run on at its own speed.
+TEST_F(ContractEffects, AStriderRunsThroughTheWireThatHoldsAWalker) {
+    HandIn("BarbedWire");
+    PlayerHealth* base = nullptr;
+    for (PlayerHealth* h : engine().FindAll<PlayerHealth>())
+        if (h->PLayerType() == PLayerType::Base) base = h;
+    ASSERT_NE(base, nullptr);
+    auto release = [&](content::UnitLook look, float x) {
+        const eng::Template& unit = content::EnemyTemplates::For(look);
+        Enemy* e = unit.Instantiate({x, 0, 15}, eng::Quat::Identity())->GetComponent<Enemy>();
+        e->SetTarget(base);
+        e->SetParams({&unit, 1, 3, 1, 1, 1000, 1, 0});
+        return eng::Ref<Enemy>(e);
+    };
+    const eng::Ref<Enemy> walker = release(content::UnitLook::Walker, -1);
+    const eng::Ref<Enemy> strider = release(content::UnitLook::Strider, 1);
+    bool walkerHeld = false, striderHeld = false, striderThrough = false;
+    float striderSlowest = 1e9f;
+    for (int f = 0; f < 60 * 8; ++f) {
+        Frames(1);
+        ASSERT_TRUE(walker && strider);
+        const SlowedAgent* w = walker->GetComponent<SlowedAgent>();
+        const SlowedAgent* s = strider->GetComponent<SlowedAgent>();
+        walkerHeld |= w && w->Areas() > 0;
+        striderHeld |= s && s->Areas() > 0;
+        striderSlowest = std::min(striderSlowest, strider->GetComponent<eng::NavMeshAgent>()->speed());
+        striderThrough |= strider->transform().position().z < 6;
+    }
+    EXPECT_TRUE(walkerHeld) << "the walker met the wire";
+    EXPECT_TRUE(striderThrough) << "the strider crossed the wire's line";
+    EXPECT_FALSE(striderHeld);
+    EXPECT_FLOAT_EQ(striderSlowest, 3);
 }
 
 TEST_F(ContractEffects, WalkersGoRoundTheTyreWalls) {

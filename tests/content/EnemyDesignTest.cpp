@@ -108,11 +108,7 @@ TEST_F(EnemyData, ValuesThatWouldBreakABattleAreRefusedWithTheirEntry) {
          "worlds[1].levels[0].bases: [] has 0 entries"},
         {"worlds.json", [](J& j) { j["worlds"][0]["levels"][0]["bases"][0]["health"] = 0; },
          "worlds[0].levels[0].bases[0].health: 0 is not a number above 0"},
-        {"worlds.json",
-         [](J& j) {
-             j["worlds"][0]["levels"][0]["bases"][0]["at"] = {0, 2};
-         },
-         "worlds[0].levels[0].bases[0].at[1]: 2 is below 12"},
+        // Where a base stands is its level's field's: FieldDataTest refuses a place out of range.
         {"worlds.json", [](J& j) { j["worlds"][0]["levels"][1]["bases"][0]["plan"] = "nothing"; },
          "worlds[0].levels[1].bases[0].plan: unknown name 'nothing'"},
         // A level is known by its name.

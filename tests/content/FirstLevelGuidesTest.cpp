@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
+#include "content/Readers/FieldDesign.h"
 #include "content/Readers/TutorialDesign.h"
+#include "content/Readers/Worlds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -26,6 +28,9 @@
 #include "tests/support/FinishedTutorial.h"
 
 namespace {
+const content::FieldDesign& FirstField() {
+    return content::FieldNamed(content::WorldDesigns().front().levels.front().name);
+}
 using ItemType = MergeItemData::ItemType;
 
 class FirstLevelGuides : public EngineFixture {
@@ -86,7 +91,7 @@ protected:
 
 TEST_F(FirstLevelGuides, TheFirstLevelShowsTheMarkersAndTheWalkingHandUntilTheFingerGoesDown) {
     StartLevel();
-    const size_t markers = content::TutorialDesign::Loaded().path.markers.size();
+    const size_t markers = FirstField().hint.markers.size();
     ASSERT_EQ(Path()["markers"].size(), markers);
     EXPECT_EQ(Untouched(), static_cast<int>(markers));
     const nlohmann::json path = Path();
@@ -137,7 +142,7 @@ TEST_F(FirstLevelGuides, AClosedRouteThatMissesMarkersIsRefusedOnceAndTheHintSta
     EXPECT_EQ(Path()["refused"], 1);
     EXPECT_TRUE(Shown("WrongPathScreen"));
     EXPECT_FALSE(Shown("CorrectPathScreen"));
-    EXPECT_EQ(Untouched(), static_cast<int>(content::TutorialDesign::Loaded().path.markers.size()));
+    EXPECT_EQ(Untouched(), static_cast<int>(FirstField().hint.markers.size()));
     nlohmann::json hand = Hand();
     EXPECT_TRUE(hand["walking"]);
     EXPECT_EQ(hand["index"], 0);
@@ -153,7 +158,7 @@ TEST_F(FirstLevelGuides, AClosedRouteThatMissesMarkersIsRefusedOnceAndTheHintSta
 
 TEST_F(FirstLevelGuides, RedrawAfterAnAcceptedRouteShowsTheMarkersAndWalksTheHandAgain) {
     StartLevel();
-    const int markers = static_cast<int>(content::TutorialDesign::Loaded().path.markers.size());
+    const int markers = static_cast<int>(FirstField().hint.markers.size());
     DrawHolding(battleplay::FieldLoop(), 6);
     // Each touched marker spins half a second, then goes.
     Frames(40);

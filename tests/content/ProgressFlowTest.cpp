@@ -274,8 +274,9 @@ protected:
     BattleOpenedFirst() {
         content::RegisterAll(engine());
         GameSaveData& d = SaveManager::SaveData();
-        d.worldIndex = 1;
-        d.levelIndex = 4;
+        // The last level of the last world.
+        d.worldIndex = static_cast<int>(content::Worlds().size()) - 1;
+        d.levelIndex = static_cast<int>(content::Worlds().back()->levelsLists.size()) - 1;
         d.playerMoney = 640;
         d.upgradePoints = 9;
         d.boughtTaskNames = {"Wire", "Bumper"};
@@ -309,12 +310,12 @@ TEST_F(BattleOpenedFirst, PlaysTheSavedLevelAndSavesItsResult) {
         eng::LogCapture log;
         OpenBattle();
         const LevelConfig* level = GameStartManager::SelectedLevelConfig();
-        ASSERT_EQ(level, content::Worlds()[1]->levelsLists[4]) << "the saved level, as START would choose it";
+        ASSERT_EQ(level, content::Worlds().back()->levelsLists.back()) << "the saved level, as START would choose it";
         EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "SelectedLevelConfig is null"));
         // The saved level's battlefield is there to draw the route on.
         battleplay::DrawOnGround(engine(), battleplay::FieldLoop());
         ASSERT_TRUE(battleplay::TapNamed(engine(), "UseRouteButton"));
-        EXPECT_EQ(LabelText("LevelNumber"), "Level 2-5");
+        EXPECT_EQ(LabelText("LevelNumber"), "Level 3-5");
         EXPECT_EQ(LabelText("MoneyText"), std::to_string(saved_.playerMoney));
         PlayerMoney::Instance()->AddMoneyInGame(15);
         if (won)

@@ -52,9 +52,9 @@ TEST_F(TutorialData, EachBadValueIsRefusedWithEntryAndValue) {
         {[](J& j) { j["chest"]["taps"] = 0; }, "chest.taps", "0 is below 1"},
         {[](J& j) { j["mergeHint"]["travelSeconds"] = 0; }, "mergeHint.travelSeconds", "0"},
         {[](J& j) { j["contracts"]["pointerSpeed"] = -2; }, "contracts.pointerSpeed", "-2"},
-        {[](J& j) { j["path"]["markers"] = J::array(); }, "path.markers", "[] has 0 entries"},
-        {[](J& j) { j["path"]["guidePoints"][1] = {3}; }, "path.guidePoints[1]", "has 1 entries"},
-        {[](J& j) { j["path"]["markers"][0][0] = 90; }, "path.markers[0][0]", "90 is above 20"},
+        // The markers and guide points stand in the first level's field (FieldDataTest).
+        {[](J& j) { j["path"]["markers"] = J::array(); }, "path", "unknown member 'markers'"},
+        {[](J& j) { j["path"]["markerSize"] = 0.1; }, "path.markerSize", "0.1 is below 0.5"},
         {[](J& j) { j["contracts"]["topUpTo"] = -1; }, "contracts.topUpTo", "-1 is below 0"},
         {[](J& j) { j["contracts"]["topUp"] = 5; }, "contracts", "unknown member 'topUp'"},
     };

@@ -190,6 +190,56 @@ std::vector<Vec3> WalkACrowd(bool followsField) {
 }
 } // namespace
 
+namespace {
+// Questions to the navmesh itself, with no walker: the same for both kinds.
+class NavigationQueries : public EngineFixture {
+protected:
+    NavigationQueries() {
+        GameObject* ground = GameObject::Create("Ground");
+        ground->transform().SetPosition({0, -0.5f, 0});
+        ground->AddComponent<NavSurface>([](NavSurface& s) { s.SetSize({40, 1, 40}); });
+    }
+    GameObject* Wall(Vec3 at, Vec3 size) {
+        GameObject* g = GameObject::Create("Wall");
+        g->transform().SetPosition(at);
+        g->AddComponent<NavObstacle>([&](NavObstacle& o) { o.SetSize(size); });
+        return g;
+    }
+};
+} // namespace
+
+// A wall across the whole ground parts it; one with a gap leaves a way round; a point off the
+// ground joins nothing.
+TEST_F(NavigationQueries, ConnectedTellsWhetherAWalkJoinsTwoPoints) {
+    struct Case {
+        const char* wall;
+        std::vector<std::pair<Vec3, Vec3>> walls; // centre, size
+        Vec3 to;
+        bool joined;
+    } cases[] = {
+        {"none", {}, {10, 0, 0}, true},
+        {"across the whole ground", {{{0, 1.5f, 0}, {2, 3, 44}}}, {10, 0, 0}, false},
+        {"with a gap at one end", {{{0, 1.5f, -4}, {2, 3, 36}}}, {10, 0, 0}, true},
+        {"round the end point",
+         {{{10, 1.5f, 3}, {6, 3, 1}},
+          {{10, 1.5f, -3}, {6, 3, 1}},
+          {{7, 1.5f, 0}, {1, 3, 6}},
+          {{13, 1.5f, 0}, {1, 3, 6}}},
+         {10, 0, 0},
+         false},
+        {"none, the end off the ground", {}, {40, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wall);
+        std::vector<GameObject*> made;
+        for (const auto& [at, size] : c.walls) made.push_back(Wall(at, size));
+        ASSERT_TRUE(NavMesh::Get().Build());
+        EXPECT_EQ(NavMesh::Get().Connected({-10, 0, 0}, c.to, 1), c.joined);
+        for (GameObject* g : made) Destroy(g);
+        Frames(2);
+    }
+}
+
 TEST(NavigationRuns, ACrowdWalksTheSameForOneSeedInTwoRuns) {
     for (bool field : {false, true}) {
         SCOPED_TRACE(field ? "flow field" : "paths");

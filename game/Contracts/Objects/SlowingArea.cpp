@@ -10,10 +10,13 @@
 #include "engine/physics/Collider.h"
 #include "game/Contracts/Objects/EffectsSection.h"
 #include "game/Contracts/Objects/SlowedAgent.h"
+#include "game/Gameplay/Enemies/Enemy.h"
 
 eng::NavMeshAgent* SlowingArea::EnemyAgent(eng::Collider& other) {
     eng::GameObject* object = other.gameObject();
     if (object->layer() == eng::Layers::NameToLayer("Player")) return nullptr;
+    // A sure-footed unit runs on through.
+    if (const Enemy* enemy = object->GetComponent<Enemy>(); enemy && enemy->_ignoresSlowing) return nullptr;
     return object->GetComponent<eng::NavMeshAgent>();
 }
 

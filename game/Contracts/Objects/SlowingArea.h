@@ -8,7 +8,8 @@ namespace eng {
 class NavMeshAgent;
 }
 
-// A trigger area that slows the agents (the enemies) inside it, never the player's side. Each
+// A trigger area that slows the agents (the enemies) inside it, never the player's side nor a
+// sure-footed enemy (Enemy::_ignoresSlowing). Each
 // agent is taken once, while its contact lasts, and let go when the contact ends or the area
 // goes; the agent's own record (SlowedAgent) decides the speed it runs at.
 class SlowingArea : public eng::Component {

@@ -105,4 +105,5 @@ eng::Routine Enemy::RemoveLater() {
 
 void Enemy::DumpState(nlohmann::json& self) const {
     self = {{"isDie", _isDie}, {"chanceToDrop", _chanceToDropMergePart}};
+    if (_ignoresSlowing) self["ignoresSlowing"] = true;
 }

@@ -45,6 +45,8 @@ public:
     eng::Ref<EnemyBumpAttack> _enemyBumpAttacker;
     eng::Ref<EnemyAttacker> _enemyAttacker;
     eng::Ref<EnemyAnimationController> _enemyAnimationController;
+    // A sure-footed unit: slowing areas (barbed wire, oil) do not hold it; only damage stops it.
+    bool _ignoresSlowing = false;
 
     void DumpState(nlohmann::json& self) const override;
 
