@@ -5,13 +5,13 @@
 namespace content {
 
 namespace {
-constexpr FieldDesign::Area kFrame = FieldDesign::kFrame;
+constexpr FieldDesign::Area kGridFrame = FieldDesign::kFrame;
 
 } // namespace
 
 FieldGrid::FieldGrid(const FieldDesign& field, float radius) : radius_(radius) {
-    width_ = static_cast<int>(std::ceil((kFrame.maxX - kFrame.minX) / kCell));
-    depth_ = static_cast<int>(std::ceil((kFrame.maxZ - kFrame.minZ) / kCell));
+    width_ = static_cast<int>(std::ceil((kGridFrame.maxX - kGridFrame.minX) / kCell));
+    depth_ = static_cast<int>(std::ceil((kGridFrame.maxZ - kGridFrame.minZ) / kCell));
     solids_ = field.rocks;
     solids_.insert(solids_.end(), field.obstacles.begin(), field.obstacles.end());
     const eng::Vec2 player = field.playerBase - eng::Vec2{0, FieldDesign::kPlayerBuildingBehind};
@@ -32,15 +32,15 @@ bool FieldGrid::Walkable(const FieldDesign& field, eng::Vec2 p) const {
 }
 
 int FieldGrid::CellAt(eng::Vec2 p) const {
-    const int x = static_cast<int>(std::floor((p.x - kFrame.minX) / kCell));
-    const int z = static_cast<int>(std::floor((p.y - kFrame.minZ) / kCell));
+    const int x = static_cast<int>(std::floor((p.x - kGridFrame.minX) / kCell));
+    const int z = static_cast<int>(std::floor((p.y - kGridFrame.minZ) / kCell));
     if (x < 0 || z < 0 || x >= width_ || z >= depth_) return -1;
     return z * width_ + x;
 }
 
 eng::Vec2 FieldGrid::Centre(int cell) const {
-    return {kFrame.minX + (static_cast<float>(cell % width_) + 0.5f) * kCell,
-            kFrame.minZ + (static_cast<float>(cell / width_) + 0.5f) * kCell};
+    return {kGridFrame.minX + (static_cast<float>(cell % width_) + 0.5f) * kCell,
+            kGridFrame.minZ + (static_cast<float>(cell / width_) + 0.5f) * kCell};
 }
 
 bool FieldGrid::Open(eng::Vec2 p) const {

@@ -24,7 +24,7 @@ namespace content {
 namespace {
 using namespace eng;
 
-const Color kGunMetal{0.18f, 0.22f, 0.32f}, kPlayerSide{0.2f, 0.45f, 0.95f}, kSteel{0.62f, 0.66f, 0.74f};
+const Color kGunMetal{0.18f, 0.22f, 0.32f}, kGunSide{0.2f, 0.45f, 0.95f}, kSteel{0.62f, 0.66f, 0.74f};
 
 // How one bullet gun looks: the colour of its shots and of its flash, its barrels.
 struct GunLook {
@@ -49,7 +49,7 @@ SphereCollider* Range(GameObject& gun, float radius) {
 
 // The swivel every gun stands on, in the player's blue.
 void Mount(GameObject& gun) {
-    AddPrimitive("Swivel", &gun, {0, 0.25f, 0}, PrimitiveShape::Cylinder, {1.5f, 0.5f, 1.5f}, kPlayerSide);
+    AddPrimitive("Swivel", &gun, {0, 0.25f, 0}, PrimitiveShape::Cylinder, {1.5f, 0.5f, 1.5f}, kGunSide);
     AddPrimitive("Housing", &gun, {0, 0.85f, -0.1f}, PrimitiveShape::Box, {1.1f, 0.7f, 1.2f}, kGunMetal);
 }
 
